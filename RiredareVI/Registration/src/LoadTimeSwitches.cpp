@@ -1,0 +1,3 @@
+#include "LoadTimeSwitches.h"
+
+const LoadTimeSwitches kSwitches;

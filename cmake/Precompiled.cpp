@@ -1,0 +1,1 @@
+// Gives the targets that hold precompiled headers something to compile.

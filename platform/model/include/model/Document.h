@@ -1,0 +1,95 @@
+#pragma once
+
+#include "model/SpecObject.h"
+#include "runtime/Dictionary.h"
+
+#include <filesystem>
+
+VQT_HANDLE(VQTDocument);
+VQT_HANDLE(VQTIDocEvents);
+
+namespace vqt {
+class Container;
+class UndoLog;
+} // namespace vqt
+
+/// The events of a document, which it publishes itself.
+class VQTIDocEvents : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTIDocEvents);
+
+    /// The document's links to others have been changed.
+    static constexpr std::string_view EditLinksEvent() { return "EditLinks"; }
+    /// The document has been saved or loaded.
+    static constexpr std::string_view SaveLoadEvent() { return "SaveLoad"; }
+};
+
+/// A document. Its late type, a kind of "VQTDocument", is also the extension of its files.
+class VQTDocument final : public vqt::Implements<VQTIDocEvents> {
+public:
+    /// A new document in the session, not yet initialised; empty if `type` is no type of document.
+    static VQTDocument_var Create(std::string_view type, VQTUnicodeString name);
+
+    VQTDocument(const VQTMetaClass* type, VQTUnicodeString name, VQTString identifier);
+    ~VQTDocument() override;
+
+    const VQTMetaClass* GetMetaObject() const override { return type_; }
+
+    /// The name given at creation; once there is a file, the name of that.
+    const VQTUnicodeString& DisplayName() const { return name_; }
+    /// Tells this document from all others, in this session and in later ones.
+    const VQTString& GetIdentifier() const { return identifier_; }
+    /// Empty until the document has been saved or opened.
+    const std::filesystem::path& GetPath() const { return path_; }
+
+    /// Whether there is a file, and nothing has changed since it was written or read.
+    bool IsSaved() const { return !path_.empty() && !dirty_; }
+    bool IsDirty() const { return dirty_; }
+    void SetDirty(bool dirty) { dirty_ = dirty; }
+    /// Whether the document has been closed. It lives on, empty, while it is referenced.
+    bool IsNull() const { return closed_; }
+
+    /// The document's own root container, asked for the interface of that name.
+    VQTBaseUnknown_var GetRootContainer(std::string_view interfaceName) const;
+    vqt::Container* GetRoot() const { return root_; }
+    /// Empty if there is a root container already, or `type` is no type of container.
+    VQTIContainer_var CreateRootContainer(std::string_view type, std::string_view kind = {});
+    vqt::Container* GetCompoundContainer() const { return compound_; }
+    /// Every container at any depth, each before its sub-containers.
+    std::vector<vqt::Ref<vqt::Container>> ListContainers() const;
+
+    vqt::Feature* FindFeature(int id) const;
+    vqt::UndoLog& GetUndoLog() const { return *undoLog_.Get(); }
+
+private:
+    friend class VQTSession;
+    friend class vqt::Container;
+
+    void SetFile(const std::filesystem::path& path);
+    void Close();
+
+    const VQTMetaClass* type_;
+    VQTUnicodeString name_;
+    VQTString identifier_;
+    std::filesystem::path path_;
+    vqt::Ref<vqt::Container> root_;
+    vqt::Ref<vqt::Container> compound_;
+    vqt::Ref<vqt::UndoLog> undoLog_;
+    int lastFeatureId_ = 0;
+    bool dirty_ = false;
+    bool closed_ = false;
+};
+
+/// Gives a document its root container, and answers with that asked for the interface of the given name.
+VQTBaseUnknown_var OVRINCreateRootContainer(VQTDocument* document, std::string_view type,
+                                            std::string_view interfaceName, std::string_view kind);
+
+namespace vqt {
+
+/// The base of the platform's extensions of documents.
+template <class... Interfaces>
+class DocumentExtension : public Implements<Interfaces...> {
+protected:
+    VQTDocument& Self() const { return *As<VQTDocument>(this->GetImpl()); }
+};
+
+} // namespace vqt

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "model/SpecObject.h"
+#include "runtime/Dictionary.h"
+
+namespace vqt {
+
+class Container;
+
+using FeatureList = List<Ref<Feature>>;
+
+/// The late type that the types of all features inherit from. Extending it gives every feature an interface.
+inline constexpr std::string_view kFeatureType = "Feature";
+
+/// The one class behind every feature: a late type and a set of attributes.
+///
+/// All lasting state of the model lives in attributes, so that saving, opening, copying and undo are written once.
+/// What a feature can do is added by extensions of its late type; see `FeatureExtension`.
+class Feature final : public Implements<VQTISpecObject, VQTILinkableObject> {
+public:
+    /// Any interface of a feature leads back to it as fast as a query does.
+    using InterfaceType = Feature;
+    static constexpr IID ClassId() { return GUID::OfName(kFeatureType); }
+
+    /// Features are made by `Container::CreateFeature` and `CreateChild`.
+    Feature(const VQTMetaClass* type, Container& container, int id);
+    ~Feature() override;
+
+    const VQTMetaClass* GetMetaObject() const override { return type_; }
+
+    /// Unique within the document, and the same after saving and opening.
+    int GetId() const { return id_; }
+    Container* GetContainer() const { return container_.Get(); }
+    Feature* GetParent() const { return placement_.parent.Get(); }
+    VQTDocument* GetDocument() const override;
+    VQTISpecObject_var GetFather() const override { return GetParent(); }
+    VQTIContainer_var GetFeatContainer() const override;
+    bool IsNull() const override { return placement_.removed; }
+
+    // Values
+
+    template <class T>
+    T Get(const Attribute<T>& attribute) const
+    {
+        if (std::optional<T> value = Find(attribute)) return *std::move(value);
+        if constexpr (std::is_same_v<T, std::string>) {
+            return attribute.fallback ? attribute.fallback : "";
+        } else {
+            return attribute.fallback;
+        }
+    }
+
+    template <class T>
+    std::optional<T> Find(const Attribute<T>& attribute) const
+    {
+        return Decode<T>(GetValue(attribute.key));
+    }
+
+    template <class T>
+    void Set(const Attribute<T>& attribute, std::type_identity_t<T> value)
+    {
+        SetValue(attribute.key, Encode(std::move(value)));
+    }
+
+    const AttributeValue& GetValue(AttributeKey key) const;
+    void SetValue(AttributeKey key, AttributeValue value);
+    bool Has(AttributeKey key) const;
+    /// Children that the attribute holds are removed.
+    void Unset(AttributeKey key);
+
+    struct Slot {
+        AttributeKey key;
+        AttributeValue value;
+    };
+    /// In the order in which the attributes were first set; some may be unset by now.
+    const std::vector<Slot>& GetSlots() const { return slots_; }
+
+    // Links and children. Removed features are left out, and are back in their places after an undo.
+
+    /// The features that an attribute holds or points to, and the first of them.
+    FeatureList GetFeatures(AttributeKey key) const;
+    Feature* GetFeature(AttributeKey key) const;
+
+    FeatureList GetLinks(LinkAttribute attribute) const { return GetFeatures(attribute.key); }
+    Feature* GetLink(LinkAttribute attribute) const { return GetFeature(attribute.key); }
+    /// Includes the links that lead nowhere at present.
+    std::vector<Link> GetRawLinks(LinkAttribute attribute) const;
+    /// Anything but a feature unsets the attribute.
+    void SetLink(LinkAttribute attribute, const IUnknown* target);
+    void AppendLink(LinkAttribute attribute, const IUnknown* target);
+
+    FeatureList GetChildren(ChildAttribute attribute) const { return GetFeatures(attribute.key); }
+    Feature* GetChild(ChildAttribute attribute) const { return GetFeature(attribute.key); }
+    /// The children of all attributes.
+    FeatureList GetChildren() const;
+
+    /// A new feature in this one's container, as the last child in the attribute.
+    Feature& CreateChild(ChildAttribute attribute, std::string_view type);
+    /// Takes `child` from its present father. Fails for a removed feature, one of another document, or an ancestor.
+    HRESULT AppendChild(ChildAttribute attribute, Feature& child);
+
+    /// The nearest of this feature and its ancestors that answers `T`.
+    template <class T>
+    Ref<T> FindUpwards() const
+    {
+        for (const Feature* feature = this; feature; feature = feature->GetParent()) {
+            if (Ref<T> found = feature) return found;
+        }
+        return nullptr;
+    }
+
+    /// Takes the feature and its children out of the model.
+    void Remove();
+
+    /// A copy without father, with copies of the children. Links among the copied features lead to the copies.
+    Feature& CopyInto(Container& container) const;
+
+private:
+    friend class Container;
+    friend class DocumentReader;
+    friend class UndoLog;
+
+    struct Placement {
+        Weak<Feature> parent;
+        bool removed = false;
+    };
+
+    void* FindOwnInterface(const IID& iid) override;
+    AttributeValue& SlotOf(AttributeKey key);
+    /// The value of an attribute, for changing it in place.
+    AttributeValue& Edit(AttributeKey key);
+    Link LinkTo(Feature& target) const;
+    void Place(Placement placement);
+    void SwapPlacement(Placement& other);
+    void LeaveParent();
+    void RemoveWithChildren();
+
+    const VQTMetaClass* type_;
+    Weak<Container> container_;
+    int id_;
+    int position_ = 0;
+    Placement placement_;
+    std::vector<Slot> slots_;
+};
+
+/// The base of the platform's extensions of features: one family of interfaces on one or a few late types.
+///
+///     class SheetFormat final : public FeatureExtension<VQTIDftSheetFormat> { ... Self().Get(kWidth) ... };
+///     const ExtensionOf<SheetFormat> kSheetFormat{"Sheet"};
+template <class... Interfaces>
+class FeatureExtension : public Implements<Interfaces...> {
+protected:
+    Feature& Self() const { return *As<Feature>(this->GetImpl()); }
+};
+
+inline constexpr Attribute<std::string> kAlias{"Alias"};
+
+/// "`stem`.N" with the smallest N from 1 that none of `siblings` has as its alias.
+std::string UnusedAlias(std::string_view stem, const FeatureList& siblings);
+
+} // namespace vqt

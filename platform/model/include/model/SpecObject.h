@@ -1,0 +1,85 @@
+#pragma once
+
+#include "model/Attribute.h"
+
+class VQTDocument;
+VQT_HANDLE(VQTIAlias);
+VQT_HANDLE(VQTIContainer);
+VQT_HANDLE(VQTIDescendants);
+VQT_HANDLE(VQTILinkableObject);
+VQT_HANDLE(VQTISpecAttrAccess);
+VQT_HANDLE(VQTISpecObject);
+VQT_HANDLE(LifeCycleObject);
+
+using VQTListValVQTISpecObject_var = vqt::List<VQTISpecObject_var>;
+
+/// A feature of the model.
+class VQTISpecObject : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTISpecObject);
+
+    /// The feature that this one is a part of; empty for one that lies directly in its container.
+    virtual VQTISpecObject_var GetFather() const = 0;
+    virtual VQTIContainer_var GetFeatContainer() const = 0;
+
+    /// Whether the feature has been removed from the model. It lives on, empty of links, while it is referenced.
+    virtual bool IsNull() const = 0;
+};
+
+/// Something that lies in a document: a feature or a container.
+class VQTILinkableObject : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTILinkableObject);
+
+    /// Null once the document is gone.
+    virtual VQTDocument* GetDocument() const = 0;
+};
+
+/// The name that the user sees.
+class VQTIAlias : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTIAlias);
+
+    virtual VQTUnicodeString GetAlias() const = 0;
+    virtual void SetAlias(const VQTUnicodeString& alias) = 0;
+};
+
+class VQTIDescendants : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTIDescendants);
+
+    /// The feature's children that answer an interface.
+    virtual VQTListValVQTISpecObject_var GetDirectChildren(const IID& iid) const = 0;
+    /// The same at any depth, each feature before its own children.
+    virtual VQTListValVQTISpecObject_var GetAllChildren(const IID& iid) const = 0;
+};
+
+/// A feature's attributes by name.
+class VQTISpecAttrAccess : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTISpecAttrAccess);
+
+    /// The keys of the attributes that hold a value.
+    virtual std::vector<vqt::AttributeKey> ListAttrKeys() const = 0;
+    virtual bool HasValue(vqt::AttributeKey key) const = 0;
+    virtual void UnsetValue(vqt::AttributeKey key) = 0;
+
+    /// 0 for an attribute that holds no integer.
+    virtual int GetInteger(vqt::AttributeKey key) const = 0;
+    virtual void SetInteger(vqt::AttributeKey key, int value) = 0;
+
+    /// The features that an attribute holds or points to, and the first of them.
+    virtual VQTListValVQTISpecObject_var GetListSpecObject(vqt::AttributeKey key) const = 0;
+    virtual VQTISpecObject_var GetSpecObject(vqt::AttributeKey key) const = 0;
+    /// Makes a feature of the same document the last child in an attribute.
+    virtual HRESULT AppendSpecObject(vqt::AttributeKey key, VQTISpecObject* child) = 0;
+};
+
+/// Something that can be removed from the model.
+class LifeCycleObject : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(LifeCycleObject);
+
+    virtual void Remove() = 0;
+};
+
+namespace vqt {
+
+/// The document of a feature or a container, or the document itself; null for anything else.
+VQTDocument* DocumentOf(const IUnknown* object);
+
+} // namespace vqt

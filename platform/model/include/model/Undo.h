@@ -1,0 +1,101 @@
+#pragma once
+
+#include "model/Feature.h"
+#include "runtime/Events.h"
+
+#include <deque>
+#include <set>
+
+/// Sent before a transaction is undone or redone.
+class VQTSpecNotification : public VQTNotification {
+    VQT_DECLARE_CLASS(VQTSpecNotification);
+
+    explicit VQTSpecNotification(VQTListValVQTBaseUnknown_var path) : path_(std::move(path)) {}
+
+    /// The features that the transaction changed.
+    const VQTListValVQTBaseUnknown_var& GivePath() const { return path_; }
+
+private:
+    VQTListValVQTBaseUnknown_var path_;
+};
+
+/// Each is sent under its class name.
+class VQTAfterUndoNotif final : public VQTNotification {
+    VQT_DECLARE_CLASS(VQTAfterUndoNotif);
+};
+
+class VQTAfterRedoNotif final : public VQTNotification {
+    VQT_DECLARE_CLASS(VQTAfterRedoNotif);
+};
+
+namespace vqt {
+
+/// The changes made to a document's features, by transaction.
+///
+/// Nothing is recorded until a transaction is opened. From then on every change joins the latest transaction, so
+/// that undoing always leads back to a state that the document has been in.
+class UndoLog final : public VQTBaseUnknown {
+public:
+    /// Raised with a `VQTSpecNotification`.
+    static constexpr std::string_view BeforeUndoEvent() { return "BeforeUndo"; }
+    static constexpr std::string_view BeforeRedoEvent() { return "BeforeRedo"; }
+
+    /// Ends the open transaction, and returns the number of the next.
+    int NewTransaction();
+    /// Gives a transaction the title that the user sees, which keeps it in the log even if it changed nothing.
+    void SetTitle(int transaction, VQTUnicodeString title);
+    /// The titles of what can be undone, oldest first; empty texts for transactions that have none.
+    std::vector<VQTUnicodeString> GetUndoTitles() const;
+
+    bool CanUndo() const;
+    bool CanRedo() const { return !undone_.empty(); }
+    /// False when there is nothing to undo, or to redo.
+    bool Undo();
+    bool Redo();
+
+    /// Forgets everything, and records nothing until the next transaction is opened.
+    void Empty();
+
+    /// A change made while transactions are locked cannot be undone, and so empties the log.
+    void LockTransactions() { ++locks_; }
+    void UnlockTransactions() { locks_ -= locks_ > 0; }
+    bool AreTransactionsLocked() const { return locks_ > 0; }
+
+private:
+    friend class Container;
+    friend class Feature;
+
+    /// Holds the other state: swapping it with the feature's undoes the change, swapping again redoes it.
+    struct Change {
+        Ref<Feature> feature;
+        std::optional<AttributeKey> key; ///< None for a change of placement.
+        AttributeValue value;
+        Feature::Placement placement;
+    };
+
+    struct Transaction {
+        int number = 0;
+        VQTUnicodeString title;
+        std::vector<Change> changes;
+
+        bool IsVoid() const { return changes.empty() && title.empty(); }
+    };
+
+    void RecordAttribute(Feature& feature, AttributeKey key);
+    void RecordPlacement(Feature& feature, Feature::Placement before);
+    Transaction* TransactionToJoin();
+    void CloseTransaction();
+    void Replay(Transaction& transaction, std::string_view eventBefore, VQTNotification& after);
+
+    std::deque<Transaction> done_;
+    std::vector<Transaction> undone_;
+    /// The attributes whose earlier value the open transaction holds already.
+    std::set<std::pair<const Feature*, std::uint64_t>> recorded_;
+    int lastNumber_ = 0;
+    int locks_ = 0;
+    bool recording_ = false;
+    bool open_ = false;
+    bool replaying_ = false;
+};
+
+} // namespace vqt

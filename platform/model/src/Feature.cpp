@@ -1,0 +1,268 @@
+#include "model/Feature.h"
+
+#include "StoredLinks.h"
+#include "model/Container.h"
+#include "model/Document.h"
+#include "model/ModelEvents.h"
+#include "model/Undo.h"
+
+#include <set>
+#include <unordered_map>
+
+namespace vqt {
+namespace {
+
+/// Appends to the `List` that `value` holds, or is made to hold. Dead links are swept out before the list grows.
+template <class List>
+void AppendTo(AttributeValue& value, Link link)
+{
+    if (!std::holds_alternative<List>(value)) value = List{};
+    std::vector<Link>& links = std::get<List>(value).links;
+    if (links.size() == links.capacity()) std::erase_if(links, [](const Link& entry) { return entry.IsDead(); });
+    links.push_back(std::move(link));
+}
+
+using Copies = std::unordered_map<const Feature*, Feature*>;
+
+Feature& CopyTree(const Feature& original, Container& container, Copies& copies)
+{
+    Feature& copy = container.CreateFeature(original.IsA());
+    copies[&original] = &copy;
+    for (const auto& [key, value] : original.GetSlots()) {
+        if (!LinksIn(value)) copy.SetValue(key, value);
+        if (!std::holds_alternative<Children>(value)) continue;
+        for (const Feature* child : original.GetFeatures(key))
+            copy.AppendChild({key}, CopyTree(*child, container, copies));
+    }
+    return copy;
+}
+
+} // namespace
+
+Feature::Feature(const VQTMetaClass* type, Container& container, int id) : type_(type), container_(&container), id_(id)
+{}
+
+Feature::~Feature() = default;
+
+void* Feature::FindOwnInterface(const IID& iid)
+{
+    constexpr IID own = ClassId();
+    return iid == own ? this : Implements::FindOwnInterface(iid);
+}
+
+VQTDocument* Feature::GetDocument() const
+{
+    return container_ ? container_.Get()->GetDocument() : nullptr;
+}
+
+VQTIContainer_var Feature::GetFeatContainer() const
+{
+    return GetContainer();
+}
+
+const AttributeValue& Feature::GetValue(AttributeKey key) const
+{
+    static const AttributeValue unset;
+    for (const Slot& slot : slots_) {
+        if (slot.key == key) return slot.value;
+    }
+    return unset;
+}
+
+AttributeValue& Feature::SlotOf(AttributeKey key)
+{
+    const auto found = std::ranges::find(slots_, key, &Slot::key);
+    return found != slots_.end() ? found->value : slots_.emplace_back(Slot{key, {}}).value;
+}
+
+AttributeValue& Feature::Edit(AttributeKey key)
+{
+    if (VQTDocument* const document = GetDocument()) {
+        document->GetUndoLog().RecordAttribute(*this, key);
+        document->SetDirty(true);
+    }
+    return SlotOf(key);
+}
+
+void Feature::SetValue(AttributeKey key, AttributeValue value)
+{
+    const auto isPresentValue = [&]<class T>(const T& present) {
+        if constexpr (std::equality_comparable<T>) {
+            return std::holds_alternative<T>(value) && std::get<T>(value) == present;
+        } else {
+            return false;
+        }
+    };
+    if (!std::visit(isPresentValue, GetValue(key))) Edit(key) = std::move(value);
+}
+
+bool Feature::Has(AttributeKey key) const
+{
+    return !std::holds_alternative<std::monostate>(GetValue(key));
+}
+
+void Feature::Unset(AttributeKey key)
+{
+    if (std::holds_alternative<Children>(GetValue(key))) {
+        for (Feature* child : GetFeatures(key)) child->Remove();
+    }
+    SetValue(key, {});
+}
+
+FeatureList Feature::GetFeatures(AttributeKey key) const
+{
+    const auto* const links = LinksIn(GetValue(key));
+    if (!links) return {};
+
+    std::vector<Ref<Feature>> features;
+    features.reserve(links->size());
+    for (const Link& link : *links) {
+        if (Feature* const feature = link.Resolve()) features.emplace_back(feature);
+    }
+    return FeatureList(std::move(features));
+}
+
+Feature* Feature::GetFeature(AttributeKey key) const
+{
+    if (const auto* const links = LinksIn(GetValue(key))) {
+        for (const Link& link : *links) {
+            if (Feature* const feature = link.Resolve()) return feature;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Link> Feature::GetRawLinks(LinkAttribute attribute) const
+{
+    const auto* const links = LinksIn(GetValue(attribute.key));
+    return links ? *links : std::vector<Link>();
+}
+
+Link Feature::LinkTo(Feature& target) const
+{
+    const VQTDocument* const document = target.GetDocument();
+    if (!document || document == GetDocument()) return Link(&target);
+    return Link({document->GetIdentifier(), document->GetPath(), target.GetId()}, &target);
+}
+
+void Feature::SetLink(LinkAttribute attribute, const IUnknown* target)
+{
+    Feature* const feature = As<Feature>(target);
+    if (!feature) return Unset(attribute.key);
+    const FeatureList present = GetLinks(attribute);
+    if (present.Size() != 1 || present[1] != feature) Edit(attribute.key) = Links{{LinkTo(*feature)}};
+}
+
+void Feature::AppendLink(LinkAttribute attribute, const IUnknown* target)
+{
+    if (Feature* const feature = As<Feature>(target)) AppendTo<Links>(Edit(attribute.key), LinkTo(*feature));
+}
+
+FeatureList Feature::GetChildren() const
+{
+    FeatureList children;
+    for (const Slot& slot : slots_) {
+        if (std::holds_alternative<Children>(slot.value)) children.AppendAll(GetFeatures(slot.key));
+    }
+    return children;
+}
+
+Feature& Feature::CreateChild(ChildAttribute attribute, std::string_view type)
+{
+    Feature& child = Ref<Container>(GetContainer())->CreateFeature(type);
+    AppendChild(attribute, child);
+    return child;
+}
+
+HRESULT Feature::AppendChild(ChildAttribute attribute, Feature& child)
+{
+    if (IsNull() || child.IsNull() || child.GetDocument() != GetDocument()) return E_INVALIDARG;
+    for (const Feature* ancestor = this; ancestor; ancestor = ancestor->GetParent()) {
+        if (ancestor == &child) return E_INVALIDARG;
+    }
+
+    child.LeaveParent();
+    AppendTo<Children>(Edit(attribute.key), Link(&child));
+    child.Place({.parent = this});
+    VQTCreate creation(&child, this);
+    DispatchModelEvent(this, creation);
+    return S_OK;
+}
+
+void Feature::LeaveParent()
+{
+    Feature* const parent = GetParent();
+    if (!parent) return;
+
+    const auto isThis = [this](const Link& link) { return link.Resolve() == this; };
+    for (const Slot& slot : parent->slots_) {
+        const auto* const children = std::get_if<Children>(&slot.value);
+        if (children && std::ranges::any_of(children->links, isThis))
+            std::erase_if(*LinksIn(parent->Edit(slot.key)), isThis);
+    }
+    VQTDelete deletion(this, parent);
+    DispatchModelEvent(this, deletion);
+}
+
+void Feature::Remove()
+{
+    if (IsNull()) return;
+    VQTDelete deletion(this, GetParent());
+    RemoveWithChildren();
+    DispatchModelEvent(this, deletion);
+}
+
+void Feature::RemoveWithChildren()
+{
+    for (Feature* child : GetChildren()) child->RemoveWithChildren();
+    Place({.parent = GetParent(), .removed = true});
+}
+
+void Feature::Place(Placement placement)
+{
+    if (VQTDocument* const document = GetDocument()) {
+        document->GetUndoLog().RecordPlacement(*this, placement_);
+        document->SetDirty(true);
+    }
+    SwapPlacement(placement);
+}
+
+void Feature::SwapPlacement(Placement& other)
+{
+    std::swap(placement_, other);
+    Container* const container = GetContainer();
+    if (container && position_ < std::ssize(container->features_))
+        container->features_[position_] = IsNull() ? nullptr : this;
+}
+
+Feature& Feature::CopyInto(Container& container) const
+{
+    Copies copies;
+    Feature& root = CopyTree(*this, container, copies);
+    for (const auto& [original, copy] : copies) {
+        for (const auto& [key, value] : original->slots_) {
+            if (!std::holds_alternative<Links>(value)) continue;
+            for (const Link& link : *LinksIn(value)) {
+                Feature* const target = link.Resolve();
+                if (target) {
+                    copy->AppendLink({key}, copies.contains(target) ? copies.at(target) : target);
+                } else if (link.GetAddress()) {
+                    AppendTo<Links>(copy->Edit(key), link);
+                }
+            }
+        }
+    }
+    return root;
+}
+
+std::string UnusedAlias(std::string_view stem, const FeatureList& siblings)
+{
+    std::set<std::string> used;
+    for (const Feature* sibling : siblings) used.insert(sibling->Get(kAlias));
+    for (int number = 1;; ++number) {
+        std::string alias = std::string(stem) + '.' + std::to_string(number);
+        if (!used.contains(alias)) return alias;
+    }
+}
+
+} // namespace vqt

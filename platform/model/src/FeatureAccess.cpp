@@ -1,0 +1,85 @@
+#include "model/Document.h"
+#include "model/Feature.h"
+
+namespace vqt {
+namespace {
+
+class Naming final : public FeatureExtension<VQTIAlias> {
+public:
+    VQTUnicodeString GetAlias() const override { return Self().Get(kAlias); }
+    void SetAlias(const VQTUnicodeString& alias) override { Self().Set(kAlias, alias); }
+};
+
+void CollectDescendants(const Feature& feature, const IID& iid, VQTListValVQTISpecObject_var& found)
+{
+    for (const Ref<Feature>& child : feature.GetChildren()) {
+        if (child->FindInterface(iid)) found.Append(child);
+        CollectDescendants(*child, iid, found);
+    }
+}
+
+class Structure final : public FeatureExtension<VQTIDescendants, LifeCycleObject> {
+public:
+    VQTListValVQTISpecObject_var GetDirectChildren(const IID& iid) const override
+    {
+        VQTListValVQTISpecObject_var found;
+        for (const Ref<Feature>& child : Self().GetChildren()) {
+            if (child->FindInterface(iid)) found.Append(child);
+        }
+        return found;
+    }
+
+    VQTListValVQTISpecObject_var GetAllChildren(const IID& iid) const override
+    {
+        VQTListValVQTISpecObject_var found;
+        CollectDescendants(Self(), iid, found);
+        return found;
+    }
+
+    void Remove() override { Self().Remove(); }
+};
+
+class AttributeAccess final : public FeatureExtension<VQTISpecAttrAccess> {
+public:
+    std::vector<AttributeKey> ListAttrKeys() const override
+    {
+        std::vector<AttributeKey> keys;
+        for (const Feature::Slot& slot : Self().GetSlots()) {
+            if (HasValue(slot.key)) keys.push_back(slot.key);
+        }
+        return keys;
+    }
+
+    bool HasValue(AttributeKey key) const override { return Self().Has(key); }
+    void UnsetValue(AttributeKey key) override { Self().Unset(key); }
+
+    int GetInteger(AttributeKey key) const override { return Self().Get(Attribute<int>{key}); }
+    void SetInteger(AttributeKey key, int value) override { Self().SetValue(key, value); }
+
+    VQTListValVQTISpecObject_var GetListSpecObject(AttributeKey key) const override
+    {
+        return Select<VQTISpecObject>(Self().GetFeatures(key));
+    }
+
+    VQTISpecObject_var GetSpecObject(AttributeKey key) const override { return Self().GetFeature(key); }
+
+    HRESULT AppendSpecObject(AttributeKey key, VQTISpecObject* child) override
+    {
+        Feature* const feature = As<Feature>(child);
+        return feature ? Self().AppendChild({key}, *feature) : E_INVALIDARG;
+    }
+};
+
+const ExtensionOf<Naming> kNaming{kFeatureType};
+const ExtensionOf<Structure> kStructure{kFeatureType};
+const ExtensionOf<AttributeAccess> kAttributeAccess{kFeatureType};
+
+} // namespace
+
+VQTDocument* DocumentOf(const IUnknown* object)
+{
+    const VQTILinkableObject* const linkable = As<VQTILinkableObject>(object);
+    return linkable ? linkable->GetDocument() : As<VQTDocument>(object);
+}
+
+} // namespace vqt

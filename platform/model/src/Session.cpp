@@ -1,0 +1,141 @@
+#include "model/Session.h"
+
+#include "DocumentFile.h"
+#include "model/Container.h"
+#include "model/Persistency.h"
+#include "runtime/Events.h"
+#include "runtime/Files.h"
+#include "runtime/SessionLocal.h"
+
+VQT_DEFINE_PLATFORM_CLASS(VQTSaveLoadError, VQTError);
+VQT_DEFINE_PLATFORM_CLASS(VQTSession, VQTBaseUnknown);
+
+namespace {
+
+constexpr int kFileErrorCode = 1;
+
+void RunExits(VQTDocument& document, HRESULT (VQTIDocPersistencyExits::*exit)(IUnknown*))
+{
+    for (VQTIDocPersistencyExits* exits : vqt::Select<VQTIDocPersistencyExits>(document.ListContainers())) {
+        (exits->*exit)(&document);
+    }
+}
+
+void StoreProjectFlags(const VQTDocument& document)
+{
+    for (const vqt::Ref<vqt::Container>& container : document.ListContainers()) {
+        if (const VQTIProjectFlag_var flags = container) container->SetStoredFlags(flags->ListFlagsToWrite());
+    }
+}
+
+std::filesystem::path Absolute(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    return std::filesystem::absolute(path, ignored).lexically_normal();
+}
+
+} // namespace
+
+VQTSession* VQTSession::GetPtrSession()
+{
+    return &vqt::SessionLocal<VQTSession>();
+}
+
+VQTDocument* VQTSession::FindDocument(std::string_view identifier) const
+{
+    const auto found = std::ranges::find(documents_, identifier,
+                                         [](const VQTDocument* d) -> std::string_view { return d->GetIdentifier(); });
+    return found == documents_.end() ? nullptr : found->Get();
+}
+
+VQTDocument_var VQTSession::New(std::string_view type, VQTUnicodeString name)
+{
+    VQTDocument_var document = VQTDocument::Create(type, std::move(name));
+    if (const VQTInit_var init = document) init->Init(true);
+    return document;
+}
+
+HRESULT VQTSession::Open(const std::filesystem::path& path, VQTDocument_var& document)
+{
+    const std::filesystem::path file = Absolute(path);
+    const auto open =
+        std::ranges::find_if(documents_, [&](const VQTDocument* d) { return !file.empty() && d->GetPath() == file; });
+    document = open == documents_.end() ? nullptr : *open;
+    if (document) return S_FALSE;
+
+    std::error_code error;
+    std::optional<std::string> contents = vqt::ReadFile(file, error);
+    if (!contents) return Report("CannotOpen", path, error.message());
+
+    VQTDocument_var read;
+    try {
+        read = vqt::ReadDocument(*std::move(contents), file.parent_path());
+    } catch (const vqt::DocumentFileError& refusal) {
+        return Report("CannotOpen", path, refusal.what());
+    }
+    read->SetFile(file);
+    documents_.Append(read);
+    if (FAILED(InitialiseOpened(*read))) {
+        Remove(*read);
+        return E_FAIL;
+    }
+    document = read;
+    return S_OK;
+}
+
+HRESULT VQTSession::InitialiseOpened(VQTDocument& document)
+{
+    // A document or a container refuses to be opened by adding to the error list.
+    const std::size_t earlierErrors = errors_.size();
+    for (VQTInit* member : document.GetCompoundContainer()->ListMembers<VQTInit>()) member->Init(false);
+    if (const VQTInit_var init = &document) init->Init(false);
+    if (errors_.size() > earlierErrors) return E_FAIL;
+
+    RunExits(document, &VQTIDocPersistencyExits::AfterLoad);
+    document.SetDirty(false);
+    vqt::RaiseEvent(&document, VQTIDocEvents::SaveLoadEvent());
+    return S_OK;
+}
+
+HRESULT VQTSession::SaveAs(VQTDocument& document, const std::filesystem::path& path)
+{
+    if (document.IsNull()) return Report("CannotSave", path, "the document is closed");
+    const std::filesystem::path file = Absolute(path);
+    RunExits(document, &VQTIDocPersistencyExits::BeforeSave);
+    StoreProjectFlags(document);
+    try {
+        const std::error_code error = vqt::WriteFileAtomically(file, vqt::WriteDocument(document, file.parent_path()));
+        if (error) return Report("CannotSave", path, error.message());
+    } catch (const vqt::DocumentFileError& refusal) {
+        return Report("CannotSave", path, refusal.what());
+    }
+
+    document.SetFile(file);
+    RunExits(document, &VQTIDocPersistencyExits::AfterSave);
+    vqt::RaiseEvent(&document, VQTIDocEvents::SaveLoadEvent());
+    return S_OK;
+}
+
+HRESULT VQTSession::Remove(VQTDocument& document)
+{
+    const VQTDocument_var leaving = &document;
+    if (!documents_.Contains(leaving)) return E_FAIL;
+    documents_.RemoveValue(leaving);
+    vqt::RaiseEvent(this, DocumentRemovalEvent(), nullptr, &document);
+    RunExits(document, &VQTIDocPersistencyExits::BeforeClose);
+    document.Close();
+    return S_OK;
+}
+
+void VQTSession::CloseSession()
+{
+    while (!documents_.IsEmpty()) Remove(*documents_[documents_.Size()]);
+}
+
+HRESULT VQTSession::Report(const VQTString& key, const std::filesystem::path& path, const std::string& reason)
+{
+    VQTSaveLoadError error(kFileErrorCode, key, "VQTFMSaveLoadError");
+    error.SetNLSParameters({path.string(), reason});
+    AddError(std::move(error));
+    return E_FAIL;
+}

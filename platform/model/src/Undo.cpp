@@ -1,0 +1,164 @@
+#include "model/Undo.h"
+
+#include "model/Document.h"
+#include "model/ModelEvents.h"
+#include "runtime/ScopeExit.h"
+
+#include <unordered_set>
+
+VQT_DEFINE_PLATFORM_CLASS(VQTSpecNotification, VQTNotification);
+VQT_DEFINE_PLATFORM_CLASS(VQTAfterUndoNotif, VQTNotification);
+VQT_DEFINE_PLATFORM_CLASS(VQTAfterRedoNotif, VQTNotification);
+
+namespace vqt {
+namespace {
+
+constexpr std::size_t kMaxTransactions = 100;
+
+/// What became of a feature that a transaction touched.
+struct Touched {
+    Ref<Feature> feature;
+    bool wasRemoved;
+
+    void Announce() const
+    {
+        Feature* const parent = feature->GetParent();
+        if (feature->IsNull() == wasRemoved) {
+            if (!wasRemoved) AnnounceModified(feature);
+        } else if (wasRemoved) {
+            VQTCreate creation(feature, parent);
+            DispatchModelEvent(parent ? parent : feature.Get(), creation);
+        } else {
+            VQTDelete deletion(feature, parent);
+            DispatchModelEvent(feature, deletion);
+        }
+    }
+};
+
+} // namespace
+
+int UndoLog::NewTransaction()
+{
+    CloseTransaction();
+    done_.push_back({.number = ++lastNumber_});
+    if (done_.size() > kMaxTransactions) done_.pop_front();
+    recording_ = open_ = true;
+    return lastNumber_;
+}
+
+void UndoLog::CloseTransaction()
+{
+    if (!done_.empty() && done_.back().IsVoid()) done_.pop_back();
+    recorded_.clear();
+    open_ = false;
+}
+
+void UndoLog::SetTitle(int transaction, VQTUnicodeString title)
+{
+    const auto found = std::ranges::find(done_, transaction, &Transaction::number);
+    if (found != done_.end()) found->title = std::move(title);
+}
+
+std::vector<VQTUnicodeString> UndoLog::GetUndoTitles() const
+{
+    std::vector<VQTUnicodeString> titles;
+    for (const Transaction& transaction : done_) {
+        if (!transaction.IsVoid()) titles.push_back(transaction.title);
+    }
+    return titles;
+}
+
+bool UndoLog::CanUndo() const
+{
+    return !std::ranges::all_of(done_, &Transaction::IsVoid);
+}
+
+bool UndoLog::Undo()
+{
+    if (replaying_ || !CanUndo()) return false;
+    CloseTransaction();
+    Transaction transaction = std::move(done_.back());
+    done_.pop_back();
+    VQTAfterUndoNotif after;
+    Replay(transaction, BeforeUndoEvent(), after);
+    if (recording_) undone_.push_back(std::move(transaction));
+    return true;
+}
+
+bool UndoLog::Redo()
+{
+    if (replaying_ || !CanRedo()) return false;
+    CloseTransaction();
+    Transaction transaction = std::move(undone_.back());
+    undone_.pop_back();
+    VQTAfterRedoNotif after;
+    Replay(transaction, BeforeRedoEvent(), after);
+    if (recording_) done_.push_back(std::move(transaction));
+    return true;
+}
+
+void UndoLog::Replay(Transaction& transaction, std::string_view eventBefore, VQTNotification& after)
+{
+    // What subscribers change in answer, such as the active view, is no work of the user's and must not cost the redo.
+    const auto replaying = ScopedValue(replaying_, true);
+
+    std::vector<Touched> touched;
+    VQTListValVQTBaseUnknown_var path;
+    std::unordered_set<const Feature*> seen;
+    for (const Change& change : transaction.changes) {
+        if (!seen.insert(change.feature).second) continue;
+        touched.push_back({change.feature, change.feature->IsNull()});
+        path.Append(change.feature);
+    }
+    VQTSpecNotification before(std::move(path));
+    RaiseEvent(this, eventBefore, &before);
+
+    // Left reversed, which is the order that takes the transaction the other way again.
+    std::ranges::reverse(transaction.changes);
+    for (Change& change : transaction.changes) {
+        if (change.key) {
+            std::swap(change.feature->SlotOf(*change.key), change.value);
+        } else {
+            change.feature->SwapPlacement(change.placement);
+        }
+        if (VQTDocument* const document = change.feature->GetDocument()) document->SetDirty(true);
+    }
+
+    for (const Touched& entry : touched) entry.Announce();
+    RaiseEvent(this, after.IsA(), &after);
+}
+
+void UndoLog::Empty()
+{
+    recording_ = open_ = false;
+    recorded_.clear();
+    // Taken out first: letting go of removed features runs their extensions' destructors.
+    std::exchange(done_, {});
+    std::exchange(undone_, {});
+}
+
+UndoLog::Transaction* UndoLog::TransactionToJoin()
+{
+    if (recording_ && !replaying_ && AreTransactionsLocked()) Empty();
+    if (!recording_ || replaying_) return nullptr;
+    if (!open_) NewTransaction();
+    undone_.clear();
+    return &done_.back();
+}
+
+void UndoLog::RecordAttribute(Feature& feature, AttributeKey key)
+{
+    Transaction* const transaction = TransactionToJoin();
+    if (transaction && recorded_.emplace(&feature, key.GetHash()).second) {
+        transaction->changes.push_back({.feature = &feature, .key = key, .value = feature.GetValue(key)});
+    }
+}
+
+void UndoLog::RecordPlacement(Feature& feature, Feature::Placement before)
+{
+    if (Transaction* const transaction = TransactionToJoin()) {
+        transaction->changes.push_back({.feature = &feature, .placement = std::move(before)});
+    }
+}
+
+} // namespace vqt

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace vqt {
+
+/// Writes a file beside its target and renames it, so that a failure never damages an earlier file.
+[[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& target, std::string_view contents);
+
+/// The contents of a regular file; on failure nothing, with the reason in `error`.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::error_code& error);
+
+} // namespace vqt

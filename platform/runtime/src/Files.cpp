@@ -1,0 +1,55 @@
+#include "runtime/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
+namespace vqt {
+namespace {
+
+std::error_code LastSystemError()
+{
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
+std::error_code WriteAndClose(std::FILE* file, std::string_view contents)
+{
+    std::error_code error;
+    if (!contents.empty() && std::fwrite(contents.data(), contents.size(), 1, file) != 1) error = LastSystemError();
+    if (std::fclose(file) != 0 && !error) error = LastSystemError();
+    return error;
+}
+
+} // namespace
+
+std::error_code WriteFileAtomically(const std::filesystem::path& target, std::string_view contents)
+{
+    std::error_code ignored;
+    // Renaming would put a plain file in the place of a device or a pipe.
+    if (std::filesystem::is_other(target, ignored)) return std::make_error_code(std::errc::operation_not_permitted);
+
+    const std::filesystem::path temporary = target.parent_path() / (".writing-" + std::to_string(getpid()));
+    std::filesystem::remove(temporary, ignored);
+    std::FILE* const file = std::fopen(temporary.c_str(), "wbx");
+    if (!file) return LastSystemError();
+
+    std::error_code error = WriteAndClose(file, contents);
+    if (!error) std::filesystem::rename(temporary, target, error);
+    if (error) std::filesystem::remove(temporary, ignored);
+    return error;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::error_code& error)
+{
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+
+    std::string contents(size, '\0');
+    std::FILE* const file = std::fopen(path.c_str(), "rb");
+    if (!file || std::fread(contents.data(), 1, size, file) != size) error = LastSystemError();
+    if (file) std::fclose(file);
+    if (error) return std::nullopt;
+    return contents;
+}
+
+} // namespace vqt

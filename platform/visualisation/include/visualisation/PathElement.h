@@ -1,0 +1,43 @@
+#pragma once
+
+#include "runtime/Ref.h"
+
+/// The chain of components from a root down to an element, such as drawing, sheet, make-up, view and line.
+class VQTPathElement final : public VQTBaseUnknown {
+    VQT_DECLARE_CLASS(VQTPathElement);
+
+    VQTPathElement() = default;
+    explicit VQTPathElement(const IUnknown* root) { AddChildElement(root); }
+
+    /// The path from a feature's topmost ancestor down to it. Anything else is a path by itself.
+    static vqt::Ref<VQTPathElement> To(const IUnknown* element);
+
+    /// Appends the element's component. Null is ignored.
+    void AddChildElement(const IUnknown* element);
+
+    /// From the root to the leaf.
+    const VQTListValVQTBaseUnknown_var& GetElements() const { return elements_; }
+    int GetSize() const { return elements_.Size(); }
+    /// Null for an empty path.
+    VQTBaseUnknown* GetLeaf() const { return elements_.IsEmpty() ? nullptr : elements_[GetSize()].Get(); }
+
+    /// The element nearest to the leaf that answers `T`.
+    template <class T>
+    vqt::Ref<T> FindElement() const
+    {
+        for (int position = GetSize(); position >= 1; --position) {
+            if (vqt::Ref<T> found = elements_[position]) return found;
+        }
+        return nullptr;
+    }
+
+    /// A walk towards the root, whose first step yields the leaf itself and whose last yields null.
+    void InitToLeafElement() { cursor_ = GetSize(); }
+    VQTBaseUnknown* NextFatherElement() { return cursor_ >= 1 ? elements_[cursor_--].Get() : nullptr; }
+
+    bool operator==(const VQTPathElement& other) const { return elements_ == other.elements_; }
+
+private:
+    VQTListValVQTBaseUnknown_var elements_;
+    int cursor_ = 0;
+};

@@ -1,0 +1,127 @@
+#include "math/Geometry2D.h"
+#include "model/Container.h"
+#include "model/Session.h"
+#include "model/Undo.h"
+#include "support/SessionTest.h"
+
+namespace {
+
+using namespace vqt;
+
+const LateTypes kDocuments{"VQTDocument", {"Notes"}};
+const LateTypes kFeatures{kFeatureType, {"Note"}};
+
+constexpr Attribute<double> kSize{"Size", 1.5};
+constexpr Attribute<std::vector<VQTMathPoint2D>> kOutline{"Outline"};
+constexpr ChildAttribute kParts{"Parts"};
+constexpr LinkAttribute kSeeAlso{"SeeAlso"};
+
+class Features : public SessionTest {
+protected:
+    static Feature& NewNote(VQTDocument& in)
+    {
+        return Ref<Container>(in.CreateRootContainer("VQTFeatCont"))->CreateFeature("Note");
+    }
+
+    Feature& Reopen(VQTDocument_var& reopened, const std::string& name)
+    {
+        EXPECT_EQ(session.SaveAs(*reopened, TemporaryPath(name)), S_OK);
+        session.Remove(*reopened);
+        EXPECT_EQ(session.Open(TemporaryPath(name), reopened), S_OK);
+        return *reopened->GetRoot()->FindFeature("Note");
+    }
+
+    VQTSession& session = *VQTSession::GetPtrSession();
+    VQTDocument_var document = session.New("Notes", "notes");
+    Feature& note = NewNote(*document);
+    Ref<Feature> first = &note.CreateChild(kParts, "Note");
+    Ref<Feature> second = &note.CreateChild(kParts, "Note");
+};
+
+TEST_F(Features, ComeBackInTheirPlacesAndLinksWhenTheirRemovalIsUndone)
+{
+    second->SetLink(kSeeAlso, first);
+    UndoLog& log = document->GetUndoLog();
+    log.NewTransaction();
+    first->Remove();
+    note.Set(kSize, 2.0);
+    note.Set(kSize, 3.0);
+    const Ref<Feature> third = &note.CreateChild(kParts, "Note");
+    EXPECT_EQ(second->GetLink(kSeeAlso), nullptr);
+
+    ASSERT_TRUE(log.Undo());
+    EXPECT_EQ(note.GetChildren(), (FeatureList{first, second}));
+    EXPECT_EQ(first, second->GetLink(kSeeAlso));
+    EXPECT_EQ(note.Get(kSize), 1.5);
+    EXPECT_FALSE(log.CanUndo());
+
+    ASSERT_TRUE(log.Redo());
+    EXPECT_EQ(document->GetRoot()->GetFeatures(), (FeatureList{&note, second, third}));
+    EXPECT_EQ(note.Get(kSize), 3.0);
+}
+
+TEST_F(Features, AreCopiedWithTheirChildrenAndTheLinksAmongThem)
+{
+    second->SetLink(kSeeAlso, first);
+    const FeatureList copies = note.CopyInto(*document->GetRoot()).GetChildren();
+    ASSERT_EQ(copies.Size(), 2);
+    EXPECT_NE(copies[1], first);
+    EXPECT_EQ(copies[1], copies[2]->GetLink(kSeeAlso));
+    EXPECT_EQ(first->AppendChild(kParts, note), E_INVALIDARG);
+}
+
+TEST_F(Features, AreTheSameAfterSavingAndOpening)
+{
+    const std::vector<VQTMathPoint2D> outline{{0.1, -2}, {1e-300, 1.0 / 3}};
+    note.Set(kAlias, " <\"Zoë\">\n\t& ");
+    note.Set(kOutline, outline);
+    note.SetLink(kSeeAlso, second);
+    first->Remove();
+
+    const Feature& reopened = Reopen(document, "a.Notes");
+    EXPECT_EQ(reopened.Get(kAlias), " <\"Zoë\">\n\t& ");
+    EXPECT_EQ(reopened.Get(kOutline), outline);
+    EXPECT_EQ(reopened.GetChildren(), reopened.GetLinks(kSeeAlso));
+    EXPECT_TRUE(document->IsSaved());
+
+    Reopen(document, "b.Notes");
+    EXPECT_EQ(Contents(TemporaryPath("a.Notes")), Contents(TemporaryPath("b.Notes")));
+}
+
+TEST_F(Features, FindTheirWayIntoAnotherDocumentAgain)
+{
+    const VQTDocument_var other = session.New("Notes", "other");
+    note.SetLink(kSeeAlso, &NewNote(*other));
+    session.SaveAs(*other, TemporaryPath("other.Notes"));
+    const Feature& reopened = Reopen(document, "a.Notes");
+    session.Remove(*other);
+
+    EXPECT_EQ(reopened.GetLink(kSeeAlso), nullptr);
+    const Feature* const target = reopened.GetRawLinks(kSeeAlso).at(0).Load();
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->GetDocument()->DisplayName(), "other.Notes");
+}
+
+TEST_F(Features, AreNotReadFromADamagedFile)
+{
+    const auto holding = [](const std::string& attributes) {
+        return R"(<document format="1" type="Notes" id="x"><root type="VQTFeatCont"><feature id="1" type="Note">)" +
+               attributes + "</feature></root></document>";
+    };
+    for (const auto& [contents, reason] : std::vector<std::pair<std::string, std::string>>{
+             {"%PDF-1.4", "not a document"},
+             {holding("").substr(0, 70), "cut short"},
+             {holding(R"(<links name="a"><to feature="9"/></links>)"), "links to feature 9"},
+             {holding(R"(<children name="a">1</children>)"), "a part of itself"},
+             {holding(R"(<real name="a">nan</real>)"), "malformed number"},
+             {holding(R"(</feature><feature id="2" type="Notes">)"), "unknown type"},
+         }) {
+        WriteFile(TemporaryPath("damaged"), contents);
+        VQTDocument_var opened;
+        EXPECT_EQ(session.Open(TemporaryPath("damaged"), opened), E_FAIL);
+        EXPECT_THAT(session.TakeErrors().at(0).GetNLSMessage(), testing::HasSubstr(reason));
+    }
+    EXPECT_EQ(session.ListDocuments().Size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "support/SessionTest.h"
+
+#include "runtime/Files.h"
+#include "runtime/Library.h"
+#include "runtime/Log.h"
+#include "runtime/SessionLocal.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kFreshProcessMark = "TEST_IN_FRESH_PROCESS";
+
+[[maybe_unused]] const bool kModuleLoaded = vqt::LoadModule("VQTRiredareVI");
+
+} // namespace
+
+// The members of derived fixtures are gone by now, so nothing of theirs holds on to the session.
+SessionTest::~SessionTest()
+{
+    vqt::EndSession();
+    EXPECT_THAT(TakeLog(), testing::IsEmpty()) << "The system log holds entries that the test did not expect.";
+
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    for (const auto& [name, value] : earlierVariables_) {
+        value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+}
+
+std::vector<std::string> SessionTest::TakeLog()
+{
+    std::vector<std::string> texts;
+    for (vqt::LogEntry& entry : vqt::TakeSystemLog()) texts.push_back(std::move(entry.text));
+    return texts;
+}
+
+void SessionTest::ExpectLog(const std::vector<std::string>& fragments)
+{
+    std::vector<testing::Matcher<std::string>> matchers;
+    for (const std::string& fragment : fragments) matchers.push_back(testing::HasSubstr(fragment));
+    EXPECT_THAT(TakeLog(), testing::ElementsAreArray(matchers));
+}
+
+std::filesystem::path SessionTest::TemporaryPath(const std::string& name)
+{
+    if (folder_.empty()) {
+        std::string pattern = std::filesystem::temp_directory_path() / "drafting-test-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category());
+        folder_ = pattern;
+    }
+    return name.empty() ? folder_ : folder_ / name;
+}
+
+std::string SessionTest::Contents(const std::filesystem::path& file)
+{
+    std::error_code error;
+    std::optional<std::string> contents = vqt::ReadFile(file, error);
+    EXPECT_FALSE(error) << file << ": " << error.message();
+    return contents.value_or("");
+}
+
+void SessionTest::WriteFile(const std::filesystem::path& file, const std::string& contents)
+{
+    EXPECT_FALSE(vqt::WriteFileAtomically(file, contents)) << file;
+}
+
+void SessionTest::SetVariable(const std::string& name, const std::string& value)
+{
+    const char* const earlier = std::getenv(name.c_str());
+    earlierVariables_.try_emplace(name, earlier ? std::optional<std::string>(earlier) : std::nullopt);
+    setenv(name.c_str(), value.c_str(), 1);
+}
+
+bool SessionTest::InFreshProcess(const std::vector<std::string>& variables)
+{
+    std::string assignments;
+    for (const std::string& variable : variables) assignments += " '" + variable + "'";
+    // The mark tells apart the processes of a test that asks for several.
+    const std::string mark = std::to_string(vqt::HashText(assignments));
+    if (const char* const given = std::getenv(kFreshProcessMark)) return given == mark;
+
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string command = "env " + std::string(kFreshProcessMark) + '=' + mark + assignments + " '" +
+                                std::filesystem::read_symlink("/proc/self/exe").string() +
+                                "' --gtest_brief=1 '--gtest_filter=" + test.test_suite_name() + '.' + test.name() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return false;
+}
