@@ -77,6 +77,15 @@ std::vector<Implementation> ListImplementations(std::string_view framework)
     return listed;
 }
 
+const VQTMetaClass* FindImplementer(const IID& iid)
+{
+    const VQTMetaClass* implementer = nullptr;
+    for (const Implementation& row : TheDictionary().implementations) {
+        if (row.interface->GetClassId() == iid) implementer = row.implementer;
+    }
+    return implementer;
+}
+
 CommandFactory FindCommandFactory(std::string_view className)
 {
     const auto& factories = TheDictionary().factories;

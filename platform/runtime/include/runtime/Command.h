@@ -42,7 +42,7 @@ class VQTCommand : public VQTEventSubscriber {
     void SetFather(VQTCommand* father) { father_ = father; }
 
     /// Runs `Activate`, `Desactivate` or `Cancel`. A command that is active already is not activated again.
-    VQTStatusChangeRC RequestStatusChange(VQTCommandMsg message, VQTCommand* from = nullptr);
+    virtual VQTStatusChangeRC RequestStatusChange(VQTCommandMsg message, VQTCommand* from = nullptr);
     bool IsActive() const { return active_; }
 
     virtual VQTStatusChangeRC Activate(VQTCommand* from, VQTNotification* notification);

@@ -26,6 +26,9 @@ struct Implementation {
 /// Every implementation registered by the classes of a framework, in the order of registration.
 std::vector<Implementation> ListImplementations(std::string_view framework);
 
+/// The class that was the last to be registered for an interface, or null.
+const VQTMetaClass* FindImplementer(const IID& iid);
+
 /// The factory registered under a class name, or null.
 CommandFactory FindCommandFactory(std::string_view className);
 
