@@ -1,0 +1,47 @@
+#include "automation/Forwarding.h"
+
+#include "runtime/SessionLocal.h"
+
+#include <map>
+
+namespace {
+
+struct ForwardingState {
+    vqt::CallHooks hooks;
+    std::map<std::pair<const VQTMetaClass*, const VQTMetaClass*>, vqt::Ref<Tie_StackCtx>> contexts;
+};
+
+ForwardingState& State()
+{
+    return vqt::SessionLocal<ForwardingState>();
+}
+
+} // namespace
+
+void vqt::InstallCallHooks(CallHooks hooks)
+{
+    State().hooks = std::move(hooks);
+}
+
+void ExitBeforeCall(vqt::AutomationCall& call)
+{
+    if (const auto& hook = State().hooks.before) hook(call);
+}
+
+void ExitAfterCall(vqt::AutomationCall& call)
+{
+    if (const auto& hook = State().hooks.after) hook(call);
+}
+
+void Tie_StackCtx::Install(const VQTMetaClass* interface, const VQTMetaClass* implementer,
+                           vqt::Ref<Tie_StackCtx> context)
+{
+    State().contexts[{interface, implementer}] = std::move(context);
+}
+
+Tie_StackCtx* Tie_StackCtx::Find(const VQTMetaClass* interface, const VQTMetaClass* implementer)
+{
+    const auto& contexts = State().contexts;
+    const auto found = contexts.find({interface, implementer});
+    return found == contexts.end() ? nullptr : found->second.Get();
+}
