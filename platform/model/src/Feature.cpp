@@ -60,6 +60,12 @@ VQTIContainer_var Feature::GetFeatContainer() const
     return GetContainer();
 }
 
+void Feature::Update()
+{
+    if (VQTIBuild* const build = As<VQTIBuild>(this)) build->Build();
+    AnnounceModified(this);
+}
+
 const AttributeValue& Feature::GetValue(AttributeKey key) const
 {
     static const AttributeValue unset;

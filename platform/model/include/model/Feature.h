@@ -36,6 +36,7 @@ public:
     VQTISpecObject_var GetFather() const override { return GetParent(); }
     VQTIContainer_var GetFeatContainer() const override;
     bool IsNull() const override { return placement_.removed; }
+    void Update() override;
 
     // Values
 

@@ -4,6 +4,7 @@
 
 class VQTDocument;
 VQT_HANDLE(VQTIAlias);
+VQT_HANDLE(VQTIBuild);
 VQT_HANDLE(VQTIContainer);
 VQT_HANDLE(VQTIDescendants);
 VQT_HANDLE(VQTILinkableObject);
@@ -23,6 +24,16 @@ class VQTISpecObject : public virtual VQTBaseUnknown {
 
     /// Whether the feature has been removed from the model. It lives on, empty of links, while it is referenced.
     virtual bool IsNull() const = 0;
+
+    /// Brings what the feature derives from others up to date, and announces that it has changed.
+    virtual void Update() = 0;
+};
+
+/// What an update does for a feature that derives some of its state.
+class VQTIBuild : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTIBuild);
+
+    virtual void Build() = 0;
 };
 
 /// Something that lies in a document: a feature or a container.
