@@ -1,0 +1,17 @@
+#include "frame/UndoEngine.h"
+
+#include "frame/Editor.h"
+
+VQTDiaNoEngine::VQTDiaNoEngine(vqt::UndoLog& log) : log_(&log)
+{
+    for (const char* name : {VQTAfterUndoNotif::ClassName(), VQTAfterRedoNotif::ClassName()}) {
+        vqt::AddCallback(this, &log, name,
+                         [this](const vqt::Event& event) { vqt::RaiseEvent(this, event.name, event.notification); });
+    }
+}
+
+void VQTUndoCommand::Post() const
+{
+    const VQTFrmEditor* const editor = VQTFrmEditor::GetCurrentEditor();
+    if (editor && editor->GetNoEngine()) editor->GetNoEngine()->GetLog().SetTitle(transactionNumber, title);
+}
