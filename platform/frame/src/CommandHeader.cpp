@@ -1,5 +1,7 @@
 #include "frame/CommandHeader.h"
 
+#include "Living.h"
+#include "dialog/Controls.h"
 #include "frame/CommandAccess.h"
 #include "frame/CommandRep.h"
 #include "frame/CommandSelector.h"
@@ -30,9 +32,29 @@ std::vector<vqt::Weak<VQTCommandHeader>>& Headers()
     return vqt::SessionLocal<HeaderList>().headers;
 }
 
+/// Shows a header as a push button.
+class PushRep final : public VQTCmdStarterRep {
+public:
+    PushRep(VQTCmdStarter* starter, VQTDialog* parent, VQTCommandHeader& header)
+        : VQTCmdStarterRep(starter, parent, &header)
+    {
+        auto* const button = new VQTDlgPushButton(parent, header.GetID());
+        if (!header.GetTitle().empty()) button->SetTitle(header.GetTitle());
+        button->On(button, button->GetPushBActivateNotification(), [pressed = vqt::Weak(&header)] {
+            if (pressed) pressed.Get()->Press();
+        });
+        SetDialog(button);
+    }
+
+    ~PushRep() override
+    {
+        if (GetDialog()) GetDialog()->RequestDelayedDestruction();
+    }
+};
+
 VQTCmdRep* CreatePlainRep(VQTCommandHeader& header, VQTCmdStarter* starter, VQTDialog* parent)
 {
-    VQTCmdRep* const rep = vqt::CreatePushRep(header, starter, parent);
+    VQTCmdRep* const rep = new PushRep(starter, parent, header);
     if (starter) starter->SetRep(rep);
     return rep;
 }
@@ -73,11 +95,7 @@ VQTCommandHeader* VQTCommandHeader::GetHeaderFromList(std::string_view id)
 
 std::vector<VQTCommandHeader*> VQTCommandHeader::ListHeaders()
 {
-    std::vector<VQTCommandHeader*> listed;
-    for (const auto& header : Headers()) {
-        if (header) listed.push_back(header.Get());
-    }
-    return listed;
+    return vqt::Living(Headers());
 }
 
 VQTCommandHeader* VQTCommandHeader::Clone()

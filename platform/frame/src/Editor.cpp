@@ -1,5 +1,6 @@
 #include "frame/Editor.h"
 
+#include "Living.h"
 #include "frame/ApplicationFrame.h"
 #include "frame/CommandAccess.h"
 #include "frame/CommandSelector.h"
@@ -109,11 +110,7 @@ VQTFrmWindow* VQTFrmEditor::CreateDefaultWindow()
 
 std::vector<VQTFrmWindow*> VQTFrmEditor::GetWindows() const
 {
-    std::vector<VQTFrmWindow*> windows;
-    for (const vqt::Weak<VQTFrmWindow>& window : windows_) {
-        if (window) windows.push_back(window.Get());
-    }
-    return windows;
+    return vqt::Living(windows_);
 }
 
 VQTFrmEditor* vqt::FindEditorOf(const IUnknown* object)

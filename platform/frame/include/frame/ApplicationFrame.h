@@ -37,12 +37,10 @@ class VQTApplicationFrame final : public VQTBaseUnknown {
     void SetMessage(VQTUnicodeString message) { message_ = std::move(message); }
 
     /// The cursor stays busy until the application is idle again.
-    void SetBusyCursor() { busy_ = true; }
+    void SetBusyCursor(bool busy = true) { busy_ = busy; }
     bool IsCursorBusy() const { return busy_; }
 
 private:
-    friend struct FrameHolder;
-
     VQTApplicationFrame();
 
     vqt::Weak<VQTDialog> mainWindow_;
