@@ -1,6 +1,7 @@
 #include "model/Document.h"
 
 #include "model/Container.h"
+#include "model/ContainerServices.h"
 #include "model/Session.h"
 #include "model/Undo.h"
 
@@ -63,6 +64,11 @@ std::vector<vqt::Ref<vqt::Container>> VQTDocument::ListContainers() const
     CollectContainers(root_, containers);
     CollectContainers(compound_, containers);
     return containers;
+}
+
+void VQTDocument::AddTransactionsOnNewContainers(VQTIContainer* container)
+{
+    if (vqt::DocumentOf(container) == this) VQTOmbPerformAfterContainerCreation(container);
 }
 
 vqt::Feature* VQTDocument::FindFeature(int id) const

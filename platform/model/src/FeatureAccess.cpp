@@ -1,3 +1,4 @@
+#include "StoredLinks.h"
 #include "model/Document.h"
 #include "model/Feature.h"
 
@@ -53,6 +54,23 @@ public:
     bool HasValue(AttributeKey key) const override { return Self().Has(key); }
     void UnsetValue(AttributeKey key) override { Self().Unset(key); }
 
+    void DropLinks(AttributeKey key) override
+    {
+        if (std::holds_alternative<Links>(GetValue(key))) Self().SetValue(key, Links{});
+    }
+
+    const AttributeValue& GetValue(AttributeKey key) const override { return Self().GetValue(key); }
+
+    int GetListSize(AttributeKey key) const override
+    {
+        const auto sizeOf = []<class T>(const T& value) -> std::size_t {
+            if constexpr (requires { value.links; }) return value.links.size();
+            if constexpr (std::ranges::range<T> && !std::is_same_v<T, std::string>) return value.size();
+            return 0;
+        };
+        return static_cast<int>(std::visit(sizeOf, GetValue(key)));
+    }
+
     int GetInteger(AttributeKey key) const override { return Self().Get(Attribute<int>{key}); }
     void SetInteger(AttributeKey key, int value) override { Self().SetValue(key, value); }
 
@@ -62,6 +80,12 @@ public:
     }
 
     VQTISpecObject_var GetSpecObject(AttributeKey key) const override { return Self().GetFeature(key); }
+
+    VQTISpecObject_var GetSpecObjectAt(AttributeKey key, int position) const override
+    {
+        const auto* const links = LinksIn(GetValue(key));
+        return links && position >= 1 && position <= std::ssize(*links) ? (*links)[position - 1].Resolve() : nullptr;
+    }
 
     HRESULT AppendSpecObject(AttributeKey key, VQTISpecObject* child) override
     {

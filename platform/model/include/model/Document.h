@@ -21,6 +21,8 @@ class VQTIDocEvents : public virtual VQTBaseUnknown {
     static constexpr std::string_view EditLinksEvent() { return "EditLinks"; }
     /// The document has been saved or loaded.
     static constexpr std::string_view SaveLoadEvent() { return "SaveLoad"; }
+    /// A new container, which is the sender, is ready for use.
+    static constexpr std::string_view NewContainerEvent() { return "NewContainer"; }
 };
 
 /// A document. Its late type, a kind of "VQTDocument", is also the extension of its files.
@@ -56,6 +58,9 @@ public:
     vqt::Container* GetCompoundContainer() const { return compound_; }
     /// Every container at any depth, each before its sub-containers.
     std::vector<vqt::Ref<vqt::Container>> ListContainers() const;
+
+    /// Announces a container that was made while the user works. Undo covers its features from the start.
+    void AddTransactionsOnNewContainers(VQTIContainer* container);
 
     vqt::Feature* FindFeature(int id) const;
     vqt::UndoLog& GetUndoLog() const { return *undoLog_.Get(); }

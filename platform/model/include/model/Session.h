@@ -43,6 +43,10 @@ class VQTSession final : public vqt::Implements<VQTISaveLoadError> {
     void AddError(VQTSaveLoadError error) override { errors_.push_back(std::move(error)); }
     std::vector<VQTSaveLoadError> TakeErrors() override { return std::exchange(errors_, {}); }
 
+    /// Whether a 2D layout of a kind that is no longer supported has been met in this session.
+    bool HasMetOldLayout() const { return metOldLayout_; }
+    void NoteOldLayout() { metOldLayout_ = true; }
+
     void CloseSession();
 
 private:
@@ -53,4 +57,5 @@ private:
 
     vqt::List<VQTDocument_var> documents_;
     std::vector<VQTSaveLoadError> errors_;
+    bool metOldLayout_ = false;
 };

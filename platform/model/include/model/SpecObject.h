@@ -70,6 +70,19 @@ class VQTISpecAttrAccess : public virtual VQTBaseUnknown {
     virtual bool HasValue(vqt::AttributeKey key) const = 0;
     virtual void UnsetValue(vqt::AttributeKey key) = 0;
 
+    /// Empties an attribute of the features that it merely points to; its own children stay.
+    virtual void DropLinks(vqt::AttributeKey key) = 0;
+
+    virtual const vqt::AttributeValue& GetValue(vqt::AttributeKey key) const = 0;
+    /// Nothing for an attribute that is unset or holds another type.
+    template <class T>
+    std::optional<T> FindValue(vqt::AttributeKey key) const
+    {
+        return vqt::Decode<T>(GetValue(key));
+    }
+    /// The number of positions of a list of any type; 0 for anything else.
+    virtual int GetListSize(vqt::AttributeKey key) const = 0;
+
     /// 0 for an attribute that holds no integer.
     virtual int GetInteger(vqt::AttributeKey key) const = 0;
     virtual void SetInteger(vqt::AttributeKey key, int value) = 0;
@@ -77,6 +90,8 @@ class VQTISpecAttrAccess : public virtual VQTBaseUnknown {
     /// The features that an attribute holds or points to, and the first of them.
     virtual VQTListValVQTISpecObject_var GetListSpecObject(vqt::AttributeKey key) const = 0;
     virtual VQTISpecObject_var GetSpecObject(vqt::AttributeKey key) const = 0;
+    /// The feature at a position, counted from 1. A removed feature leaves its position empty.
+    virtual VQTISpecObject_var GetSpecObjectAt(vqt::AttributeKey key, int position) const = 0;
     /// Makes a feature of the same document the last child in an attribute.
     virtual HRESULT AppendSpecObject(vqt::AttributeKey key, VQTISpecObject* child) = 0;
 };
