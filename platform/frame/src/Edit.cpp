@@ -1,7 +1,7 @@
 #include "frame/Edit.h"
 
+#include "frame/CommandSelector.h"
 #include "model/SpecObject.h"
-#include "runtime/Command.h"
 #include "visualisation/PathElement.h"
 
 VQT_DEFINE_PLATFORM_CLASS(VQTExtIEdit, VQTBaseUnknown);
@@ -16,6 +16,6 @@ VQTCommand* vqt::EditElement(VQTPathElement& path)
 {
     const VQTIEdit_var edit = path.FindElement<VQTIEdit>();
     VQTCommand* const command = edit ? edit->Activate(&path) : nullptr;
-    if (command) command->RequestStatusChange(VQTCommandMsg::Activate);
+    StartCommand(command);
     return command;
 }
