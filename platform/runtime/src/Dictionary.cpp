@@ -1,10 +1,14 @@
 #include "runtime/Dictionary.h"
 
 #include "Registry.h"
+#include "runtime/Adapters.h"
 
 #include <deque>
 #include <map>
 #include <unordered_map>
+
+VQT_DEFINE_PLATFORM_CLASS(VQTImplementationAdapter, VQTBaseUnknown);
+VQT_DEFINE_PLATFORM_CLASS(VQTExtensionAdapter, VQTBaseUnknown);
 
 namespace vqt {
 namespace {
@@ -74,6 +78,15 @@ std::vector<Implementation> ListImplementations(std::string_view framework)
     std::vector<Implementation> listed;
     std::ranges::copy_if(TheDictionary().implementations, std::back_inserter(listed),
                          [&](const Implementation& row) { return row.implementer->GetFramework() == framework; });
+    return listed;
+}
+
+std::vector<Implementation> ListExtensionsOf(const VQTMetaClass* type)
+{
+    std::vector<Implementation> listed;
+    std::ranges::copy_if(TheDictionary().implementations, std::back_inserter(listed), [&](const Implementation& row) {
+        return std::ranges::count(row.implementer->GetExtendedTypes(), type) != 0;
+    });
     return listed;
 }
 
