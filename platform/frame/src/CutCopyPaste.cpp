@@ -1,0 +1,122 @@
+#include "frame/CutCopyPaste.h"
+
+#include "frame/Editor.h"
+#include "model/Container.h"
+#include "model/Document.h"
+#include "runtime/SessionLocal.h"
+
+#include <unordered_set>
+
+namespace {
+
+struct Clipboard {
+    /// Holds the copies. It is not among the documents of the session.
+    VQTDocument_var store;
+    vqt::ClipboardContents contents{.origin = VQTCCP_Actor::CCPType::Copy};
+    VQTCCP_Actor::DeleteType deleteType = VQTCCP_Actor::DeleteType::Cut;
+    VQTCCP_Actor::CCPType type = VQTCCP_Actor::CCPType::Copy;
+};
+
+Clipboard& TheClipboard()
+{
+    return vqt::SessionLocal<Clipboard>();
+}
+
+bool IsRemoved(const IUnknown* object)
+{
+    const vqt::Feature* const feature = vqt::As<vqt::Feature>(object);
+    return feature && feature->IsNull();
+}
+
+} // namespace
+
+VQTCCP_Actor::DeleteType VQTCCP_Actor::GetDeleteType()
+{
+    return TheClipboard().deleteType;
+}
+
+void VQTCCP_Actor::SetDeleteType(DeleteType type)
+{
+    TheClipboard().deleteType = type;
+}
+
+void VQTCCP_Actor::SetCCPType(CCPType type)
+{
+    TheClipboard().type = type;
+}
+
+bool VQTCCP_Actor::Initialization()
+{
+    features_.RemoveAll();
+    editor_ = VQTFrmEditor::GetCurrentEditor();
+    return static_cast<bool>(editor_);
+}
+
+bool VQTCCP_Actor::ReadCSO()
+{
+    if (!editor_) return false;
+    const vqt::FeatureList selected = vqt::Select<vqt::Feature>(editor_.Get()->GetCSO()->GetLeaves());
+    const std::unordered_set<const vqt::Feature*> all(selected.begin(), selected.end());
+    const auto liesInAnother = [&all](const vqt::Feature* feature) {
+        while ((feature = feature->GetParent())) {
+            if (all.contains(feature)) return true;
+        }
+        return false;
+    };
+
+    // Several paths can lead to one feature.
+    std::unordered_set<const vqt::Feature*> taken;
+    for (vqt::Feature* feature : selected) {
+        if (!feature->IsNull() && !liesInAnother(feature) && taken.insert(feature).second) features_.Append(feature);
+    }
+    return !features_.IsEmpty();
+}
+
+bool VQTCCP_Actor::CanCut()
+{
+    return std::ranges::all_of(features_, [](const auto& feature) { return vqt::Answers<LifeCycleObject>(feature); });
+}
+
+bool VQTCCP_Actor::CanCopy()
+{
+    return std::ranges::none_of(features_, IsRemoved);
+}
+
+bool VQTCCP_Actor::Copy()
+{
+    const auto store = vqt::Make<VQTDocument>(fct_FindMetaObject("VQTDocument"), "Clipboard", "Clipboard");
+    vqt::FeatureList copies;
+    for (const vqt::Feature* feature : features_) copies.Append(&feature->CopyInto(*store->GetCompoundContainer()));
+
+    Clipboard& clipboard = TheClipboard();
+    clipboard.contents = {std::move(copies), clipboard.type};
+    clipboard.store = store;
+    return true;
+}
+
+bool VQTCCP_Actor::Cut()
+{
+    for (const vqt::Ref<vqt::Feature>& feature : std::exchange(features_, {})) {
+        // Removing one feature can take others with it.
+        if (!feature->IsNull()) LifeCycleObject_var(feature)->Remove();
+    }
+    return true;
+}
+
+void VQTCCP_Actor::UpgradeCSO()
+{
+    const VQTFrmEditor* const editor = VQTFrmEditor::GetCurrentEditor();
+    if (!editor) return;
+
+    VQTCSO& selection = *editor->GetCSO();
+    const VQTListValVQTBaseUnknown_var before = selection.GetElements();
+    selection.Empty();
+    for (const VQTBaseUnknown* element : before) {
+        if (!IsRemoved(vqt::LeafOf(element))) selection.AddElement(element);
+    }
+}
+
+vqt::ClipboardContents vqt::ReadClipboard()
+{
+    return TheClipboard().contents;
+}
