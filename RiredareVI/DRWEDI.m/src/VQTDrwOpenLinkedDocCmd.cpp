@@ -1,0 +1,39 @@
+#include "VQTDrwOpenLinkedDocCmd.h"
+
+#include "frame/Editor.h"
+#include "frame/FileMenu.h"
+#include "frame/Window.h"
+#include "runtime/Log.h"
+
+namespace {
+
+HRESULT BringToFront(const VQTDocument& document)
+{
+    VQTFrmLayout* const layout = VQTFrmLayout::GetCurrentLayout();
+    if (!layout) return vqt::AssertionFailed("No VQTFrmLayout available!");
+    // Once a document is closed, its identifier no longer leads to it.
+    if (document.IsNull()) return vqt::AssertionFailed("No Associated doc id on doc !");
+
+    for (VQTFrmWindow* window : layout->GetWindowList()) {
+        const VQTDocument* const shown = window->GetEditor() ? window->GetEditor()->GetDocument() : nullptr;
+        if (!shown || shown->GetIdentifier() != document.GetIdentifier()) continue;
+        layout->SetCurrentWindow(window);
+        return S_OK;
+    }
+    return VQTFileMenuMethods::Open(document.GetIdentifier());
+}
+
+} // namespace
+
+VQTDrwOpenLinkedDocCmd::VQTDrwOpenLinkedDocCmd(VQTDocument* document)
+    : VQTCommand("VQTDrwOpenLinkedDocCmd", VQTCommandMode::Exclusive), document_(document)
+{
+    if (!document) vqt::AssertionFailed("Bad argument");
+}
+
+VQTStatusChangeRC VQTDrwOpenLinkedDocCmd::Activate(VQTCommand*, VQTNotification*)
+{
+    if (document_) BringToFront(*document_.Get());
+    RequestDelayedDestruction();
+    return VQTStatusChangeRC::Completed;
+}
