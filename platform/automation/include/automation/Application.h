@@ -24,7 +24,7 @@ VQT_HANDLE(OVRINWorkbench);
     M(Item, (const VARIANT& index, OVRINDocument_var& document), (index, document)) \
     VQT_MEMBERS_OVRINCollection(M)
 
-#define VQT_MEMBERS_OVRINDocument(M) \
+#define VQT_DOCUMENT_MEMBERS(M) \
     VQT_GETTER(M, FullName, BSTR) \
     VQT_GETTER(M, Path, BSTR) \
     VQT_GETTER(M, ReadOnly, bool) \
@@ -46,9 +46,9 @@ VQT_HANDLE(OVRINWorkbench);
     M(SaveAs, (const BSTR& path), (path)) \
     M(ExportData, (const BSTR& path, const BSTR& format), (path, format)) \
     VQT_ACTION(M, Close) \
-    M(GetWorkbench, (const BSTR& name, OVRINWorkbench_var& workbench), (name, workbench)) \
-    VQT_MEMBERS_OVRINBase(M)
+    M(GetWorkbench, (const BSTR& name, OVRINWorkbench_var& workbench), (name, workbench))
 
+#define VQT_MEMBERS_OVRINDocument(M) VQT_DOCUMENT_MEMBERS(M) VQT_MEMBERS_OVRINBase(M)
 #define VQT_MEMBERS_OVRINPartDocument(M) VQT_MEMBERS_OVRINDocument(M)
 
 #define VQT_MEMBERS_OVRINSelection(M) \

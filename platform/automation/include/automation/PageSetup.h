@@ -5,7 +5,7 @@
 
 VQT_HANDLE(OVRINPageSetup);
 
-enum class VqtImageRotation { None, Quarter, Half, ThreeQuarters, Best };
+enum class VqtImageRotation { None, Quarter, Half, ThreeQuarters };
 enum class VqtBannerPosition { None, Bottom, Top, Left, Right };
 enum class VqtPrintQuality { Draft, Low, Medium, High, Highest };
 enum class VqtPrintColor { Color, GreyScale, Monochrome };
@@ -54,5 +54,5 @@ enum class VqtPrintLineCap { Flat, Square, Round };
 
 // clang-format on
 
-/// A set of print parameters. Lengths are in millimetres.
+/// A set of print parameters. Lengths are in millimetres, the zoom is a percentage.
 VQT_AUTOMATION_INTERFACE(OVRINPageSetup, OVRINBase);
