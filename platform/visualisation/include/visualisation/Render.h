@@ -1,0 +1,65 @@
+#pragma once
+
+#include "visualisation/Reps2D.h"
+
+/// Goes through a rep tree and hands what the reps draw to a painter, with their matrices and looks resolved.
+class VQTRender : public VQTBaseUnknown {
+    VQT_DECLARE_CLASS(VQTRender);
+
+    /// Areas lie under lines, so a picture takes a pass for each.
+    enum class Pass { Everything, Areas, Lines };
+
+    struct Options {
+        Pass pass = Pass::Everything;
+        bool picking = false;
+        /// Whether what is hidden or filtered out is drawn all the same.
+        bool showsHidden = false;
+    };
+
+    VQTRender(vqt::Painter& painter, Options options) : painter_(painter), options_(options) {}
+
+    bool IsPicking() const { return options_.picking; }
+    bool ShowsHidden() const { return options_.showsHidden; }
+
+    /// Answers whether the rep is to be drawn. `CloseRep` follows in either case.
+    virtual bool OpenRep(const VQTRep& rep);
+    virtual void CloseRep();
+    /// Places what the open rep draws from now on.
+    void MultiplyMatrix(const VQT3x3Matrix& matrix);
+    /// Whether the open rep's priority belongs to this pass.
+    bool IsInPass() const;
+    /// Answers whether a primitive of the open rep is to be drawn, and takes its attributes for what comes next.
+    virtual bool IsDrawable(const VQTGraphicAttributeSet& attributes, int index);
+
+    // In the coordinates of the open rep.
+    void DrawPolyline(std::span<const VQTMathPoint2D> points);
+    void DrawArc(const vqt::Arc2D& arc);
+    void DrawArea(std::span<const vqt::Contour> contours);
+    void DrawText(std::string_view text, VQTMathPoint2D anchor, double height, double angle);
+    void DrawMarker(VQTMathPoint2D point, vqt::PointSymbol symbol);
+
+private:
+    struct Level {
+        VQT3x3Matrix matrix;
+        VQTGraphicAttributeSet look;
+        vqt::Inheritance imposed = vqt::Inheritance::None; ///< By the open rep or one above it.
+    };
+
+    vqt::Painter& painter_;
+    Options options_;
+    std::vector<Level> levels_{1};
+    vqt::Pen pen_;
+    std::vector<VQTMathPoint2D> placed_;
+};
+
+/// Picks what lies inside a rectangle.
+class VQTPickingInsideRender : public VQTRender {
+    VQT_DECLARE_CLASS(VQTPickingInsideRender);
+    using VQTRender::VQTRender;
+};
+
+/// Picks what lies inside a polygon.
+class VQTPickingInsidePolygonRender : public VQTPickingInsideRender {
+    VQT_DECLARE_CLASS(VQTPickingInsidePolygonRender);
+    using VQTPickingInsideRender::VQTPickingInsideRender;
+};

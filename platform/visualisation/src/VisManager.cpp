@@ -1,0 +1,142 @@
+#include "visualisation/VisManager.h"
+
+#include "model/Feature.h"
+#include "runtime/ScopeExit.h"
+#include "visualisation/PathElement.h"
+#include "visualisation/Viewpoint.h"
+#include "visualisation/Visu.h"
+#include "visualisation/VisuEvents.h"
+
+VQT_DEFINE_PLATFORM_CLASS(VQTModifyVisProperties, VQTModify);
+VQT_DEFINE_PLATFORM_CLASS(VQTModifyAttribut, VQTModify);
+VQT_DEFINE_PLATFORM_CLASS(VQTModifyShowAttribut, VQTModify);
+VQT_DEFINE_PLATFORM_CLASS(VQTModifyPickAttribut, VQTModify);
+VQT_DEFINE_PLATFORM_CLASS(VQTModifyLayerFilter, VQTModify);
+VQT_DEFINE_PLATFORM_CLASS(VQTModifyInvalidate, VQTModify);
+VQT_DEFINE_PLATFORM_CLASS(VQTModifyPositionMatrix, VQTModify);
+
+namespace {
+
+VQTBaseUnknown* FatherOf(const IUnknown* element)
+{
+    const vqt::Feature* const feature = vqt::As<vqt::Feature>(element);
+    return feature ? feature->GetParent() : nullptr;
+}
+
+void DestroyRepOf(const IUnknown* element)
+{
+    const VQTI2DGeoVisu_var visu = element;
+    if (!visu) return;
+    visu->SetVisuRep(nullptr);
+    visu->SetRepNotUpToDate();
+}
+
+} // namespace
+
+VQTVisManager* VQTVisManager::GetVisManager()
+{
+    return &vqt::SessionLocal<VQTVisManager>();
+}
+
+VQTVisManager::VQTVisManager()
+{
+    vqt::AddCallback(this, vqt::ModelEventPublisher(), vqt::kModelEvent, &VQTVisManager::OnModelEvent);
+}
+
+void VQTVisManager::OnModelEvent(const vqt::Event& event)
+{
+    if (const auto* const creation = dynamic_cast<const VQTCreate*>(event.notification)) {
+        RebuildHolderLater(creation->GetFather());
+    } else if (const auto* const deletion = dynamic_cast<const VQTDelete*>(event.notification)) {
+        DestroyRepOf(deletion->GetElement());
+    } else if (event.notification) {
+        OnModified(*event.sender, *event.notification);
+    }
+}
+
+void VQTVisManager::OnModified(VQTBaseUnknown& element, const VQTNotification& notification)
+{
+    const VQTI2DGeoVisu_var visu = &element;
+    if (!visu) return;
+    if (!visu->GiveRep()) {
+        // An element that had nothing to draw has no place in a parent that a new rep could take.
+        if (!visu->IsRepUpToDate()) return;
+        visu->SetRepNotUpToDate();
+        return RebuildHolderLater(FatherOf(&element));
+    }
+
+    if (visu->ModifyRep(notification) == vqt::RepState::Rebuild) {
+        RebuildLater(*visu);
+        Commit();
+    } else if (!visu->GiveRep()) {
+        RebuildHolderLater(FatherOf(&element));
+    }
+}
+
+void VQTVisManager::RebuildLater(VQTI2DGeoVisu& visu)
+{
+    visu.SetRepNotUpToDate();
+    waiting_.emplace_back(visu.GetImpl());
+}
+
+void VQTVisManager::RebuildHolderLater(const IUnknown* father)
+{
+    for (; father; father = FatherOf(father)) {
+        const VQTI2DGeoVisu_var visu = father;
+        if (!visu) continue;
+        if (!visu->IsRepUpToDate()) return;
+        RebuildLater(*visu);
+        if (visu->GiveRep()) return;
+    }
+}
+
+void VQTVisManager::EndTransaction()
+{
+    --transactions_;
+    Commit();
+}
+
+void VQTVisManager::Commit()
+{
+    if (transactions_ > 0 || waiting_.empty()) return;
+    const auto committing = vqt::ScopedValue(transactions_, 1);
+    while (!waiting_.empty()) {
+        for (const VQTBaseUnknown_WR& waiting : std::exchange(waiting_, {})) {
+            const VQTISpecObject_var feature = waiting.Get();
+            if (!feature || !feature->IsNull()) vqt::RepOf(waiting.Get());
+        }
+    }
+}
+
+HRESULT VQTVisManager::AttachTo(const VQTPathElement& path, VQTViewpoint& viewpoint)
+{
+    const VQTI2DGeoVisu_var visu = path.GetLeaf();
+    if (!visu) return E_FAIL;
+    vqt::RepGroup& content = viewpoint.GetContent();
+    VQTRep* const rep = visu->GetRep();
+    content.RemoveChild(rep);
+    content.AddChild(rep);
+    return S_OK;
+}
+
+void VQTVisManager::DetachFrom(const VQTPathElement& path, VQTViewpoint& viewpoint)
+{
+    vqt::RepGroup& content = viewpoint.GetContent();
+    if (const VQTI2DGeoVisu_var visu = path.GetLeaf()) content.RemoveChild(visu->GiveRep());
+}
+
+HRESULT VQTVisManager::DecodeNextGraphicElement(const VQTPickPath& pick, VQTPathElement& path)
+{
+    VQTPickPath rest = pick;
+    while (const VQTRep* const rep = rest.NextChildRep()) {
+        const VQTI2DGeoVisu_var visu = rep->GetIdentificator().GetId();
+        if (visu && !visu->IsEqual(path.GetLeaf())) return visu->DecodeGraphic(rest, path);
+    }
+    return S_OK;
+}
+
+VQT2DBagRep& VQT2DViewpoint::GetContent()
+{
+    VQTVisManager::GetVisManager()->Commit();
+    return *content_;
+}
