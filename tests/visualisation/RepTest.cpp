@@ -104,8 +104,8 @@ TEST_F(Reps, APickFindsTheNearestPickableOne)
     unpickable->SetPickMode(vqt::PickMode::Unpickable);
     const auto bag = Bag({far, unpickable, near});
 
-    EXPECT_THAT(vqt::Pick(*bag, {1, 0.5})->GetReps(), ElementsAre(bag, near));
-    EXPECT_FALSE(vqt::Pick(*bag, {5, 0.5}));
+    EXPECT_THAT(vqt::PickRep(*bag, {1, 0.5})->GetReps(), ElementsAre(bag, near));
+    EXPECT_FALSE(vqt::PickRep(*bag, {5, 0.5}));
 }
 
 } // namespace

@@ -34,7 +34,7 @@ Values ReadLine(const IUnknown* element, Type type)
 void WriteLine(const IUnknown* element, const Values& values, Type type)
 {
     const VQTIVisProperties_var properties = element;
-    if (properties && SUCCEEDED(properties->SetPropertiesAtt(values, type, Geometry::Line, vqt::Notify::Nobody)))
+    if (properties && SUCCEEDED(properties->SetPropertiesAtt(values, type, Geometry::Line, vqt::Redisplay::No)))
         vqt::Announce<VQTModifyAttribut>(element);
 }
 

@@ -95,7 +95,7 @@ private:
 
 } // namespace
 
-std::optional<VQTPickPath> Pick(VQTRep& root, VQTMathPoint2D point, double tolerance)
+std::optional<VQTPickPath> PickRep(VQTRep& root, VQTMathPoint2D point, double tolerance)
 {
     PointPickingRender render(point, tolerance);
     root.Draw(&render);

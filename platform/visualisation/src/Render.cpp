@@ -57,6 +57,7 @@ void PaintMarker(vqt::Painter& painter, VQTMathPoint2D centre, vqt::PointSymbol 
     case Disc: return fill(vqt::Tessellate(vqt::Arc2D{centre, r}));
     case Square: return fill({corner(-r, -r), corner(r, -r), corner(r, r), corner(-r, r)});
     case Dot: return fill(vqt::Tessellate(vqt::Arc2D{centre, r / 3}));
+    case SmallDot: return fill(vqt::Tessellate(vqt::Arc2D{centre, r / 6}));
     case Star: cross({r, 0}); [[fallthrough]];
     default: return cross({r, r});
     }
@@ -68,7 +69,8 @@ bool VQTRender::OpenRep(const VQTRep& rep)
 {
     const Level& outer = levels_.back();
     const VQTGraphicAttributeSet& own = rep.GetGraphicAttributeSet();
-    levels_.push_back({outer.matrix, Inherit(own, outer.look, outer.imposed), outer.imposed | rep.GetInheritanceMode()});
+    levels_.push_back(
+        {outer.matrix, Inherit(own, outer.look, outer.imposed), outer.imposed | rep.GetInheritanceMode()});
     pen_ = vqt::PenOf(levels_.back().look);
 
     if ((rep.IsHidden() || rep.IsFiltered()) && !ShowsHidden()) return false;
@@ -117,14 +119,14 @@ void VQTRender::DrawArc(const vqt::Arc2D& arc)
     painter_.StrokeArc(std::get<vqt::Arc2D>(vqt::Transformed(arc, matrix)), pen_);
 }
 
-void VQTRender::DrawArea(std::span<const vqt::Contour> contours)
+void VQTRender::Fill(std::span<const vqt::Contour> contours, vqt::Rgb colour)
 {
     if (!IsInPass() || contours.empty()) return;
     std::vector<vqt::Contour> placed(contours.begin(), contours.end());
     for (vqt::Contour& contour : placed) {
         for (VQTMathPoint2D& point : contour) point = levels_.back().matrix * point;
     }
-    painter_.Fill(placed, pen_.colour);
+    painter_.Fill(placed, colour);
 }
 
 void VQTRender::DrawText(std::string_view text, VQTMathPoint2D anchor, double height, double angle)

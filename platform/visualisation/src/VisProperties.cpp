@@ -154,7 +154,8 @@ HRESULT VQTExtIVisProperties::GetPropertiesAtt(Values& values, Type type, Geomet
     return stored.Has(type) ? S_OK : S_FALSE;
 }
 
-HRESULT VQTExtIVisProperties::SetPropertiesAtt(const Values& values, Type type, Geometry geometry, vqt::Notify notify)
+HRESULT VQTExtIVisProperties::SetPropertiesAtt(const Values& values, Type type, Geometry geometry,
+                                               vqt::Redisplay redisplay)
 {
     if (FAILED(IsGeomTypeDefined(geometry)) || FAILED(IsPropertyDefined(geometry, type))) return E_FAIL;
     if (type != Type::All && !values.Has(type)) return E_INVALIDARG;
@@ -164,7 +165,7 @@ HRESULT VQTExtIVisProperties::SetPropertiesAtt(const Values& values, Type type, 
         if (SUCCEEDED(IsPropertyDefined(geometry, single))) stored.Take(values, single);
     }
     if (FAILED(vqt::StoreVisProperties(this, geometry, stored))) return E_FAIL;
-    if (notify == vqt::Notify::Display) vqt::AnnounceVisProperty(this, type);
+    if (redisplay == vqt::Redisplay::Yes) vqt::AnnounceVisProperty(this, type);
     return S_OK;
 }
 

@@ -35,6 +35,7 @@ inline constexpr int kTrueColour = 255; ///< The colour word holds the colour.
 
 inline constexpr std::uint8_t kOpaque = 255;
 inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kRed{255, 0, 0};
 
 /// Red in the highest byte, opacity in the lowest.

@@ -38,6 +38,6 @@ namespace vqt {
 
 /// The pickable rep nearest to `point`, which is given in the coordinates of the root's parent. An area counts only
 /// where no line is within the tolerance.
-std::optional<VQTPickPath> Pick(VQTRep& root, VQTMathPoint2D point, double tolerance = 0.5);
+std::optional<VQTPickPath> PickRep(VQTRep& root, VQTMathPoint2D point, double tolerance = 0.5);
 
 } // namespace vqt

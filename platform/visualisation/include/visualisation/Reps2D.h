@@ -5,10 +5,20 @@
 namespace vqt {
 
 /// Markers keep their size on paper.
-enum class PointSymbol { Cross = 1, Plus = 2, Circle = 3, DoubleCircle = 4, Disc = 5, Square = 6, Star = 7, Dot = 8 };
+enum class PointSymbol {
+    Cross = 1,
+    Plus = 2,
+    Circle = 3,
+    DoubleCircle = 4,
+    Disc = 5,
+    Square = 6,
+    Star = 7,
+    Dot = 8,
+    SmallDot = 9
+};
 
 /// Any other code is drawn as an open arrow.
-enum class ArrowSymbol { None = 0, Open = 1, Closed = 2, Filled = 3 };
+enum class ArrowSymbol { None = 0, Open = 14, Closed = 15, Blanked = 16, Filled = 17 };
 
 } // namespace vqt
 

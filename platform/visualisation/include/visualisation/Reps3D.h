@@ -1,34 +1,13 @@
 #pragma once
 
-#include "math/Geometry3D.h"
+#include "math/Transformation3D.h"
 #include "visualisation/Rep.h"
 
 VQT_HANDLE(VQT3DBagRep);
 VQT_HANDLE(VQT3DRep);
 VQT_HANDLE(VQTI3DGeoVisu);
 
-/// An affine map of space, by its columns: the images of the three axes, then the translation.
-struct VQT4x4Matrix {
-    static constexpr bool kAllReals = true;
-
-    VQTMathVector first{1, 0, 0};
-    VQTMathVector second{0, 1, 0};
-    VQTMathVector third{0, 0, 1};
-    VQTMathVector translation;
-
-    constexpr VQTMathVector operator*(VQTMathVector v) const { return v.x * first + v.y * second + v.z * third; }
-    constexpr VQTMathPoint operator*(VQTMathPoint point) const
-    {
-        return VQTMathPoint{} + (*this * (point - VQTMathPoint{}) + translation);
-    }
-    /// Applies `inner` first.
-    constexpr VQT4x4Matrix operator*(const VQT4x4Matrix& inner) const
-    {
-        return {*this * inner.first, *this * inner.second, *this * inner.third,
-                *this * inner.translation + translation};
-    }
-    bool operator==(const VQT4x4Matrix&) const = default;
-};
+using VQT4x4Matrix = VQTMathTransformation;
 
 struct VQT3DBoundingSphere {
     VQTMathPoint centre;

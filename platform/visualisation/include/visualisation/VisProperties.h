@@ -79,7 +79,7 @@ namespace vqt {
 /// What a read gives for a property that has never been set.
 enum class Unset { Absent, Standard };
 /// Whether a write tells the display.
-enum class Notify { Display, Nobody };
+enum class Redisplay { Yes, No };
 enum class PropertyEditor { User, Program };
 
 /// The success code of standard values that are an element's own, not the platform's.
@@ -100,7 +100,7 @@ class VQTIVisProperties : public virtual VQTBaseUnknown {
                                      vqt::Unset unset = vqt::Unset::Absent) = 0;
     /// E_INVALIDARG when a single type is named and `values` lacks it.
     virtual HRESULT SetPropertiesAtt(const Values& values, Type type, Geometry geometry,
-                                     vqt::Notify notify = vqt::Notify::Display) = 0;
+                                     vqt::Redisplay redisplay = vqt::Redisplay::Yes) = 0;
     virtual HRESULT ResetPropertiesAtt(Type type, Geometry geometry) = 0;
 
     // The same for the geometry that `GetSubTypeFromPath` names.
@@ -126,7 +126,7 @@ class VQTIDrwVisProperties : public VQTIVisProperties {
     VQT_FORWARD(HRESULT, GetPropertiesAtt,                                                                             \
                 (VQTVisPropertiesValues & v, VQTVisPropertyType t, VQTVisGeomType g, vqt::Unset u), (v, t, g, u))      \
     VQT_FORWARD(HRESULT, SetPropertiesAtt,                                                                             \
-                (const VQTVisPropertiesValues& v, VQTVisPropertyType t, VQTVisGeomType g, vqt::Notify n),              \
+                (const VQTVisPropertiesValues& v, VQTVisPropertyType t, VQTVisGeomType g, vqt::Redisplay n),           \
                 (v, t, g, n))                                                                                          \
     VQT_FORWARD(HRESULT, ResetPropertiesAtt, (VQTVisPropertyType t, VQTVisGeomType g), (t, g))                         \
     VQT_FORWARD(HRESULT, GetProperties, (VQTVisPropertiesValues & v, const VQTPathElement& p, VQTVisPropertyType t),   \
@@ -157,7 +157,7 @@ class VQTExtIVisProperties : public vqt::Implements<VQTIVisProperties> {
     HRESULT GetPropertiesAtt(Values& values, Type type, Geometry geometry,
                              vqt::Unset unset = vqt::Unset::Absent) override;
     HRESULT SetPropertiesAtt(const Values& values, Type type, Geometry geometry,
-                             vqt::Notify notify = vqt::Notify::Display) override;
+                             vqt::Redisplay redisplay = vqt::Redisplay::Yes) override;
     HRESULT ResetPropertiesAtt(Type type, Geometry geometry) override;
     HRESULT GetProperties(Values& values, const VQTPathElement& path, Type type) override;
     HRESULT SetProperties(const Values& values, const VQTPathElement& path, Type type) override;
