@@ -2,6 +2,8 @@
 
 #include "frame/Editor.h"
 
+VQT_DEFINE_PLATFORM_CLASS(VQTSO, VQTBaseUnknown);
+
 namespace {
 
 /// What equal elements have in common.

@@ -53,6 +53,7 @@ class VQTCommandHeader : public VQTEventSubscriber {
     bool IsAvailable() const { return description_.available; }
     virtual void BecomeAvailable() { description_.available = true; }
     virtual void BecomeUnavailable() { description_.available = false; }
+    void SetAvailable(bool available) { available ? BecomeAvailable() : BecomeUnavailable(); }
     VQTFrmState GetAvailability(VQTFrmAvailabilityMode mode) const;
     void SetAvailability(VQTFrmAvailabilityMode mode, VQTFrmState state);
 

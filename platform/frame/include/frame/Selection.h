@@ -6,7 +6,8 @@
 
 /// An ordered set of selected objects, usually paths. It holds a copy of each path, and never two equal ones.
 class VQTSO : public VQTBaseUnknown {
-public:
+    VQT_DECLARE_CLASS(VQTSO);
+
     int GetSize() const { return elements_.Size(); }
     /// Positions start at 1. Null for one outside the set.
     VQTBaseUnknown* GetElement(int position) const;
