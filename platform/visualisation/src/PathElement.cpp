@@ -4,10 +4,20 @@
 
 VQT_DEFINE_PLATFORM_CLASS(VQTPathElement, VQTBaseUnknown);
 
+namespace {
+
+VQTBaseUnknown_var ParentInPath(const IUnknown* element)
+{
+    if (const VQTIDisplayParent_var displayed = element) return displayed->GetDisplayParent();
+    const VQTISpecObject_var feature = element;
+    return feature ? feature->GetFather() : nullptr;
+}
+
+} // namespace
+
 vqt::Ref<VQTPathElement> VQTPathElement::To(const IUnknown* element)
 {
-    const VQTISpecObject_var feature = element;
-    const VQTISpecObject_var father = feature ? feature->GetFather() : nullptr;
+    const VQTBaseUnknown_var father = ParentInPath(element);
     auto path = father ? To(father) : vqt::Make<VQTPathElement>();
     path->AddChildElement(element);
     return path;

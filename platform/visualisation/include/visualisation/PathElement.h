@@ -2,6 +2,15 @@
 
 #include "runtime/Ref.h"
 
+VQT_HANDLE(VQTIDisplayParent);
+
+/// Answered by an element that is displayed inside another than its father.
+class VQTIDisplayParent : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTIDisplayParent);
+
+    virtual VQTBaseUnknown_var GetDisplayParent() const = 0;
+};
+
 /// The chain of components from a root down to an element, such as drawing, sheet, make-up, view and line.
 class VQTPathElement final : public VQTBaseUnknown {
     VQT_DECLARE_CLASS(VQTPathElement);

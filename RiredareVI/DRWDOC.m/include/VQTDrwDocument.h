@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Registration.h"
+
+#include <string_view>
+
+class VQTDocument;
+VQT_HANDLE(VQTIContainer);
+
+/// The drawing document's own extension: it builds a new drawing, or makes an opened one ready for use.
+class VQT_EXPORT VQTDrwDocument : public VQTBaseUnknown {
+    VQT_DECLARE_CLASS(VQTDrwDocument);
+
+    /// A refused document shows only in the session's save/load error list.
+    virtual void Init(bool isNew);
+    virtual VQTBaseUnknown_var GetRootContainer(std::string_view interfaceName);
+
+private:
+    VQTDocument& Document() const;
+    VQTIContainer_var FindDrawingContainer() const;
+
+    // Each returns whether the document can be used.
+    bool InitNew();
+    bool InitOpened(const VQTIContainer_var& root, bool isNew);
+};

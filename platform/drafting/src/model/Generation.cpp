@@ -1,0 +1,227 @@
+#include "drafting/Generation.h"
+
+#include "Structure.h"
+#include "ViewResult.h"
+#include "drafting/Callout.h"
+#include "drafting/ModelToolboxes.h"
+#include "drafting/Sheet.h"
+#include "mechanical/Part.h"
+#include "model/ModelEvents.h"
+#include "runtime/SessionLocal.h"
+#include "sketcher/Sketch.h"
+
+namespace vqt {
+namespace {
+
+using namespace structure;
+
+constexpr std::string_view kLinksType = "GenViewLinks";
+constexpr LinkAttribute kPositiveLinks{VQTKeySetDraftCatalog::GetKeyPositiveLinks()};
+/// The revisions of the shapes at the last generation. Unset while the view is out of date for any other reason.
+constexpr Attribute<std::vector<int>> kGeneratedRevisions{"GeneratedRevisions"};
+
+/// Nothing for an edge that is seen end on.
+std::optional<Curve2D> Project(const Segment3D& segment, const VQTMathPlane& plane)
+{
+    const Segment2D projected{plane.Project(segment.start), plane.Project(segment.end)};
+    if (projected.start.DistanceTo(projected.end) < GetDrwTolerance(DrwTolerance::Length)) return std::nullopt;
+    return projected;
+}
+
+std::optional<Curve2D> Project(const Arc3D& arc, const VQTMathPlane& plane)
+{
+    const VQTMathTransformation2D toView{plane.Project(arc.plane.first), plane.Project(arc.plane.second),
+                                         plane.Project(arc.plane.origin).FromOrigin()};
+    const Curve2D flat = Arc2D{{}, arc.radius, arc.startAngle, arc.endAngle};
+    const double facing = std::abs(toView.Determinant());
+    const double tolerance = GetDrwTolerance(DrwTolerance::UnitVector);
+    if (facing > 1 - tolerance) return Transformed(flat, toView);
+
+    std::vector<VQTMathPoint2D> points = Tessellate(flat);
+    for (VQTMathPoint2D& point : points) point = toView * point;
+    if (facing > tolerance) return Polyline2D{std::move(points)};
+
+    const VQTMathVector2D along = plane.Project(arc.plane.GetNormal()).Perpendicular();
+    const auto [low, high] =
+        std::ranges::minmax(points, {}, [&](VQTMathPoint2D point) { return point.FromOrigin().Dot(along); });
+    return Segment2D{low, high};
+}
+
+std::vector<ProjectedEdge> ProjectEdges(const List<VQTIShape3D_var>& shapes, const VQTMathPlane& plane)
+{
+    std::vector<ProjectedEdge> projected;
+    for (int link = 1; link <= shapes.Size(); ++link) {
+        for (const VQTEdge_var& edge : shapes[link]->GetEdges()) {
+            if (auto geometry =
+                    std::visit([&](const auto& curve) { return Project(curve, plane); }, edge->GetCurve())) {
+                projected.push_back({link, Ref<Feature>(edge)->GetId(), *std::move(geometry)});
+            }
+        }
+    }
+    return projected;
+}
+
+std::vector<int> RevisionsOf(const List<VQTIShape3D_var>& shapes)
+{
+    std::vector<int> revisions;
+    for (const VQTIShape3D* shape : shapes) revisions.push_back(shape->GetRevision());
+    return revisions;
+}
+
+class ViewLinks final : public FeatureExtension<VQTIDftGenViewLinks> {
+public:
+    VQTListValVQTBaseUnknown_var GetLinkedObjects() const override
+    {
+        VQTListValVQTBaseUnknown_var objects;
+        for (const Link& link : Self().GetRawLinks(kPositiveLinks)) objects.Append(link.Resolve());
+        return objects;
+    }
+
+    VQTBaseUnknown_var GetPointedObject() const override { return Self().GetLink(kPositiveLinks); }
+
+    void LoadLinkedDocuments() override
+    {
+        for (const Link& link : Self().GetRawLinks(kPositiveLinks)) link.Load();
+    }
+};
+
+class GenerativeSpecification final : public FeatureExtension<VQTIGenerSpec, VQTIDftGenView, VQTIDrwResult> {
+public:
+    VQTMathPlane GetProjectionPlane() const override { return Self().Get(kPlane); }
+
+    void SetProjectionPlane(const VQTMathPlane& plane) override
+    {
+        if (plane != GetProjectionPlane()) InvalidateView(this);
+        Self().Set(kPlane, plane);
+    }
+
+    HRESULT AddLink(const IUnknown* shape) override
+    {
+        if (!Answers<VQTIShape3D>(shape) || Self().IsNull()) return E_INVALIDARG;
+        if (!Self().GetChild(kResult)) Self().CreateChild(kResult, kHlrViewType);
+        if (!Self().GetChild(kLinks)) Self().CreateChild(kLinks, kLinksType);
+        Self().GetChild(kLinks)->AppendLink(kPositiveLinks, shape);
+        return InvalidateView(this);
+    }
+
+    VQTISection_var GetSection() const override { return Self().GetChild(kDefinition); }
+    VQTIProjection_var GetProjection() const override { return Self().GetChild(kDefinition); }
+    VQTIDetail_var GetDetail() const override { return Self().GetChild(kDefinition); }
+
+    VQTIDftGenViewLinks_var GetLinks() const override { return Self().GetChild(kLinks); }
+    VQTIDftGenManager_var GetGenerationManager() const override { return this; }
+
+    VQTISpecObject_var GetResult() const override { return Self().GetChild(kResult); }
+
+    bool IsGenerated() const override
+    {
+        const VQTIHlrView_var result = GetResult();
+        return result && !result->HasNoResult();
+    }
+};
+
+class GenerationManager final : public FeatureExtension<VQTIDftGenManager> {
+public:
+    UpdateStatus GetUpdateStatus() const override
+    {
+        if (!Links()) return UpdateStatus::UpToDate;
+        const auto generated = Self().Find(kGeneratedRevisions);
+        if (!generated) return UpdateStatus::OutOfDate;
+        const auto shapes = AllShapes();
+        if (!shapes) return UpdateStatus::Unknown;
+        return RevisionsOf(*shapes) == *generated ? UpdateStatus::UpToDate : UpdateStatus::OutOfDate;
+    }
+
+    void Invalidate() override { Self().Unset(kGeneratedRevisions.key); }
+
+    HRESULT Update() override { return GetUpdateStatus() == UpdateStatus::UpToDate ? S_OK : ForceUpdate(); }
+
+    HRESULT ForceUpdate() override
+    {
+        const VQTIHlrView_var result = Self().GetChild(kResult);
+        if (!Links() || !result) return S_OK;
+
+        Links()->LoadLinkedDocuments();
+        const auto shapes = AllShapes();
+        if (!shapes) {
+            result->SetError(GenerationError{"BrokenLink", "VQTDrwGeneration"});
+            return S_FALSE;
+        }
+
+        RaiseEvent(ModelEventPublisher(), kBeforeViewGeneration, nullptr, result.Identity());
+        StoreProjection(*Ref<Feature>(result), ProjectEdges(*shapes, Self().Get(kPlane)));
+        result->SetError(std::nullopt);
+        Self().Set(kGeneratedRevisions, RevisionsOf(*shapes));
+        result->Refresh();
+        return S_OK;
+    }
+
+private:
+    VQTIDftGenViewLinks_var Links() const { return Self().GetChild(kLinks); }
+
+    /// Nothing if one of them is not at hand.
+    std::optional<List<VQTIShape3D_var>> AllShapes() const
+    {
+        const VQTListValVQTBaseUnknown_var objects = Links()->GetLinkedObjects();
+        List<VQTIShape3D_var> shapes = Select<VQTIShape3D>(objects);
+        if (shapes.IsEmpty() || shapes.Size() != objects.Size()) return std::nullopt;
+        return shapes;
+    }
+};
+
+const LateTypes kTypes{kFeatureType, {kLinksType}};
+const ExtensionOf<ViewLinks> kViewLinks{kLinksType};
+const ExtensionOf<GenerativeSpecification> kSpecification{"View", "ViewPLQ"};
+const ExtensionOf<GenerationManager> kManager{"View", "ViewPLQ"};
+
+} // namespace
+
+VQTMathPlane StandardViewPlane(DrwViewType type, const VQTMathPlane& front)
+{
+    const VQTMathVector right = front.first;
+    const VQTMathVector up = front.second;
+    const VQTMathVector out = front.GetNormal();
+    switch (type) {
+    case DrwViewType::Left: return {front.origin, out, up};
+    case DrwViewType::Right: return {front.origin, -out, up};
+    case DrwViewType::Top: return {front.origin, right, -out};
+    case DrwViewType::Bottom: return {front.origin, right, out};
+    case DrwViewType::Rear: return {front.origin, -right, up};
+    case DrwViewType::Isometric: return {front.origin, (right - out).Normalized(), (2 * up - right - out).Normalized()};
+    default: return front;
+    }
+}
+
+VQTIView_var AddGeneratedView(VQTISheet* sheet, const IUnknown* shape, DrwViewType type, const VQTMathPlane& plane,
+                              VQTMathPoint2D position)
+{
+    const VQTISpecObject_var feature = sheet;
+    if (!feature || feature->IsNull() || !Answers<VQTIShape3D>(shape)) return nullptr;
+
+    const VQTIDftViewMakeUp_var makeUp = VQTIDrwFactory_var(feature->GetFeatContainer())->CreateView();
+    makeUp->SetPosition(position);
+    makeUp->SetScale(sheet->GetScale());
+    const VQTIView_var view = makeUp->GetView();
+    view->SetViewType(type);
+    view->GetGenerSpec()->SetProjectionPlane(plane);
+    view->GetGenerSpec()->AddLink(shape);
+    sheet->AddView(makeUp);
+    return view;
+}
+
+HRESULT InvalidateView(const IUnknown* view)
+{
+    const VQTIDftView_var draftingView = view;
+    const VQTIDftGenView_var generated = draftingView ? draftingView->GetGenView() : nullptr;
+    const VQTIDftGenManager_var manager = generated ? generated->GetGenerationManager() : nullptr;
+    if (!manager) return E_FAIL;
+    manager->Invalidate();
+    return S_OK;
+}
+
+} // namespace vqt
+
+VQTDrwGenBufferMgr& VQTDrwGenBufferMgr::GetDrwGenBufferMgr()
+{
+    return vqt::SessionLocal<VQTDrwGenBufferMgr>();
+}

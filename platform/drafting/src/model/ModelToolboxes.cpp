@@ -1,0 +1,261 @@
+#include "drafting/ModelToolboxes.h"
+
+#include "dialog/Notify.h"
+#include "drafting/Callout.h"
+#include "drafting/Sheet.h"
+#include "frame/Dialogs.h"
+#include "frame/Editor.h"
+#include "model/Container.h"
+#include "model/Document.h"
+#include "model/ModelEvents.h"
+#include "runtime/Messages.h"
+#include "runtime/SessionLocal.h"
+#include "runtime/Settings.h"
+
+using vqt::Feature;
+
+VQT_DEFINE_PLATFORM_CLASS(VQTDrwError, VQTError);
+
+namespace {
+
+/// What a view or a sheet is at present to the user.
+class Activation final : public VQTBaseUnknown {
+    VQT_DECLARE_CLASS(Activation);
+
+    static Activation& Of(const IUnknown& element)
+    {
+        return *static_cast<Activation*>(element.GetExtension(MetaObject()));
+    }
+
+    ActivationState state = ActivationState::Inactive;
+    SheetPickMode pickMode = SheetPickMode::AllViews;
+};
+
+VQT_DEFINE_PLATFORM_CLASS(Activation, VQTBaseUnknown);
+
+struct DraftingSession {
+    std::optional<VQTDrwSession> session{std::in_place};
+    std::vector<VQTDrwError::Raised> errors;
+};
+
+VQTIView_var ActiveView()
+{
+    const VQTFrmEditor* const editor = VQTFrmEditor::GetCurrentEditor();
+    const VQTIDftDrawing_var drawing = vqt::DrawingOf(editor ? editor->GetDocument() : nullptr);
+    return drawing ? drawing->GetActiveView() : nullptr;
+}
+
+std::optional<UpdateStatus> StatusOfViewsIn(const VQTIDbsViewsOfComponent_var& holder)
+{
+    VQTListValVQTISpecObject_var views;
+    if (!holder || FAILED(holder->GetViews(views))) return std::nullopt;
+    const bool anyStale = std::ranges::any_of(views, [](const VQTISpecObject* view) {
+        return VQTDfuDSVToolbox::GetViewUpdateStatus(view) == UpdateStatus::OutOfDate;
+    });
+    return anyStale ? UpdateStatus::OutOfDate : UpdateStatus::UpToDate;
+}
+
+void RemoveDefiningCallouts(const Feature& doomed)
+{
+    for (const VQTIViewDefinition* definition : vqt::Select<VQTIViewDefinition>(doomed.GetChildren())) {
+        const VQTIView_var holder = definition->GetCalloutView();
+        if (!holder) continue;
+        for (const VQTIDrwCallout_var& callout : holder->GetCallouts()) {
+            if (callout->GetDefinition() == definition) LifeCycleObject_var(callout)->Remove();
+        }
+    }
+}
+
+bool IsIndispensable(const Feature& feature)
+{
+    const VQTIView_var view = &feature;
+    if (!view) return vqt::Answers<VQTIDrawing>(&feature);
+    const VQTISheet_var sheet = view->GetSheet();
+    return sheet && (sheet->GetMainView() == view || sheet->GetBackgroundView() == view);
+}
+
+vqt::Container* SubContainerOfDrawing(const VQTDocument* document, std::string_view type)
+{
+    const vqt::Ref<Feature> drawing = vqt::DrawingOf(document);
+    return drawing ? drawing->GetContainer()->FindContainer(type) : nullptr;
+}
+
+} // namespace
+
+VQTBaseUnknown_var VQTDftModelToolbox::FindDrawing(const IUnknown* object)
+{
+    if (const Feature* const feature = vqt::As<Feature>(object)) {
+        if (const VQTIDrawing_var drawing = feature->FindUpwards<VQTIDrawing>()) return drawing.Identity();
+    }
+    if (const vqt::Container* const container = vqt::As<vqt::Container>(object)) {
+        for (const std::string_view type : vqt::kDrawingTypes) {
+            if (const Feature* const drawing = container->FindFeature(type)) return drawing;
+        }
+    }
+    return vqt::DrawingOf<VQTBaseUnknown>(vqt::DocumentOf(object));
+}
+
+VQTIDftViewMakeUp_var VQTDftModelToolbox::FindMakeup(const IUnknown* element)
+{
+    const Feature* const feature = vqt::As<Feature>(element);
+    const VQTIView_var view = feature ? feature->FindUpwards<VQTIView>() : nullptr;
+    return view ? view->GetMakeUp() : nullptr;
+}
+
+HRESULT VQTDftModelToolbox::DeleteSpec(const IUnknown* element)
+{
+    const VQTIDftViewMakeUp_var makeUp = element;
+    const vqt::Ref<Feature> feature = makeUp ? makeUp->GetView().Get() : element;
+    const LifeCycleObject_var lifeCycle = feature;
+    if (!lifeCycle || feature->IsNull() || IsIndispensable(*feature)) return E_FAIL;
+
+    VQTListValVQTISpecObject_var views;
+    if (const VQTIDbsViewsOfComponent_var holder = feature) holder->GetViews(views);
+    for (const Feature* view : vqt::Select<Feature>(views)) RemoveDefiningCallouts(*view);
+    lifeCycle->Remove();
+    return S_OK;
+}
+
+std::optional<bool> VQTDfuDSVToolbox::GetLockStatus(const IUnknown* view)
+{
+    const VQTIDrwLock_var lock = view ? view : ActiveView().Get();
+    return lock ? std::optional(lock->IsLocked()) : std::nullopt;
+}
+
+void VQTDfuDSVToolbox::ShowLockPanel(LockedAction action)
+{
+    constexpr std::string_view catalog = "VQTDrwLock";
+    vqt::ShowNotifyBox(
+        {.name = "LockPanel",
+         .style = VQTDlgNotify::Information | VQTDlgNotify::Ok,
+         .title = VQTMsgCatalog::BuildMessage(catalog, "Title"),
+         .text = VQTMsgCatalog::BuildMessage(catalog, action == LockedAction::Update ? "NotUpdated" : "NotEdited")});
+}
+
+std::optional<UpdateStatus> VQTDfuDSVToolbox::GetViewUpdateStatus(const IUnknown* view)
+{
+    if (!vqt::Answers<VQTIView>(view)) return std::nullopt;
+    const VQTIDftGenManager_var manager = view;
+    return manager ? manager->GetUpdateStatus() : UpdateStatus::UpToDate;
+}
+
+std::optional<UpdateStatus> VQTDfuDSVToolbox::GetSheetUpdateStatus(const IUnknown* sheet)
+{
+    return StatusOfViewsIn(VQTISheet_var(sheet));
+}
+
+std::optional<UpdateStatus> VQTDfuDSVToolbox::GetDrawingUpdateStatus(const IUnknown* drawing)
+{
+    return StatusOfViewsIn(VQTIDrawing_var(drawing));
+}
+
+HRESULT VQTDfsViewActivationToolbox::SetActivationState(const IUnknown* view, ActivationMode mode,
+                                                        ActivationState state)
+{
+    const VQTIView_var activated = view;
+    if (!activated) return E_INVALIDARG;
+    if (mode == ActivationMode::Exclusive) {
+        const VQTISheet_var sheet = activated->GetSheet();
+        if (!sheet || FAILED(sheet->SetCurrentView(activated))) return E_FAIL;
+        for (const VQTISpecObject* other : sheet->GetViewList())
+            Activation::Of(*other).state = ActivationState::Inactive;
+    }
+    Activation::Of(*view).state = state;
+    return S_OK;
+}
+
+ActivationState VQTDfsViewActivationToolbox::GetActivationState(const IUnknown* view)
+{
+    return view ? Activation::Of(*view).state : ActivationState::Inactive;
+}
+
+void VQTDfsViewActivationToolbox::SetPickMode(const IUnknown* sheet, SheetPickMode mode)
+{
+    if (sheet) Activation::Of(*sheet).pickMode = mode;
+}
+
+SheetPickMode VQTDfsViewActivationToolbox::GetPickMode(const IUnknown* sheet)
+{
+    return sheet ? Activation::Of(*sheet).pickMode : SheetPickMode::AllViews;
+}
+
+void VQTDfsVisuEventsToolbox::DispatchModify(const IUnknown* element, const IID& iid)
+{
+    VQTModify modification(element, iid);
+    DispatchNotification(element, modification);
+}
+
+void VQTDfsVisuEventsToolbox::DispatchNotification(const IUnknown* element, VQTNotification& notification)
+{
+    vqt::DispatchModelEvent(element, notification);
+}
+
+double GetDrwTolerance(DrwTolerance kind)
+{
+    switch (kind) {
+    case DrwTolerance::ModelExtent: return 1e6;
+    case DrwTolerance::Length: return 1e-3;
+    case DrwTolerance::Angle: return 1e-6;
+    case DrwTolerance::UnitVector:
+    case DrwTolerance::Scale: break;
+    }
+    return 1e-9;
+}
+
+void VQTDrwError::Throw() const
+{
+    vqt::SessionLocal<DraftingSession>().errors.push_back({GetMsgId(), behaviour_, GetNLSMessage()});
+}
+
+std::vector<VQTDrwError::Raised> VQTDrwError::TakeRaised()
+{
+    return std::exchange(vqt::SessionLocal<DraftingSession>().errors, {});
+}
+
+VQTDrwSession* VQTDrwSession::GetSession()
+{
+    std::optional<VQTDrwSession>& session = vqt::SessionLocal<DraftingSession>().session;
+    return session ? &*session : nullptr;
+}
+
+void VQTDrwSession::Dismiss()
+{
+    vqt::SessionLocal<DraftingSession>().session.reset();
+}
+
+void VQTDrwSession::Init(VQTDocument* document)
+{
+    document_ = document;
+}
+
+VQTDocument* VQTDrwSession::GetDocument() const
+{
+    return vqt::As<VQTDocument>(document_.Get());
+}
+
+VQTIContainer_var VQTDrwSession::GetMk1ElementsContainer() const
+{
+    return SubContainerOfDrawing(GetDocument(), "Mk1AnndCont");
+}
+
+void VQTDrwSession::FlushTmpContainer()
+{
+    if (const vqt::Container* const scratch = SubContainerOfDrawing(GetDocument(), "VQTGEO3D")) {
+        for (Feature* leftover : scratch->GetFeatures()) leftover->Remove();
+    }
+}
+
+void VQTDrwOptionsServices::InitOptionsOnDisk()
+{
+    constexpr std::pair<std::string_view, int> defaults[] = {
+        {"GenDim", 0}, {"HLRFilter", 0}, {"VQTDrwAFAskForDelSupport", 0}};
+
+    VQTSettingRepository& options = *VQTSettingRepository::GetRepository("DraftingOptions");
+    std::vector<std::pair<VQTString, VQTSettingRepository::Value>> missing;
+    for (const auto& [key, value] : defaults) {
+        if (!options.ReadSetting<int>(key) && !options.IsLocked(key)) missing.emplace_back(key, value);
+    }
+    if (missing.empty()) return;
+    options.WriteSettings(missing);
+    options.SaveRepository();
+}

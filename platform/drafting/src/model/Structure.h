@@ -1,0 +1,23 @@
+#pragma once
+
+#include "drafting/View.h"
+#include "model/Feature.h"
+
+// The attributes that more than one file of the drafting model works on.
+
+namespace vqt::structure {
+
+inline constexpr ChildAttribute kViews{"Views"};
+inline constexpr Attribute<bool> kIsDetailSheet{"IsDetail"};
+
+inline constexpr Attribute<DrwViewType> kViewType{"ViewType", DrwViewType::Untyped};
+inline constexpr ChildAttribute kMakeUp{"MakeUp"};
+inline constexpr ChildAttribute kLinks{"Links"};
+inline constexpr ChildAttribute kDefinition{"Definition"};
+inline constexpr ChildAttribute kResult{"Result"};
+inline constexpr ChildAttribute kCallouts{"Callouts"};
+
+/// A new view of that late type, with its make-up.
+Feature& CreateView(Container& container, std::string_view type);
+
+} // namespace vqt::structure

@@ -1,0 +1,170 @@
+#include "ViewResult.h"
+
+#include "Structure.h"
+#include "mechanical/Part.h"
+#include "model/Container.h"
+#include "model/ModelEvents.h"
+#include "sketcher/Sketch.h"
+
+#include <map>
+
+namespace vqt {
+namespace {
+
+using namespace structure;
+
+constexpr GeometryTypes kGenerated{
+    .point = "VQTEarlyGenPoint", .curve = "VQTEarlyGenItem", .line = "GenLine", .circle = "GenCircle"};
+
+constexpr ChildAttribute kDrawItems{"DrawItems"};
+constexpr Attribute<bool> kComputed{"Computed"};
+constexpr Attribute<std::vector<std::string>> kError{"Error"};
+
+constexpr Attribute<DrawItemKind> kKind{"Kind", DrawItemKind::Edge};
+constexpr Attribute<bool> kAlongGeometry{"AlongGeometry", true};
+// Numbers, not links: a link into another document would cost each of very many items that document's address.
+constexpr Attribute<int> kSourceLink{"SourceLink", 1};
+constexpr Attribute<int> kSourceEdge{"SourceEdge"};
+
+Feature& AddItem(Feature& result, const Curve2D& geometry)
+{
+    Feature& item = result.GetContainer()->CreateFeature(kGenerated.For(geometry));
+    item.Set(kGeometry, ToReals(geometry));
+    result.AppendChild(kDrawItems, item);
+    return item;
+}
+
+class HlrView final : public FeatureExtension<VQTIHlrView> {
+public:
+    bool HasNoResult() const override { return !Self().Get(kComputed); }
+
+    VQTListValVQTIDrawItem_var GetDrawItems() const override
+    {
+        return Select<VQTIDrawItem>(Self().GetChildren(kDrawItems));
+    }
+
+    VQTIDrawItem_var AddDrawItem(const Curve2D& geometry) override
+    {
+        if (Self().IsNull()) return nullptr;
+        Self().Set(kComputed, true);
+        return &AddItem(Self(), geometry);
+    }
+
+    VQTMathBox2D GetBox() const override
+    {
+        VQTMathBox2D box;
+        for (const Feature* item : Self().GetChildren(kDrawItems)) {
+            if (const std::optional<Curve2D> geometry = GeometryOf(*item)) box.Add(BoxOf(*geometry));
+        }
+        return box;
+    }
+
+    std::optional<GenerationError> GetError() const override
+    {
+        const std::vector<std::string> names = Self().Get(kError);
+        return names.size() == 2 ? std::optional(GenerationError{names[0], names[1]}) : std::nullopt;
+    }
+
+    void SetError(const std::optional<GenerationError>& error) override
+    {
+        error ? Self().Set(kError, {error->key, error->catalog}) : Self().Unset(kError.key);
+    }
+
+    void Refresh() override { AnnounceModified(this); }
+};
+
+class PlaneCurve final : public Implements<VQTPCurve, VQTPLine, VQTPCircle> {
+public:
+    explicit PlaneCurve(Curve2D curve) : curve_(std::move(curve)) {}
+
+    const VQTMetaClass* GetMetaObject() const override { return VQTPCurve::MetaObject(); }
+    const Curve2D& GetCurve() const override { return curve_; }
+    Segment2D GetSegment() const override { return std::get<Segment2D>(curve_); }
+    Arc2D GetArc() const override { return std::get<Arc2D>(curve_); }
+
+private:
+    void* FindOwnInterface(const IID& iid) override
+    {
+        constexpr IID line = VQTPLine::ClassId();
+        constexpr IID circle = VQTPCircle::ClassId();
+        if (iid == line && !std::holds_alternative<Segment2D>(curve_)) return nullptr;
+        if (iid == circle && !std::holds_alternative<Arc2D>(curve_)) return nullptr;
+        return Implements::FindOwnInterface(iid);
+    }
+
+    Curve2D curve_;
+};
+
+class DrawItem final : public FeatureExtension<VQTIDrawItem> {
+public:
+    DrawItemKind GetKind() const override { return Self().Get(kKind); }
+    void SetKind(DrawItemKind kind) override { Self().Set(kKind, kind); }
+    bool GetOrientation() const override { return Self().Get(kAlongGeometry); }
+    void SetOrientation(bool alongGeometry) override { Self().Set(kAlongGeometry, alongGeometry); }
+
+    VQTPCurve_var GetGeometry() const override
+    {
+        std::optional<Curve2D> geometry = GeometryOf(Self());
+        return geometry ? VQTPCurve_var::Adopt(new PlaneCurve(*std::move(geometry))) : nullptr;
+    }
+
+    VQTEdge_var GetSourceEdge() const override
+    {
+        const VQTIShape3D_var shape = SourceShape();
+        if (!shape) return nullptr;
+        for (const VQTEdge_var& edge : shape->GetEdges()) {
+            if (Ref<Feature>(edge)->GetId() == Self().Get(kSourceEdge)) return edge;
+        }
+        return nullptr;
+    }
+
+    bool IsGeneratedFrom(const VQTEdge* edge) const override
+    {
+        const Feature* const feature = As<Feature>(edge);
+        return feature && feature->GetId() == Self().Get(kSourceEdge) && GetSourceEdge() == edge;
+    }
+
+private:
+    VQTIShape3D_var SourceShape() const
+    {
+        const VQTIDftGenView_var view = Self().FindUpwards<VQTIDftGenView>();
+        const VQTIDftGenViewLinks_var links = view ? view->GetLinks() : nullptr;
+        const auto shapes = links ? links->GetLinkedObjects() : VQTListValVQTBaseUnknown_var();
+        const int link = Self().Get(kSourceLink);
+        return shapes.HasPosition(link) ? shapes[link] : nullptr;
+    }
+};
+
+const LateTypes kTypes{kFeatureType, {kHlrViewType, kGenerated.point, kGenerated.curve}};
+const LateTypes kCurveKinds{kGenerated.curve, {kGenerated.line, kGenerated.circle}};
+const GeometryExtensions kReaders{kGenerated};
+const ExtensionOf<HlrView> kHlrView{kHlrViewType};
+const ExtensionOf<DrawItem> kDrawItem{kGenerated.point, kGenerated.curve};
+
+} // namespace
+
+void structure::StoreProjection(Feature& result, const std::vector<ProjectedEdge>& edges)
+{
+    std::multimap<std::pair<int, int>, Ref<Feature>> earlier;
+    for (const Ref<Feature>& item : result.GetChildren(kDrawItems))
+        earlier.insert({{item->Get(kSourceLink), item->Get(kSourceEdge)}, item});
+
+    for (const auto& [link, edge, geometry] : edges) {
+        const auto found = earlier.find({link, edge});
+        if (found == earlier.end() || found->second->IsA() != kGenerated.For(geometry)) {
+            Feature& item = AddItem(result, geometry);
+            item.Set(kSourceEdge, edge);
+            if (link != kSourceLink.fallback) item.Set(kSourceLink, link);
+            continue;
+        }
+        if (GeometryOf(*found->second) != geometry) {
+            found->second->Set(kGeometry, ToReals(geometry));
+            AnnounceModified(found->second);
+        }
+        earlier.erase(found);
+    }
+    for (const auto& [source, item] : earlier) item->Remove();
+    result.Set(kComputed, true);
+}
+
+} // namespace vqt

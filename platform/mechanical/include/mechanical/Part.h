@@ -1,0 +1,79 @@
+#pragma once
+
+#include "math/Geometry3D.h"
+#include "model/SpecObject.h"
+
+VQT_HANDLE(VQTEdge);
+VQT_HANDLE(VQTIBasicTool);
+VQT_HANDLE(VQTIPrtContainer);
+VQT_HANDLE(VQTIPrtPart);
+
+namespace vqt {
+
+struct Segment3D {
+    static constexpr bool kAllReals = true;
+
+    VQTMathPoint start;
+    VQTMathPoint end;
+};
+
+/// Centred on the origin of its plane.
+struct Arc3D {
+    static constexpr bool kAllReals = true;
+
+    VQTMathPlane plane;
+    double radius = 0;
+    double startAngle = 0;
+    double endAngle = 2 * VQTPI;
+};
+
+using Curve3D = std::variant<Segment3D, Arc3D>;
+
+/// The curve as a run of points, close enough for display.
+std::vector<VQTMathPoint> Tessellate(const Curve3D& curve);
+
+} // namespace vqt
+
+class VQTEdge : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTEdge);
+
+    virtual vqt::Curve3D GetCurve() const = 0;
+};
+
+/// The body of a part.
+class VQTIBasicTool : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTIBasicTool);
+
+    virtual VQTEdge_var AddEdge(const vqt::Curve3D& curve) = 0;
+};
+
+class VQTIPrtPart : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTIPrtPart);
+
+    virtual VQTIBasicTool_var GetMainBody() const = 0;
+};
+
+/// The root container of a "VQTPart" document.
+class VQTIPrtContainer : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTIPrtContainer);
+
+    virtual VQTIPrtPart_var GetPart() const = 0;
+};
+
+VQT_HANDLE(VQTIShape3D);
+
+/// What a view can be generated from: a body, a part or a product.
+class VQTIShape3D : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTIShape3D);
+
+    virtual vqt::List<VQTEdge_var> GetEdges() const = 0;
+    /// Changes whenever the edges do.
+    virtual int GetRevision() const = 0;
+};
+
+namespace vqt {
+
+/// The part of a new "VQTPart" document, with an empty body.
+VQTIPrtPart_var NewPart(const VQTUnicodeString& name);
+
+} // namespace vqt

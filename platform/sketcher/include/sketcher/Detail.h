@@ -1,0 +1,38 @@
+#pragma once
+
+#include "math/Geometry2D.h"
+#include "model/SpecObject.h"
+
+VQT_HANDLE(VQTI2DDetail);
+VQT_HANDLE(VQTI2DDitto);
+
+/// The definition of a 2D component. It is a view of a detail sheet, and so answers `VQTIView` and `VQTISketch`.
+class VQTI2DDetail : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTI2DDetail);
+
+    /// Its instances in its own container.
+    virtual vqt::List<VQTI2DDitto_var> GetDittos() const = 0;
+    /// A new instance in a sketch. Empty if the detail would then, however indirectly, hold an instance of itself.
+    virtual VQTI2DDitto_var Instantiate(const IUnknown* sketch) = 0;
+};
+
+/// An instance of a 2D component. It answers neither `VQTI2DDetail` nor `VQTIView`.
+class VQTI2DDitto : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTI2DDitto);
+
+    /// May lie in another document, and is empty while that is closed. In a damaged file it may hold this very ditto.
+    virtual VQTI2DDetail_var GetDetail() const = 0;
+    virtual HRESULT SetDetail(VQTI2DDetail* detail) = 0;
+
+    virtual VQTMathTransformation2D GetMatrix() const = 0;
+    /// Fails for numbers that are not finite.
+    virtual HRESULT SetMatrix(const VQTMathTransformation2D& matrix) = 0;
+};
+
+namespace vqt {
+
+/// Both are kinds of "DrwDetail".
+inline constexpr std::string_view kDetailType = "DrwDetailDefinition";
+inline constexpr std::string_view kDittoType = "DrwDitto";
+
+} // namespace vqt

@@ -1,0 +1,91 @@
+#include "drafting/Callout.h"
+#include "drafting/Standards.h"
+#include "mechanical/Modeler.h"
+#include "support/DrawingTest.h"
+#include "visualisation/PathElement.h"
+
+namespace {
+
+class DraftingModel : public DrawingTest {
+protected:
+    static VQTIHlrView_var ResultOf(const VQTIView* view) { return VQTIDrwResult_var(view)->GetResult(); }
+    static UpdateStatus StatusOf(const VQTIView* view) { return VQTDfuDSVToolbox::GetViewUpdateStatus(view).value(); }
+};
+
+TEST_F(DraftingModel, StartsWithOneIsoSheetThatHasItsTwoViewsAndNoFormat)
+{
+    EXPECT_EQ(vqt::StandardOf(drawing)->name, "ISO");
+    ASSERT_EQ(drawing->GetSheetList().Size(), 1);
+    EXPECT_EQ(sheet->GetScale(), 1.0);
+    EXPECT_EQ(sheet->GetViewList(), (VQTListValVQTISpecObject_var{sheet->GetMainView(), sheet->GetBackgroundView()}));
+    EXPECT_FALSE(VQTIDftSheetFormat_var(sheet)->GetSize());
+}
+
+TEST_F(DraftingModel, ProjectsAShapeOntoEachStandardPlane)
+{
+    for (const auto& [type, box] : std::vector<std::pair<DrwViewType, VQTMathBox2D>>{
+             {DrwViewType::Front, {{0, 0}, {100, 40}}},
+             {DrwViewType::Top, {{0, 0}, {100, 60}}},
+             {DrwViewType::Left, {{-60, 0}, {0, 40}}},
+         }) {
+        const VQTIHlrView_var result = ResultOf(AddGeneratedView(sheet, type));
+        EXPECT_EQ(result->GetBox(), box);
+        EXPECT_EQ(result->GetDrawItems().Size(), 8);
+    }
+}
+
+TEST_F(DraftingModel, KeepsTheItemsOfUnchangedEdgesThroughAnUpdate)
+{
+    const VQTIView_var top = AddGeneratedView(sheet, DrwViewType::Top);
+    const VQTIDrawItem_var item = ResultOf(top)->GetDrawItems()[1];
+    const VQTEdge_var hole = Block()->GetMainBody()->AddEdge(vqt::Arc3D{{.origin = {50, 30, 0}}, 5});
+    EXPECT_EQ(StatusOf(top), UpdateStatus::OutOfDate);
+
+    VQTIDftGenManager_var(top)->Update();
+    const VQTListValVQTIDrawItem_var items = ResultOf(top)->GetDrawItems();
+    EXPECT_EQ(items[1], item);
+    EXPECT_EQ(IDMCircle2D_var(items[9])->GetArc().centre, (VQTMathPoint2D{50, 30}));
+    EXPECT_EQ(items[9]->GetSourceEdge(), hole);
+    EXPECT_EQ(StatusOf(top), UpdateStatus::UpToDate);
+}
+
+TEST_F(DraftingModel, KeepsAViewsResultWhenItsPartIsGoneOrItIsIsolated)
+{
+    AddGeneratedView();
+    session.Remove(*vqt::DocumentOf(Block()));
+    SaveAndReopen();
+    const VQTIView_var view = sheet->GetViewList()[3];
+    EXPECT_EQ(StatusOf(view), UpdateStatus::Unknown);
+    EXPECT_EQ(VQTIDftGenManager_var(view)->ForceUpdate(), S_FALSE);
+    EXPECT_TRUE(ResultOf(view)->GetError());
+
+    VQTIIsolate_var(view)->Isolate();
+    EXPECT_TRUE(view->IsIsolated());
+    EXPECT_EQ(ResultOf(view)->GetDrawItems().Size(), 8);
+}
+
+TEST_F(DraftingModel, RemovesAViewWithItsMakeUpAndTheCalloutThatDefinesIt)
+{
+    const VQTIView_var front = AddGeneratedView();
+    const VQTIView_var section = AddGeneratedView(sheet, DrwViewType::Section);
+    vqt::AddCallout(front, "DrwSectionCallout", vqt::DefineView(section, vqt::DefinitionKind::Section, front));
+    sheet->SetCurrentView(section);
+    EXPECT_EQ(VQTPathElement::To(section)->GetElements(),
+              (VQTListValVQTBaseUnknown_var{drawing, sheet, section->GetMakeUp(), section}));
+
+    EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(section->GetMakeUp()), S_OK);
+    EXPECT_TRUE(front->GetCallouts().IsEmpty());
+    EXPECT_EQ(sheet->GetCurrentView(), sheet->GetMainView());
+    EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(sheet->GetMainView()), E_FAIL);
+}
+
+TEST_F(DraftingModel, RefusesAComponentThatWouldHoldItself)
+{
+    const VQTI2DDetail_var outer = AddDetail();
+    const VQTI2DDetail_var inner = AddDetail();
+    const VQTI2DDitto_var ditto = inner->Instantiate(outer);
+    EXPECT_THAT(inner->GetDittos(), testing::ElementsAre(ditto));
+    EXPECT_FALSE(outer->Instantiate(inner));
+}
+
+} // namespace
