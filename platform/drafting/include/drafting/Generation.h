@@ -41,6 +41,8 @@ class VQTIDftGenView : public virtual VQTBaseUnknown {
     /// A feature of its own. Empty once the view has been isolated.
     virtual VQTIDftGenViewLinks_var GetLinks() const = 0;
     virtual VQTIDftGenManager_var GetGenerationManager() const = 0;
+    /// See `VQTIDftGenBox3D`.
+    virtual bool HasClippingBox() const = 0;
 };
 
 class VQTIDftGenViewLinks : public virtual VQTBaseUnknown {

@@ -19,6 +19,8 @@ struct Standard {
     int version = 0;
     /// Never empty; the first is the default.
     std::vector<SheetStyle> sheetStyles;
+    /// In millimetres, by line thickness; as far as the standard has widths of its own.
+    List<double> lineWidths;
 
     const SheetStyle* FindSheetStyle(std::string_view styleName) const;
 };

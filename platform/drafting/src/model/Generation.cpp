@@ -3,6 +3,7 @@
 #include "Structure.h"
 #include "ViewResult.h"
 #include "drafting/Callout.h"
+#include "drafting/GenerationBoxes.h"
 #include "drafting/ModelToolboxes.h"
 #include "drafting/Sheet.h"
 #include "mechanical/Part.h"
@@ -110,6 +111,7 @@ public:
 
     VQTIDftGenViewLinks_var GetLinks() const override { return Self().GetChild(kLinks); }
     VQTIDftGenManager_var GetGenerationManager() const override { return this; }
+    bool HasClippingBox() const override { return !BoxesOf(this).IsEmpty(); }
 
     VQTISpecObject_var GetResult() const override { return Self().GetChild(kResult); }
 

@@ -78,7 +78,7 @@ public:
     {
         const Ref<Feature> view = makeUp ? makeUp->GetView() : nullptr;
         if (!view || view->GetParent()) return E_INVALIDARG;
-        if (view->Get(kAlias).empty()) view->Set(kAlias, AutomaticName(*view, Self().GetChildren(kViews)));
+        if (view->Get(kAlias).empty()) VQTIAlias_var(view)->SetAlias(AutomaticName(*view, Self().GetChildren(kViews)));
         return Self().AppendChild(kViews, *view);
     }
 

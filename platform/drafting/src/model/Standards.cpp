@@ -36,6 +36,9 @@ std::vector<Standard> ReadStandards()
         Standard standard{element.attribute("name").value(), element.attribute("version").as_int()};
         for (const pugi::xml_node style : element.children("sheet"))
             standard.sheetStyles.push_back(ReadSheetStyle(style));
+        for (const pugi::xml_node line : element.children("line")) {
+            standard.lineWidths.Append(line.attribute("micrometres").as_int() / 1000.0);
+        }
         if (!standard.sheetStyles.empty()) standards.push_back(std::move(standard));
     }
     return standards;

@@ -4,10 +4,12 @@
 #include "drafting/Callout.h"
 #include "drafting/Generation.h"
 #include "drafting/Sheet.h"
+#include "drafting/ViewProperties.h"
 #include "math/Finite.h"
 #include "mechanical/Modeler.h"
 #include "model/Container.h"
 #include "model/Knowledge.h"
+#include "sketcher/Detail.h"
 #include "sketcher/Sketch.h"
 #include "visualisation/PathElement.h"
 
@@ -43,7 +45,7 @@ public:
 
     VQTListValVQTISpecObject_var GetElements() const override
     {
-        constexpr std::array ownParts{kMakeUp.key, kLinks.key, kDefinition.key, kResult.key};
+        constexpr std::array ownParts{kMakeUp.key, kLinks.key, kDefinition.key, kResult.key, kNameFeature.key};
         VQTListValVQTISpecObject_var elements;
         for (const auto& [key, value] : Self().GetSlots()) {
             if (!std::holds_alternative<Children>(value) || std::ranges::count(ownParts, key)) continue;
@@ -161,6 +163,7 @@ Feature& structure::CreateView(Container& container, std::string_view type)
     BindParameter(
         CreateParameter(makeUp, {VQTKeySetDraftCatalog::GetKeyViewMakeUpAngle()}, "Angle", ParameterType::Angle),
         makeUp, kAngle.key);
+    if (type != kDetailType) CreateNameFeature(view);
     return view;
 }
 

@@ -41,7 +41,7 @@ class VQTModifyInvalidate final : public VQTModify {
 class VQTModifyPositionMatrix final : public VQTModify {
     VQT_DECLARE_CLASS(VQTModifyPositionMatrix);
 
-    enum class Kind { Scale = 0, Rotation = 1, Translation = 2 };
+    enum class Kind { Scale = 0, Rotation = 1, Translation = 2, Any = 3 };
 
     VQTModifyPositionMatrix(const IUnknown* element, Kind kind) : VQTModify(element), kind_(kind) {}
 
