@@ -119,7 +119,7 @@ void VQTRender::DrawArc(const vqt::Arc2D& arc)
     painter_.StrokeArc(std::get<vqt::Arc2D>(vqt::Transformed(arc, matrix)), pen_);
 }
 
-void VQTRender::Fill(std::span<const vqt::Contour> contours, vqt::Rgb colour)
+void VQTRender::DrawArea(std::span<const vqt::Contour> contours, vqt::Rgb colour)
 {
     if (!IsInPass() || contours.empty()) return;
     std::vector<vqt::Contour> placed(contours.begin(), contours.end());

@@ -87,7 +87,7 @@ void VQT2DArrowSymbolRep::DrawShading(VQTRender& render) const
     if (head_.symbol == None) return;
     vqt::Contour outline = Flanks();
     if (head_.symbol == Filled) render.DrawArea({&outline, 1});
-    if (head_.symbol == Blanked) render.EraseArea({&outline, 1});
+    if (head_.symbol == Blanked) render.DrawArea({&outline, 1}, vqt::kWhite);
     if (head_.symbol == Filled || head_.symbol == Blanked || head_.symbol == Closed) outline.push_back(outline.front());
     render.DrawPolyline(outline);
 }

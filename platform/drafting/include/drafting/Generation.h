@@ -2,6 +2,7 @@
 
 #include "drafting/View.h"
 #include "math/Curve2D.h"
+#include "visualisation/Painter.h"
 
 VQT_HANDLE(VQTEdge);
 VQT_HANDLE(VQTIDetail);
@@ -74,6 +75,10 @@ class VQTIDftGenManager : public virtual VQTBaseUnknown {
     /// result stays as it was, records an error, and S_FALSE is returned.
     virtual HRESULT Update() = 0;
     virtual HRESULT ForceUpdate() = 0;
+
+    /// Between the two somebody walks the result, and an update fails. They nest.
+    virtual void BeginReadingResult() = 0;
+    virtual void EndReadingResult() = 0;
 };
 
 class VQTIDrwResult : public virtual VQTBaseUnknown {
@@ -112,6 +117,16 @@ class VQTIHlrView : public virtual VQTBaseUnknown {
 
 enum class DrawItemKind : char { Edge = 'e', Support = 's', Zigzag = 'z' };
 
+namespace vqt {
+enum class PointSymbol;
+}
+
+/// How the 3D element behind a draw item looks, as far as it has a look.
+struct DrawItemLook {
+    std::optional<vqt::Rgb> colour;
+    std::optional<vqt::PointSymbol> symbol;
+};
+
 /// A generated curve or point. It answers the IDM interfaces of its geometry too.
 class VQTIDrawItem : public virtual VQTBaseUnknown {
     VQT_INTERFACE(VQTIDrawItem);
@@ -125,6 +140,11 @@ class VQTIDrawItem : public virtual VQTBaseUnknown {
 
     /// A new component of the late type "VQTPCurve"; empty for an item that holds no geometry.
     virtual VQTPCurve_var GetGeometry() const = 0;
+    /// Nothing for a curve.
+    virtual std::optional<VQTMathPoint2D> GetPoint() const = 0;
+
+    virtual DrawItemLook GetSourceLook() const = 0;
+    virtual void SetSourceLook(const DrawItemLook& look) = 0;
 
     /// The edge that the item is the projection of; empty if it is none's, or that is not in the session.
     virtual VQTEdge_var GetSourceEdge() const = 0;

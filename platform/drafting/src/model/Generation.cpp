@@ -142,6 +142,7 @@ public:
     {
         const VQTIHlrView_var result = Self().GetChild(kResult);
         if (!Links() || !result) return S_OK;
+        if (readers_ > 0) return E_FAIL;
 
         Links()->LoadLinkedDocuments();
         const auto shapes = AllShapes();
@@ -158,7 +159,12 @@ public:
         return S_OK;
     }
 
+    void BeginReadingResult() override { ++readers_; }
+    void EndReadingResult() override { --readers_; }
+
 private:
+    int readers_ = 0;
+
     VQTIDftGenViewLinks_var Links() const { return Self().GetChild(kLinks); }
 
     /// Nothing if one of them is not at hand.

@@ -5,6 +5,7 @@
 #include "model/Container.h"
 #include "model/ModelEvents.h"
 #include "sketcher/Sketch.h"
+#include "visualisation/Visu.h"
 
 #include <map>
 
@@ -25,6 +26,8 @@ constexpr Attribute<bool> kAlongGeometry{"AlongGeometry", true};
 // Numbers, not links: a link into another document would cost each of very many items that document's address.
 constexpr Attribute<int> kSourceLink{"SourceLink", 1};
 constexpr Attribute<int> kSourceEdge{"SourceEdge"};
+constexpr Attribute<ColourWord> kSourceColour{"SourceColour"};
+constexpr Attribute<PointSymbol> kSourceSymbol{"SourceSymbol"};
 
 Feature& AddItem(Feature& result, const Curve2D& geometry)
 {
@@ -73,7 +76,8 @@ public:
     void Refresh() override { AnnounceModified(this); }
 };
 
-class PlaneCurve final : public Implements<VQTPCurve, VQTPLine, VQTPCircle> {
+/// It is its own visu: one is made for every edge that is displayed, and an extension would cost more than the rep.
+class PlaneCurve final : public Implements<VQTPCurve, VQTPLine, VQTPCircle>, public VQTExtIVisu {
 public:
     explicit PlaneCurve(Curve2D curve) : curve_(std::move(curve)) {}
 
@@ -82,6 +86,15 @@ public:
     Segment2D GetSegment() const override { return std::get<Segment2D>(curve_); }
     Arc2D GetArc() const override { return std::get<Arc2D>(curve_); }
 
+    VQTRep_var BuildRep() override { return MakeCurveRep(curve_); }
+
+    /// Bare geometry has neither identity nor properties to give its rep.
+    VQTRep* GetRep() override
+    {
+        if (!IsRepUpToDate()) SetVisuRep(BuildRep());
+        return GiveRep();
+    }
+
 private:
     void* FindOwnInterface(const IID& iid) override
     {
@@ -89,7 +102,8 @@ private:
         constexpr IID circle = VQTPCircle::ClassId();
         if (iid == line && !std::holds_alternative<Segment2D>(curve_)) return nullptr;
         if (iid == circle && !std::holds_alternative<Arc2D>(curve_)) return nullptr;
-        return Implements::FindOwnInterface(iid);
+        void* const visu = VQTExtIVisu::FindOwnInterface(iid);
+        return visu ? visu : Implements<VQTPCurve, VQTPLine, VQTPCircle>::FindOwnInterface(iid);
     }
 
     Curve2D curve_;
@@ -106,6 +120,25 @@ public:
     {
         std::optional<Curve2D> geometry = GeometryOf(Self());
         return geometry ? VQTPCurve_var::Adopt(new PlaneCurve(*std::move(geometry))) : nullptr;
+    }
+
+    std::optional<VQTMathPoint2D> GetPoint() const override
+    {
+        const std::optional<Curve2D> geometry = GeometryOf(Self());
+        const auto* const point = geometry ? std::get_if<VQTMathPoint2D>(&*geometry) : nullptr;
+        return point ? std::optional(*point) : std::nullopt;
+    }
+
+    DrawItemLook GetSourceLook() const override
+    {
+        const std::optional<ColourWord> colour = Self().Find(kSourceColour);
+        return {colour ? std::optional(ToRgb(*colour)) : std::nullopt, Self().Find(kSourceSymbol)};
+    }
+
+    void SetSourceLook(const DrawItemLook& look) override
+    {
+        look.colour ? Self().Set(kSourceColour, ToColourWord(*look.colour)) : Self().Unset(kSourceColour.key);
+        look.symbol ? Self().Set(kSourceSymbol, *look.symbol) : Self().Unset(kSourceSymbol.key);
     }
 
     VQTEdge_var GetSourceEdge() const override

@@ -44,9 +44,15 @@ class VQTPathElement final : public VQTBaseUnknown {
     void InitToLeafElement() { cursor_ = GetSize(); }
     VQTBaseUnknown* NextFatherElement() { return cursor_ >= 1 ? elements_[cursor_--].Get() : nullptr; }
 
+    /// How the user is pointing while a pick is decoded into this path. A trap selects all that it decodes.
+    enum class InteractiveContext { Click = 0, Trap = 3 };
+    InteractiveContext GetInteractiveContext() const { return context_; }
+    void SetInteractiveContext(InteractiveContext context) { context_ = context; }
+
     bool operator==(const VQTPathElement& other) const { return elements_ == other.elements_; }
 
 private:
     VQTListValVQTBaseUnknown_var elements_;
     int cursor_ = 0;
+    InteractiveContext context_ = InteractiveContext::Click;
 };

@@ -34,9 +34,8 @@ class VQTRender : public VQTBaseUnknown {
     // In the coordinates of the open rep.
     void DrawPolyline(std::span<const VQTMathPoint2D> points);
     void DrawArc(const vqt::Arc2D& arc);
-    void DrawArea(std::span<const vqt::Contour> contours) { Fill(contours, pen_.colour); }
-    /// Fills with the colour of the paper.
-    void EraseArea(std::span<const vqt::Contour> contours) { Fill(contours, vqt::kWhite); }
+    void DrawArea(std::span<const vqt::Contour> contours) { DrawArea(contours, pen_.colour); }
+    void DrawArea(std::span<const vqt::Contour> contours, vqt::Rgb colour);
     void DrawText(std::string_view text, VQTMathPoint2D anchor, double height, double angle);
     void DrawMarker(VQTMathPoint2D point, vqt::PointSymbol symbol);
 
@@ -46,8 +45,6 @@ private:
         VQTGraphicAttributeSet look;
         vqt::Inheritance imposed = vqt::Inheritance::None; ///< By the open rep or one above it.
     };
-
-    void Fill(std::span<const vqt::Contour> contours, vqt::Rgb colour);
 
     vqt::Painter& painter_;
     Options options_;

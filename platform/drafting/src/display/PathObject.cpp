@@ -1,0 +1,54 @@
+#include "drafting/PathObject.h"
+
+#include "model/Feature.h"
+#include "sketcher/Sketch.h"
+
+namespace vqt {
+namespace {
+
+constexpr std::string_view kPathObjectType = "VQTPathObject";
+constexpr std::string_view kPathLineType = "VQTPath2DLine";
+const LateTypes kPathObjects{kPathObjectType, {kPathLineType}};
+
+class PathObject final : public Implements<VQTIPathObject> {
+public:
+    explicit PathObject(VQTListValVQTBaseUnknown_var path)
+        : path_(std::move(path)),
+          type_(fct_FindMetaObject(!path_.IsEmpty() && Answers<IDMLine2D>(path_[1]) ? kPathLineType : kPathObjectType))
+    {}
+
+    const VQTMetaClass* GetMetaObject() const override { return type_; }
+
+    std::optional<VQTListValVQTBaseUnknown_var> GetPath() const override
+    {
+        if (std::ranges::any_of(Select<VQTISpecObject>(path_), [](const auto& item) { return item->IsNull(); }))
+            return std::nullopt;
+        return path_;
+    }
+
+private:
+    VQTListValVQTBaseUnknown_var path_;
+    const VQTMetaClass* type_;
+};
+
+class PathLine final : public Implements<IDMLine2D> {
+public:
+    VQTMathLine2D GetLine() const override
+    {
+        const auto path = VQTIPathObject_var(this)->GetPath();
+        return path ? IDMLine2D_var((*path)[1])->GetLine() : VQTMathLine2D();
+    }
+};
+const ExtensionOf<PathLine> kPathLine{kPathLineType};
+
+class PathObjectFactory final : public Implements<VQTIPathObjectFactory> {
+public:
+    VQTIPathObject_var CreatePathObject(const VQTListValVQTBaseUnknown_var& path) override
+    {
+        return Make<PathObject>(Select<VQTBaseUnknown>(path));
+    }
+};
+const ExtensionOf<PathObjectFactory> kPathObjectFactory{kFeatureType};
+
+} // namespace
+} // namespace vqt
