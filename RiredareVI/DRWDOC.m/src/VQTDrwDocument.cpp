@@ -1,5 +1,7 @@
 #include "VQTDrwDocument.h"
 
+#include "VQTDrwFrmEditor.h"
+#include "drafting/EditorToolboxes.h"
 #include "drafting/ModelToolboxes.h"
 #include "drafting/Standards.h"
 #include "model/Container.h"
@@ -8,6 +10,7 @@
 #include "runtime/Log.h"
 
 VQT_DEFINE_CLASS(VQTDrwDocument, DataExtension, VQTBaseUnknown, "VQTDrawing");
+VQT_REGISTER_TIE(VQTIEditor, VQTDrwDocument);
 VQT_REGISTER_TIE(VQTInit, VQTDrwDocument);
 
 namespace {
@@ -79,6 +82,10 @@ void VQTDrwDocument::Init(bool isNew)
     const VQTIContainer_var root = GetRootContainer(VQTIContainer::ClassName());
     if (!(root ? InitOpened(root, isNew) : InitNew())) return;
 
+    if (const VQTIDocEvents_var events = this) {
+        vqt::AddCallback(this, events, VQTIDocEvents::EditLinksEvent(), &VQTDrwDocument::_OnEditLinks);
+        vqt::AddCallback(this, events, VQTIDocEvents::SaveLoadEvent(), &VQTDrwDocument::_OnSaveLoad);
+    }
     VQTFormat::OpenSession();
 }
 
@@ -114,4 +121,34 @@ bool VQTDrwDocument::InitOpened(const VQTIContainer_var& root, bool isNew)
     }
     ActivateActiveView(*drawing);
     return true;
+}
+
+VQTFrmEditor* VQTDrwDocument::GetEditor()
+{
+    // Without a layout nobody has told of the closing.
+    if (editor_ && !editor_.Get()->IsClosed()) return editor_.Get();
+    editor_ = new VQTDrwFrmEditor(&Document());
+    vqt::AddCallback(this, VQTFrmLayout::GetCurrentLayout(), VQTFrmEditor::EDITOR_CLOSE_ENDED(),
+                     &VQTDrwDocument::_OnEditorClosed);
+    return editor_.Get();
+}
+
+void VQTDrwDocument::_OnEditorClosed(const vqt::Event& event)
+{
+    if (event.sender->IsEqual(editor_.Get())) {
+        editor_ = nullptr;
+        vqt::RemoveCallbacksOn(this, VQTFrmLayout::GetCurrentLayout(), event.name);
+    }
+    if (VQTDrwSession* const session = VQTDrwSession::GetSession()) session->FlushTmpContainer();
+}
+
+void VQTDrwDocument::_OnEditLinks(const vqt::Event&)
+{
+    VQTDfuHeadersAvailabilityMgr::StartIconMgr(GetEditor());
+    VQTDfuSpecsTreeToolbox::RedrawSpecsTreeFromObjectToLeaf();
+}
+
+void VQTDrwDocument::_OnSaveLoad(const vqt::Event&)
+{
+    if (editor_ && VQTFrmLayout::GetCurrentLayout()) VQTDfuSpecsTreeToolbox::RedrawSpecsTreeFromObjectToLeaf();
 }

@@ -3,6 +3,7 @@
 #include "Living.h"
 #include "frame/Editor.h"
 #include "runtime/SessionLocal.h"
+#include "visualisation/Viewer.h"
 
 VQT_DEFINE_PLATFORM_CLASS(VQTFrmWindow, VQTDlgWindow);
 VQT_DEFINE_PLATFORM_CLASS(VQTFrmLayout, VQTEventSubscriber);
@@ -14,6 +15,11 @@ VQTFrmWindow::VQTFrmWindow(VQTString name, VQTFrmEditor* editor)
     if (VQTFrmLayout* const layout = VQTFrmLayout::GetCurrentLayout()) layout->windows_.emplace_back(this);
     On(this, GetWindCloseNotification(), [this] { RequestDelayedDestruction(); });
     SetVisibility(vqt::Visibility::Shown);
+}
+
+void VQTFrmWindow::SetViewer(VQTViewer* viewer)
+{
+    viewer_ = viewer;
 }
 
 void VQTFrmWindow::RequestDelayedDestruction()

@@ -54,7 +54,7 @@ HRESULT VQTSettingRepository::WriteSettings(const std::vector<std::pair<VQTStrin
 
 void VQTSettingRepository::SaveRepository()
 {
-    saved_ = values_;
+    Commit();
     ++saveCount_;
 }
 

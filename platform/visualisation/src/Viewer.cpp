@@ -19,12 +19,13 @@ void VQT2DViewer::Reframe()
     ReframeOn(viewpoint_->GetContent().GetBoundingElement());
 }
 
-void VQT2DViewer::ReframeOn(const VQT2DBoundingBox& box)
+void VQT2DViewer::ReframeOn(const VQT2DBoundingBox& box, int margin)
 {
     if (box.IsEmpty()) return;
     viewpoint_->SetOrigin(box.low.MidpointTo(box.high));
     const VQTMathVector2D size = box.high - box.low;
-    const double millimetresPerPixel = std::max(size.x / GetWidth(), size.y / GetHeight());
+    const auto within = [margin](int pixels) { return std::max(pixels - 2 * margin, 1); };
+    const double millimetresPerPixel = std::max(size.x / within(GetWidth()), size.y / within(GetHeight()));
     if (millimetresPerPixel > 0) viewpoint_->SetZoom(1 / millimetresPerPixel);
 }
 

@@ -3,7 +3,7 @@
 #include "dialog/Windows.h"
 
 class VQTFrmEditor;
-VQT_HANDLE(VQTViewer);
+class VQTViewer;
 
 /// A window on the document of an editor. It is in the layout from its creation until its destruction is requested.
 class VQTFrmWindow : public VQTDlgWindow {
@@ -16,8 +16,9 @@ class VQTFrmWindow : public VQTDlgWindow {
 
     VQTFrmEditor* GetEditor() const { return editor_.Get(); }
 
-    VQTViewer* GetViewer() const { return viewer_; }
-    void SetViewer(VQTViewer_var viewer) { viewer_ = std::move(viewer); }
+    /// Null for a window that has none.
+    virtual VQTViewer* GetViewer() { return viewer_.Get(); }
+    void SetViewer(VQTViewer* viewer);
 
     /// What the title bar shows.
     VQTUnicodeString GetBaseName() const { return GetTitle(); }
@@ -27,7 +28,7 @@ class VQTFrmWindow : public VQTDlgWindow {
 
 private:
     vqt::Weak<VQTFrmEditor> editor_;
-    VQTViewer_var viewer_;
+    vqt::Weak<VQTViewer> viewer_;
 };
 
 /// The document windows of the application. It publishes the events of windows and editors.

@@ -52,6 +52,8 @@ public:
     bool IsLocked(std::string_view key) const { return locked_.contains(key); }
 
     /// Makes the present values the ones that `Rollback` returns to.
+    void Commit() { saved_ = values_; }
+    /// Commits them, as the user's lasting choice.
     void SaveRepository();
     void Rollback();
     int GetSaveCount() const { return saveCount_; }

@@ -51,8 +51,8 @@ class VQT2DViewer : public VQTViewer {
     VQT2DViewpoint& GetMain2DViewpoint() { return *viewpoint_; }
 
     void Reframe() override;
-    /// An empty box changes nothing.
-    void ReframeOn(const VQT2DBoundingBox& box);
+    /// An empty box changes nothing. The margin is in pixels.
+    void ReframeOn(const VQT2DBoundingBox& box, int margin = 0);
 
 private:
     vqt::Ref<VQT2DViewpoint> viewpoint_ = vqt::Make<VQT2DViewpoint>();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "drafting/View.h"
+
+VQT_HANDLE(VQTIDbiViewPositioningLink);
+VQT_HANDLE(VQTIDrwRelation);
+
+/// Ties the place of a view on its sheet to that of its reference view. Every view answers it.
+class VQTIDbiViewPositioningLink : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTIDbiViewPositioningLink);
+
+    virtual VQTIView_var GetReference() const = 0;
+    /// Moves the view onto its line of alignment, by the shortest way. Both fail for a view without reference.
+    virtual HRESULT Link() = 0;
+    virtual HRESULT Unlink() = 0;
+};
+
+/// What a view's make-up keeps of its positioning link: whether it holds, and the direction of the line of alignment.
+class VQTIDrwRelation : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTIDrwRelation);
+
+    virtual bool IsAligned() const = 0;
+    /// Takes the line through the two views, as they lie now, for the line of alignment.
+    virtual void FollowPositions() = 0;
+};
+
+namespace vqt {
+
+/// Empty unless the make-up's view has a reference view, and has been linked to it or unlinked from it.
+VQTIDrwRelation_var PositioningRelationOf(const VQTIDftViewMakeUp* makeUp);
+
+} // namespace vqt
