@@ -1,5 +1,6 @@
 #include "DimensionModel.h"
 #include "annotation/Annotation.h"
+#include "math/Finite.h"
 
 VQT_DEFINE_PLATFORM_CLASS(VQTDrwDimModifyNotif, VQTModify);
 VQT_DEFINE_PLATFORM_CLASS(VQTDrwDimColorStatusNotif, VQTModify);
@@ -9,17 +10,13 @@ namespace {
 
 constexpr Attribute<int> kDualDisplay{"DualDisplay"};
 constexpr Attribute<int> kValuePlacement{"ValuePlacement"};
+constexpr Attribute<int> kAngleSector{"AngleSector", 1};
 constexpr Attribute<VQTMathPoint2D> kInitialPosition{"InitialPosition"};
 constexpr Attribute<VQTMathPoint2D> kClipPoint{"ClipPoint"};
 constexpr Attribute<int> kClipSide{"ClipSide"};
 constexpr Attribute<bool> kGenerated{"Generated"};
 constexpr Attribute<int> kVersion{"Version"};
 constexpr LinkAttribute kSystem{"System"};
-
-bool IsFinite(VQTMathPoint2D point)
-{
-    return std::isfinite(point.x) && std::isfinite(point.y);
-}
 
 class Dimension final : public FeatureExtension<VQTIDrwDimDimension, VQTIDrwAnnotationComponent> {
 public:
@@ -28,6 +25,17 @@ public:
     int GetValuePlacement() const override { return Self().Get(kValuePlacement); }
     HRESULT SetValuePlacement(int placement) override { return SetCode(kValuePlacement, placement); }
 
+    int GetAngleSector() const override { return Self().Get(kAngleSector); }
+
+    void SetAngleSector(int sector) override
+    {
+        const VQTIDrwDimValue_var value = Get(kValue);
+        if (value && sector == VQTDrwDimServices::GetComplementaryAngleSector(GetAngleSector())) {
+            value->Set(VQTIDrwDimValue::kMeasure, 2 * VQTPI - value->Get(VQTIDrwDimValue::kMeasure));
+        }
+        Self().Set(kAngleSector, sector);
+    }
+
     VQTMathPoint2D GetPosition(Position which) const override
     {
         return which == Position::Initial ? Self().Get(kInitialPosition) : Annotation()->GetPosition();
@@ -35,7 +43,7 @@ public:
 
     HRESULT SetPosition(VQTMathPoint2D position, bool withLine, bool asInitial) override
     {
-        if (!IsFinite(position)) return E_INVALIDARG;
+        if (!AllFinite(position)) return E_INVALIDARG;
         Annotation()->SetPosition(position);
         if (asInitial) Self().Set(kInitialPosition, position);
         if (const VQTIDrwDimDimensionLine_var line = Get(kLine)) {
@@ -54,7 +62,7 @@ public:
 
     HRESULT SetClip(Clip clip) override
     {
-        if (!IsFinite(clip.point) || (clip.side != 1 && clip.side != 2)) return E_INVALIDARG;
+        if (!AllFinite(clip.point) || (clip.side != 1 && clip.side != 2)) return E_INVALIDARG;
         Self().Set(kClipPoint, clip.point);
         Self().Set(kClipSide, clip.side);
         return S_OK;

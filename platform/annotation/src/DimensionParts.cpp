@@ -1,4 +1,5 @@
 #include "DimensionModel.h"
+#include "math/Finite.h"
 
 namespace vqt {
 namespace {
@@ -34,7 +35,7 @@ class ExtensionLine final : public FeatureExtension<VQTIDrwDimExtensionLine> {
 public:
     HRESULT AddInterruption(int line, VQTMathPoint2D from, VQTMathPoint2D to) override
     {
-        if (!IsLine(line) || !(from.DistanceTo(to) > 0)) return E_INVALIDARG;
+        if (!IsLine(line) || from == to || !AllFinite(from) || !AllFinite(to)) return E_INVALIDARG;
         std::vector<VQTMathPoint2D> points = Self().Get(kInterruptions[line - 1]);
         points.insert(points.end(), {from, to});
         Self().Set(kInterruptions[line - 1], std::move(points));

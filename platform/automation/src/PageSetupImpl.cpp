@@ -70,6 +70,12 @@ const vqt::PaperFormat* vqt::FindPaperFormat(VqtPaperSize size)
     return found == std::end(kPaperFormats) ? nullptr : found;
 }
 
+const vqt::PaperFormat* vqt::FindPaperFormat(std::string_view name)
+{
+    const PaperFormat* const found = std::ranges::find(kPaperFormats, name, &PaperFormat::name);
+    return found == std::end(kPaperFormats) ? nullptr : found;
+}
+
 VqtPaperSize vqt::PaperSizeOf(double width, double height)
 {
     const auto [shorter, longer] = std::minmax(width, height);

@@ -1,6 +1,7 @@
 #include "mechanical/Part.h"
 
 #include "math/Curve2D.h"
+#include "mechanical/Product.h"
 #include "model/Container.h"
 #include "model/Persistency.h"
 #include "model/Session.h"
@@ -77,6 +78,7 @@ public:
         Feature& part = root->CreateFeature(kPartType);
         part.Set(kAlias, std::filesystem::path(Self().DisplayName()).stem());
         part.CreateChild(kMainBody, kBodyType).Set(kAlias, "Body");
+        ProductOfPart(&part);
     }
 
     VQTBaseUnknown_var GetRootContainer(std::string_view interfaceName) override
@@ -108,9 +110,27 @@ std::vector<VQTMathPoint> Tessellate(const Curve3D& curve)
     return points;
 }
 
+Curve3D Transformed(const Curve3D& curve, const VQTMathTransformation& transformation)
+{
+    if (const auto* const segment = std::get_if<Segment3D>(&curve)) {
+        return Segment3D{transformation * segment->start, transformation * segment->end};
+    }
+    Arc3D arc = std::get<Arc3D>(curve);
+    arc.plane = {transformation * arc.plane.origin, transformation * arc.plane.first,
+                 transformation * arc.plane.second};
+    return arc;
+}
+
 VQTIPrtPart_var NewPart(const VQTUnicodeString& name)
 {
     return VQTIPrtContainer_var(VQTSession::GetPtrSession()->New("VQTPart", name + ".VQTPart")->GetRoot())->GetPart();
 }
 
 } // namespace vqt
+
+std::vector<VQTIShape3D::PlacedEdge> VQTIShape3D::GetPlacedEdges() const
+{
+    std::vector<PlacedEdge> placed;
+    for (const VQTEdge_var& edge : GetEdges()) placed.push_back({edge});
+    return placed;
+}

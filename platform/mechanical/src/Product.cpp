@@ -1,5 +1,6 @@
 #include "mechanical/Product.h"
 
+#include "mechanical/Part.h"
 #include "model/Container.h"
 #include "model/Document.h"
 #include "model/Persistency.h"
@@ -33,6 +34,53 @@ public:
     void SetPosition(const VQTMathTransformation& position) override { Self().Set(kPosition, position); }
 };
 
+/// A product shows its own shape and those of the products below it, where they lie in the assembly.
+class ProductShape final : public FeatureExtension<VQTIShape3D> {
+public:
+    List<VQTEdge_var> GetEdges() const override
+    {
+        List<VQTEdge_var> edges;
+        for (const PlacedEdge& placed : GetPlacedEdges()) edges.Append(placed.edge);
+        return edges;
+    }
+
+    std::vector<PlacedEdge> GetPlacedEdges() const override
+    {
+        std::vector<PlacedEdge> placed;
+        for (const auto& [shape, position] : PlacedShapes()) {
+            for (const VQTEdge_var& edge : shape->GetEdges()) placed.push_back({edge, position});
+        }
+        return placed;
+    }
+
+    int GetRevision() const override
+    {
+        std::string state;
+        for (const auto& [shape, position] : PlacedShapes()) {
+            state += std::to_string(shape->GetRevision());
+            for (const double real : std::bit_cast<RealsOf<VQTMathTransformation>>(position))
+                state += ' ' + FormatNumber(real);
+            state += ';';
+        }
+        return static_cast<int>(HashText(state));
+    }
+
+private:
+    std::vector<std::pair<VQTIShape3D_var, VQTMathTransformation>> PlacedShapes() const
+    {
+        List<VQTIProduct_var> products{this};
+        products.AppendAll(VQTIDescendants_var(this)->GetAllChildren(VQTIProduct::ClassId()));
+
+        std::vector<std::pair<VQTIShape3D_var, VQTMathTransformation>> shapes;
+        for (const VQTIProduct_var& product : products) {
+            // Only in a damaged file is the shape a product, which could then be this very one.
+            const VQTIShape3D_var shape = product->GetShape();
+            if (shape && !Answers<VQTIProduct>(shape)) shapes.emplace_back(shape, AbsolutePositionOf(product));
+        }
+        return shapes;
+    }
+};
+
 class ProductDocument final : public DocumentExtension<VQTInit> {
 public:
     void Init(bool isNew) override
@@ -47,10 +95,10 @@ public:
     }
 };
 
-const LateTypes kDocumentTypes{"VQTDocument", {kProductDocumentType}};
 const LateTypes kContainerTypes{"VQTFeatCont", {kProductContainerType}};
 const LateTypes kFeatureTypes{kFeatureType, {kProductType}};
 const ExtensionOf<Product> kProduct{kProductType};
+const ExtensionOf<ProductShape> kProductShape{kProductType};
 const ExtensionOf<ProductDocument> kProductDocument{kProductDocumentType};
 
 } // namespace

@@ -60,8 +60,6 @@ class VQTIDrwDimDimension : public vqt::Record<VQTIDrwDimDimension> {
     static constexpr Field<VQTDrwDimType> kType{"Type"};
     /// Whether the dimension line stops at the axis.
     static constexpr Field<bool> kHalf{"Half"};
-    /// Which of the four angles between two lines is measured, from 1.
-    static constexpr Field<int> kAngleSector{"AngleSector", 1};
 
     static constexpr PartField<VQTIDrwDimValue> kValue{"Value"};
     static constexpr PartField<VQTIDrwDimDimensionLine> kLine{"Line"};
@@ -72,6 +70,10 @@ class VQTIDrwDimDimension : public vqt::Record<VQTIDrwDimDimension> {
     virtual HRESULT SetDualDisplay(int display) = 0;
     virtual int GetValuePlacement() const = 0;
     virtual HRESULT SetValuePlacement(int placement) = 0;
+
+    /// Which way round an angle is measured: 1 is counter-clockwise from the first element. The measure follows.
+    virtual int GetAngleSector() const = 0;
+    virtual void SetAngleSector(int sector) = 0;
 
     virtual VQTMathPoint2D GetPosition(Position which) const = 0;
     /// Moves the value, with or without the dimension line. The new position can be made the initial one.

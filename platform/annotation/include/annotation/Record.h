@@ -2,6 +2,8 @@
 
 #include "model/Feature.h"
 
+#include <cmath>
+
 namespace vqt {
 
 /// A value that a record of type `Owner` holds.
@@ -28,9 +30,13 @@ public:
         return As<Feature>(GetImpl())->Get(field);
     }
 
+    /// A number that is not finite, which no file could store, is ignored.
     template <class T>
     void Set(const vqt::Field<Self, T>& field, std::type_identity_t<T> value)
     {
+        if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isfinite(value)) return;
+        }
         As<Feature>(GetImpl())->Set(field, std::move(value));
     }
 

@@ -93,7 +93,11 @@ auto AddressesOf(const Arguments&... arguments)
 template <class Interface, class Class>
 class AutomationTie : public TieBase<Interface, Class> {
 public:
-    using TieBase<Interface, Class>::TieBase;
+    /// A class that has a member `OnBound` is told that it can reach its component from now on.
+    explicit AutomationTie(Class& target) : TieBase<Interface, Class>(target)
+    {
+        if constexpr (requires { target.OnBound(); }) target.OnBound();
+    }
 
 protected:
     /// The member runs whatever the first hook does, also while a script is replayed.

@@ -41,6 +41,9 @@ class VQTIProjection : public VQTIDirectedDefinition {
 
 class VQTIDetail : public VQTIViewDefinition {
     VQT_INTERFACE(VQTIDetail, VQTIViewDefinition);
+
+    /// False for the clipping of a view.
+    virtual bool DefinesDetailView() const = 0;
 };
 
 /// Shows, in the view that it lies in, how another view is defined.
@@ -63,6 +66,12 @@ inline constexpr std::string_view kCalloutType = "DrwCallout";
 
 /// Gives `definedView` its definition, with an empty profile on the plane of `calloutView`.
 VQTIViewDefinition_var DefineView(VQTIView* definedView, DefinitionKind kind, VQTIView* calloutView);
+
+/// Each gives a view an empty profile on its own plane, in place of any earlier one of that sort.
+VQTIViewDefinition_var AddBreakout(VQTIView* view);
+VQTIDetail_var AddClipping(VQTIView* view, DefinitionKind kind = DefinitionKind::Detail);
+/// Gives a view a copy of another's breakout.
+HRESULT CopyBreakout(VQTIView* from, VQTIView* to);
 
 /// A new callout of that late type in a view, without arrows and texts.
 VQTIDrwCallout_var AddCallout(VQTIView* view, std::string_view type, const IUnknown* definition);

@@ -25,6 +25,9 @@ VQT_HANDLE(VQTIView);
 
 enum class SheetKind { Ordinary, Detail };
 
+/// A detail that is made for a user is loaded at once, ready to be worked in.
+enum class DetailCreation { Interactive = 0, Batch = 1 };
+
 /// The root of a drawing or of a 2D layout.
 class VQTIDrawing : public virtual VQTBaseUnknown {
     VQT_INTERFACE(VQTIDrawing);
@@ -75,7 +78,7 @@ class VQTIDrwFactory : public virtual VQTBaseUnknown {
     virtual VQTISheet_var CreateSheet() = 0;
     /// The make-up of a new view, or of the definition of a new 2D component.
     virtual VQTIDftViewMakeUp_var CreateView() = 0;
-    virtual VQTIDftViewMakeUp_var CreateDetail() = 0;
+    virtual VQTIDftViewMakeUp_var CreateDetail(DetailCreation creation = DetailCreation::Batch) = 0;
 };
 
 /// Answered by a document's compound container.

@@ -13,6 +13,7 @@ VQT_HANDLE(VQTIDrwResult);
 VQT_HANDLE(VQTIHlrView);
 VQT_HANDLE(VQTIProjection);
 VQT_HANDLE(VQTISection);
+VQT_HANDLE(VQTIViewDefinition);
 VQT_HANDLE(VQTPCircle);
 VQT_HANDLE(VQTPCurve);
 VQT_HANDLE(VQTPLine);
@@ -33,6 +34,10 @@ class VQTIGenerSpec : public virtual VQTBaseUnknown {
     virtual VQTISection_var GetSection() const = 0;
     virtual VQTIProjection_var GetProjection() const = 0;
     virtual VQTIDetail_var GetDetail() const = 0;
+
+    /// Any view can have these two besides.
+    virtual VQTIViewDefinition_var GetBreakout() const = 0;
+    virtual VQTIDetail_var GetClipping() const = 0;
 };
 
 /// The generative side of a generated view; see `VQTIDftView::GetGenView`.

@@ -9,6 +9,8 @@ namespace {
 
 using namespace structure;
 
+constexpr std::string_view kBreakoutType = "Breakout";
+
 constexpr ChildAttribute kProfile{"Profile"};
 constexpr LinkAttribute kCalloutView{"CalloutView"};
 constexpr Attribute<bool> kInverted{"Inverted"};
@@ -64,6 +66,15 @@ public:
     void Invert() override { this->Self().Set(kInverted, !this->Self().Get(kInverted)); }
 };
 
+class Detail final : public Definition<VQTIDetail> {
+public:
+    bool DefinesDetailView() const override
+    {
+        const Feature* const view = Self().GetParent();
+        return view && view->GetChild(kDefinition) == &Self();
+    }
+};
+
 class Callout final : public FeatureExtension<VQTIDrwCallout> {
 public:
     int GetTypeCode() const override { return Self().Get(kTypeCode); }
@@ -71,14 +82,24 @@ public:
     VQTISpecObject_var GetDefinition() const override { return Self().GetLink(kShownDefinition); }
 };
 
-const LateTypes kTypes{kFeatureType, {"Section", "Projection", "Detail", kCalloutType}};
+Feature* Define(Feature& view, ChildAttribute slot, std::string_view type, const VQTISketch_var& support)
+{
+    view.Unset(slot.key);
+    Feature& definition = view.CreateChild(slot, type);
+    definition.SetLink(kCalloutView, support);
+    definition.CreateChild(kProfile, kSketchType).Set(kPlane, support->GetPlane());
+    return &definition;
+}
+
+const LateTypes kTypes{kFeatureType, {"Section", "Projection", "Detail", kBreakoutType, kCalloutType}};
 const LateTypes kDetailKinds{"Detail", {"QuickDetail"}};
 const LateTypes kCalloutKinds{kCalloutType,
                               {"DrwSectionCallout", "DrwProjectionCallout", "DrwDetailCallout", "DrwBreakCallout"}};
 
 const ExtensionOf<DirectedDefinition<VQTISection>> kSection{"Section"};
 const ExtensionOf<DirectedDefinition<VQTIProjection>> kProjection{"Projection"};
-const ExtensionOf<Definition<VQTIDetail>> kDetail{"Detail"};
+const ExtensionOf<Detail> kDetail{"Detail"};
+const ExtensionOf<Definition<VQTIViewDefinition>> kBreakoutDefinition{kBreakoutType};
 const ExtensionOf<Callout> kCallout{kCalloutType};
 
 } // namespace
@@ -89,11 +110,31 @@ VQTIViewDefinition_var DefineView(VQTIView* definedView, DefinitionKind kind, VQ
     const VQTISketch_var support = calloutView;
     if (!view || view->IsNull() || !support || FAILED(definedView->SetReferenceView(calloutView))) return nullptr;
 
-    view->Unset(kDefinition.key);
-    Feature& definition = view->CreateChild(kDefinition, TypeOf(kind));
-    definition.SetLink(kCalloutView, calloutView);
-    definition.CreateChild(kProfile, kSketchType).Set(kPlane, support->GetPlane());
-    return &definition;
+    return Define(*view, kDefinition, TypeOf(kind), support);
+}
+
+VQTIViewDefinition_var AddBreakout(VQTIView* view)
+{
+    Feature* const feature = As<Feature>(view);
+    return feature && !feature->IsNull() ? Define(*feature, kBreakout, kBreakoutType, view) : nullptr;
+}
+
+VQTIDetail_var AddClipping(VQTIView* view, DefinitionKind kind)
+{
+    Feature* const feature = As<Feature>(view);
+    return feature && !feature->IsNull() ? Define(*feature, kClipping, TypeOf(kind), view) : nullptr;
+}
+
+HRESULT CopyBreakout(VQTIView* from, VQTIView* to)
+{
+    const Feature* const breakout = from ? As<Feature>(from)->GetChild(kBreakout) : nullptr;
+    Feature* const view = As<Feature>(to);
+    if (!breakout || !view || view->IsNull() || to->IsEqual(from)) return E_FAIL;
+
+    view->Unset(kBreakout.key);
+    Feature& copy = breakout->CopyInto(*view->GetContainer());
+    copy.SetLink(kCalloutView, view);
+    return view->AppendChild(kBreakout, copy);
 }
 
 VQTIDrwCallout_var AddCallout(VQTIView* view, std::string_view type, const IUnknown* definition)

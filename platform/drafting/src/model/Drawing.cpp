@@ -1,6 +1,7 @@
 #include "drafting/Drawing.h"
 
 #include "Structure.h"
+#include "drafting/ModelToolboxes.h"
 #include "drafting/Sheet.h"
 #include "drafting/Standards.h"
 #include "model/Container.h"
@@ -13,7 +14,6 @@ namespace {
 
 using namespace structure;
 
-constexpr ChildAttribute kSheets{"Sheets"};
 constexpr LinkAttribute kCurrentSheet{"CurrentSheet"};
 
 /// The late types of a drawing, or of a 2D layout.
@@ -98,7 +98,16 @@ public:
 
     VQTISheet_var CreateSheet() override { return &Self().CreateFeature(FamilyOf(Self()).sheet); }
     VQTIDftViewMakeUp_var CreateView() override { return MakeUpOfNew(FamilyOf(Self()).view); }
-    VQTIDftViewMakeUp_var CreateDetail() override { return MakeUpOfNew(kDetailType); }
+
+    VQTIDftViewMakeUp_var CreateDetail(DetailCreation creation) override
+    {
+        const VQTIDftViewMakeUp_var makeUp = MakeUpOfNew(kDetailType);
+        if (creation == DetailCreation::Interactive) {
+            VQTDfsViewActivationToolbox::SetActivationState(makeUp->GetView(), ActivationMode::Additive,
+                                                            ActivationState::Loaded);
+        }
+        return makeUp;
+    }
 
 private:
     VQTIDftViewMakeUp_var MakeUpOfNew(std::string_view type)

@@ -16,7 +16,6 @@ namespace {
 
 using namespace structure;
 
-constexpr std::string_view kLinksType = "GenViewLinks";
 constexpr LinkAttribute kPositiveLinks{VQTKeySetDraftCatalog::GetKeyPositiveLinks()};
 /// The revisions of the shapes at the last generation. Unset while the view is out of date for any other reason.
 constexpr Attribute<std::vector<int>> kGeneratedRevisions{"GeneratedRevisions"};
@@ -52,9 +51,9 @@ std::vector<ProjectedEdge> ProjectEdges(const List<VQTIShape3D_var>& shapes, con
 {
     std::vector<ProjectedEdge> projected;
     for (int link = 1; link <= shapes.Size(); ++link) {
-        for (const VQTEdge_var& edge : shapes[link]->GetEdges()) {
-            if (auto geometry =
-                    std::visit([&](const auto& curve) { return Project(curve, plane); }, edge->GetCurve())) {
+        for (const auto& [edge, position] : shapes[link]->GetPlacedEdges()) {
+            if (auto geometry = std::visit([&](const auto& curve) { return Project(curve, plane); },
+                                           Transformed(edge->GetCurve(), position))) {
                 projected.push_back({link, Ref<Feature>(edge)->GetId(), *std::move(geometry)});
             }
         }
@@ -108,6 +107,9 @@ public:
     VQTISection_var GetSection() const override { return Self().GetChild(kDefinition); }
     VQTIProjection_var GetProjection() const override { return Self().GetChild(kDefinition); }
     VQTIDetail_var GetDetail() const override { return Self().GetChild(kDefinition); }
+
+    VQTIViewDefinition_var GetBreakout() const override { return Self().GetChild(kBreakout); }
+    VQTIDetail_var GetClipping() const override { return Self().GetChild(kClipping); }
 
     VQTIDftGenViewLinks_var GetLinks() const override { return Self().GetChild(kLinks); }
     VQTIDftGenManager_var GetGenerationManager() const override { return this; }

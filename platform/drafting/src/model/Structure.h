@@ -7,6 +7,9 @@
 
 namespace vqt::structure {
 
+inline constexpr std::string_view kLinksType = "GenViewLinks";
+
+inline constexpr ChildAttribute kSheets{"Sheets"};
 inline constexpr ChildAttribute kViews{"Views"};
 inline constexpr Attribute<bool> kIsDetailSheet{"IsDetail"};
 
@@ -14,6 +17,8 @@ inline constexpr Attribute<DrwViewType> kViewType{"ViewType", DrwViewType::Untyp
 inline constexpr ChildAttribute kMakeUp{"MakeUp"};
 inline constexpr ChildAttribute kLinks{"Links"};
 inline constexpr ChildAttribute kDefinition{"Definition"};
+inline constexpr ChildAttribute kBreakout{"Breakout"};
+inline constexpr ChildAttribute kClipping{"Clipping"};
 inline constexpr ChildAttribute kResult{"Result"};
 inline constexpr ChildAttribute kCallouts{"Callouts"};
 

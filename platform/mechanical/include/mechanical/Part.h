@@ -1,6 +1,6 @@
 #pragma once
 
-#include "math/Geometry3D.h"
+#include "math/Transformation3D.h"
 #include "model/SpecObject.h"
 
 VQT_HANDLE(VQTEdge);
@@ -31,6 +31,9 @@ using Curve3D = std::variant<Segment3D, Arc3D>;
 
 /// The curve as a run of points, close enough for display.
 std::vector<VQTMathPoint> Tessellate(const Curve3D& curve);
+
+/// The transformation is expected to be rigid.
+Curve3D Transformed(const Curve3D& curve, const VQTMathTransformation& transformation);
 
 } // namespace vqt
 
@@ -67,6 +70,14 @@ class VQTIShape3D : public virtual VQTBaseUnknown {
     VQT_INTERFACE(VQTIShape3D);
 
     virtual vqt::List<VQTEdge_var> GetEdges() const = 0;
+
+    struct PlacedEdge {
+        VQTEdge_var edge;
+        VQTMathTransformation position;
+    };
+    /// Each edge as often as the shape places it.
+    virtual std::vector<PlacedEdge> GetPlacedEdges() const;
+
     /// Changes whenever the edges do.
     virtual int GetRevision() const = 0;
 };

@@ -36,7 +36,7 @@ inline constexpr std::string_view kProductType = "Product";
 /// The root of a document of type "VQTProduct", which a new document has from the start; empty for other documents.
 VQTIProduct_var RootProductOf(const VQTDocument* document);
 
-/// The product that stands for a part's feature. It is made on the first request.
+/// The product that stands for a part's feature. A part that has none yet gets one.
 VQTIProduct_var ProductOfPart(const IUnknown* part);
 
 /// Where a product lies within the root of its assembly.
