@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Registration.h"
-#include "frame/Layers.h"
+#include "visualisation/Layers.h"
 
 VQT_HANDLE(VQTIDftPrivateLayersAndFilters);
 

@@ -2,8 +2,6 @@
 
 #include "model/Container.h"
 
-inline constexpr std::string_view kMirrorContainerType = "VQTDrwMirrorCont";
-
 /// The sub-containers that are a kind of `type`, in member order.
 inline vqt::List<VQTIContainer_var> SubContainersOfKind(const VQTIContainer& container, std::string_view type)
 {

@@ -1,5 +1,6 @@
 #include "VQTDrwDocument.h"
 
+#include "DrawingAccess.h"
 #include "VQTDrwFrmEditor.h"
 #include "drafting/EditorToolboxes.h"
 #include "drafting/ModelToolboxes.h"
@@ -46,17 +47,6 @@ void RefuseDocumentWithoutDrawing()
     VQTSession::GetPtrSession()->AddError({kNoDrawingErrorCode, "ERR_0013", "VQTFMSaveLoadError"});
 }
 
-void ActivateActiveView(const VQTIDftDrawing& drawing)
-{
-    const VQTIView_var view = drawing.GetActiveView();
-    if (!view) {
-        vqt::AssertionFailed("Impossible to retrieve active view");
-    } else if (FAILED(VQTDfsViewActivationToolbox::SetActivationState(view, ActivationMode::Exclusive,
-                                                                      ActivationState::Active))) {
-        vqt::AssertionFailed("Impossible to activate the view");
-    }
-}
-
 } // namespace
 
 VQTDocument& VQTDrwDocument::Document() const
@@ -97,6 +87,7 @@ bool VQTDrwDocument::InitNew()
         VQTSysLogAbend(">> FATAL ERROR in VQTDrwDocument::Init, bad VQTDrawing initialization.\n");
         return false;
     }
+    if (const VQTIStandardManager_var manager = this) manager->LoadLayersAndFilters("VQTDftStdLayersAndFilters.xml");
     if (const VQTIDrwFactory_var factory = structure->CreateDraftingStructure()) CreateDrawing(Document(), *factory);
     return true;
 }
@@ -119,7 +110,7 @@ bool VQTDrwDocument::InitOpened(const VQTIContainer_var& root, bool isNew)
         RefuseDocumentWithoutDrawing();
         return false;
     }
-    ActivateActiveView(*drawing);
+    ActivateActiveView(*drawing, "Impossible to activate the view");
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "Registration.h"
 #include "SubContainers.h"
+#include "drafting/DrawingContainer.h"
 #include "model/Document.h"
 #include "model/DocumentServices.h"
 #include "runtime/Log.h"
@@ -14,7 +15,7 @@ class VQTDrwLocalRefServices final : public VQTBaseUnknown {
         return E_INVALIDARG;
     }
 
-    VQTString GetMirrorContType() { return VQTString(kMirrorContainerType); }
+    VQTString GetMirrorContType() { return VQTString(vqt::kMirrorContainerType); }
 
 private:
     bool FindOrCreate(VQTIContainer_var& container, int& created)

@@ -1,9 +1,9 @@
 #include "automation/DocumentImpl.h"
 
 #include "frame/Editor.h"
-#include "frame/Layers.h"
 #include "frame/Window.h"
 #include "model/Session.h"
+#include "visualisation/Layers.h"
 
 VQT_DEFINE_PLATFORM_CLASS(OVRINDocumentImpl, VQTBaseObject);
 

@@ -11,12 +11,13 @@ VQT_DEFINE_PLATFORM_CLASS(VQTDelete, VQTStructureEvent);
 
 void VQTExtIModelEvents::ConnectTo(IUnknown* child)
 {
-    if (child && !IsConnectedTo(child)) connected_.emplace_back(child->GetImpl());
+    if (child) connected_[child->GetImpl()] = child->GetImpl();
 }
 
 bool VQTExtIModelEvents::IsConnectedTo(IUnknown* child) const
 {
-    return child && std::ranges::any_of(connected_, [&](const auto& entry) { return child->IsEqual(entry.Get()); });
+    const auto found = connected_.find(child ? child->GetImpl() : nullptr);
+    return found != connected_.end() && found->second;
 }
 
 void VQTExtIModelEvents::Dispatch(VQTNotification& event)

@@ -1,5 +1,7 @@
 #include "visualisation/Toolboxes.h"
 
+#include "model/Document.h"
+#include "visualisation/Layers.h"
 #include "visualisation/Visu.h"
 #include "visualisation/VisuEvents.h"
 
@@ -55,4 +57,14 @@ vqt::ShowMode VQTDftVisPropertiesToolbox::GetShowMode(const IUnknown* element)
 {
     const bool hidden = vqt::StoredVisProperties(element, VQTVisGeomType::Global).IsHidden();
     return hidden ? vqt::ShowMode::Hidden : vqt::ShowMode::Shown;
+}
+
+void VQTDftVisPropertiesToolbox::SetLayer(const IUnknown* element)
+{
+    const VQTILayersAndFilters_var layers = vqt::DocumentOf(element);
+    if (!layers || layers->GetCurrentLayer() == VQTLayerNumber::GetNoneLayerNumber()) return;
+    VQTVisPropertiesValues values = vqt::StoredVisProperties(element, VQTVisGeomType::Global);
+    values.SetLayer(layers->GetCurrentLayer());
+    vqt::StoreVisProperties(element, VQTVisGeomType::Global, values);
+    vqt::AnnounceVisProperty(element, VQTVisPropertyType::Layer);
 }

@@ -139,6 +139,9 @@ class VQTIDrawItem : public virtual VQTBaseUnknown {
     virtual DrawItemKind GetKind() const = 0;
     virtual void SetKind(DrawItemKind kind) = 0;
 
+    /// For an item that has been read from a file: one of a kind that this release does not know becomes an edge.
+    virtual void Restore() = 0;
+
     /// False if the item runs against its geometry.
     virtual bool GetOrientation() const = 0;
     virtual void SetOrientation(bool alongGeometry) = 0;

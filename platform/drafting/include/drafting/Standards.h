@@ -55,6 +55,9 @@ class VQTIStandardManager : public virtual VQTBaseUnknown {
     VQT_INTERFACE(VQTIStandardManager);
 
     virtual VQTListValVQTUnicodeString GetStandardNames() const = 0;
+
+    /// Gives the document the layers and filters of a file in `resources/standards`. Fails if it takes none.
+    virtual HRESULT LoadLayersAndFilters(std::string_view fileName) = 0;
 };
 
 struct VQTDftStandardToolbox {

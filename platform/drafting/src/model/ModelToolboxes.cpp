@@ -185,6 +185,12 @@ void VQTDfsVisuEventsToolbox::DispatchModify(const IUnknown* element, const IID&
     DispatchNotification(element, modification);
 }
 
+void VQTDfsVisuEventsToolbox::DispatchCreate(const IUnknown* element, const IUnknown* father)
+{
+    VQTCreate creation(element, father);
+    DispatchNotification(father, creation);
+}
+
 void VQTDfsVisuEventsToolbox::DispatchNotification(const IUnknown* element, VQTNotification& notification)
 {
     vqt::DispatchModelEvent(element, notification);

@@ -4,6 +4,7 @@
 #include "model/Container.h"
 #include "model/Document.h"
 #include "runtime/Messages.h"
+#include "visualisation/Layers.h"
 
 #include <pugixml.hpp>
 
@@ -73,6 +74,26 @@ private:
 class DocumentStandards final : public DocumentExtension<VQTIStandardManager> {
 public:
     VQTListValVQTUnicodeString GetStandardNames() const override { return StandardNames(); }
+
+    HRESULT LoadLayersAndFilters(std::string_view fileName) override
+    {
+        const VQTILayersAndFilters_var target = this;
+        pugi::xml_document file;
+        if (!target || !file.load_file((ResourceDirectory() / "standards" / fileName).c_str())) return E_FAIL;
+
+        VQTListPtrVQTLayer layers;
+        for (const pugi::xml_node layer : file.document_element().children("layer")) {
+            layers.Append(Make<VQTLayer>(layer.attribute("number").as_int(), layer.attribute("name").value(),
+                                         layer.attribute("comment").value()));
+        }
+        VQTListPtrVQTLayersFilter filters;
+        for (const pugi::xml_node filter : file.document_element().children("filter")) {
+            filters.Append(Make<VQTLayersFilter>(filter.attribute("name").value(), filter.attribute("layers").value()));
+        }
+        target->SetListOfLayers(std::move(layers));
+        target->SetListOfFilters(std::move(filters));
+        return S_OK;
+    }
 };
 
 const LateTypes kTypes{kFeatureType, {kStandardType}};

@@ -116,6 +116,11 @@ public:
     bool GetOrientation() const override { return Self().Get(kAlongGeometry); }
     void SetOrientation(bool alongGeometry) override { Self().Set(kAlongGeometry, alongGeometry); }
 
+    void Restore() override
+    {
+        if (GetKind() != DrawItemKind::Support && GetKind() != DrawItemKind::Zigzag) Self().Unset(kKind.key);
+    }
+
     VQTPCurve_var GetGeometry() const override
     {
         std::optional<Curve2D> geometry = GeometryOf(Self());

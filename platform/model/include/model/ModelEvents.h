@@ -3,7 +3,7 @@
 #include "runtime/Events.h"
 #include "runtime/Forwarder.h"
 
-#include <vector>
+#include <unordered_map>
 
 VQT_HANDLE(VQTIModelEvents);
 
@@ -79,7 +79,8 @@ public:
     void Dispatch(VQTNotification& event) override;
 
 private:
-    std::vector<VQTBaseUnknown_WR> connected_;
+    /// By address; the weak reference tells a child from a later object at the same address.
+    std::unordered_map<const IUnknown*, VQTBaseUnknown_WR> connected_;
 };
 
 namespace vqt {

@@ -31,4 +31,7 @@ struct VQTDftVisPropertiesToolbox {
     static std::optional<int> GetLineType(const IUnknown* element);
 
     static vqt::ShowMode GetShowMode(const IUnknown* element);
+
+    /// Puts a new element on the current layer of its document, if there is one.
+    static void SetLayer(const IUnknown* element);
 };

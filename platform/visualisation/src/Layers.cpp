@@ -1,4 +1,4 @@
-#include "frame/Layers.h"
+#include "visualisation/Layers.h"
 
 #include "model/Document.h"
 #include "runtime/SessionLocal.h"

@@ -1,0 +1,39 @@
+#include "VQTDrwViewImageStrategy.h"
+
+namespace {
+
+constexpr float kMargin = 1.0F;
+constexpr float kHalfSideWhenEmpty = 0.5F;
+constexpr float kHalfSideWhenInfinite = 100000.0F;
+constexpr float kImageUnitsPerViewUnit = 10.0F;
+
+} // namespace
+
+HRESULT VQTDrwViewImageStrategy::ComputeImageBounds(const VQTDfuViewImageStrategyInfos& infos)
+{
+    if (const VQTBoxState state = infos.GetBoxState(); state != VQTBoxState::Finite) {
+        xmax_ = ymax_ = state == VQTBoxState::Empty ? kHalfSideWhenEmpty : kHalfSideWhenInfinite;
+        xmin_ = ymin_ = -xmax_;
+        return S_OK;
+    }
+    const VQTMathBox2D& box = infos.GetViewBoundingBox();
+    xmin_ = static_cast<float>(box.low.x) - kMargin;
+    xmax_ = static_cast<float>(box.high.x) + kMargin;
+    ymin_ = static_cast<float>(box.low.y) - kMargin;
+    ymax_ = static_cast<float>(box.high.y) + kMargin;
+    return S_OK;
+}
+
+void VQTDrwViewImageStrategy::GetImageSize(int& width, int& height) const
+{
+    width = static_cast<int>((xmax_ - xmin_) * kImageUnitsPerViewUnit);
+    height = static_cast<int>((ymax_ - ymin_) * kImageUnitsPerViewUnit);
+}
+
+void VQTDrwViewImageStrategy::GetImageBounds(float& xmin, float& xmax, float& ymin, float& ymax) const
+{
+    xmin = xmin_;
+    xmax = xmax_;
+    ymin = ymin_;
+    ymax = ymax_;
+}

@@ -1,0 +1,122 @@
+#include "annotation/Annotation.h"
+#include "dittos/DittoParts.h"
+#include "drafting/DittoServices.h"
+#include "model/Container.h"
+#include "model/ModelEvents.h"
+#include "runtime/UnknownList.h"
+#include "sketcher/Sketch.h"
+
+#include <set>
+#include <unordered_map>
+
+using namespace vqt;
+
+namespace {
+
+/// The attribute of its father that holds each child.
+std::unordered_map<const Feature*, ChildAttribute> SlotsOfChildren(const Feature& father)
+{
+    std::unordered_map<const Feature*, ChildAttribute> slots;
+    for (const auto& [key, value] : father.GetSlots()) {
+        if (!std::holds_alternative<Children>(value)) continue;
+        for (const Feature* child : father.GetFeatures(key)) slots.emplace(child, ChildAttribute{key});
+    }
+    return slots;
+}
+
+void Move(Feature& element, const VQTMathTransformation2D& by)
+{
+    if (const VQTI2DDitto_var ditto = &element) {
+        // Its own elements are in the coordinates of its detail.
+        ditto->SetMatrix(by * ditto->GetMatrix());
+        return;
+    }
+    if (const VQTI2DWFGeometry_var geometry = &element) geometry->SetGeometry(Transformed(geometry->GetGeometry(), by));
+    if (const VQTIDrwAnnotation_var annotation = &element) annotation->SetPosition(by * annotation->GetPosition());
+    for (Feature* part : element.GetChildren()) Move(*part, by);
+}
+
+/// Makes a copy of an element of the instance's detail an element of the view that holds the instance.
+void SetFree(Feature& copy, ChildAttribute slot, const Feature& ditto)
+{
+    copy.Unset(kOriginalElement.key);
+    Move(copy, VQTI2DDitto_var(&ditto)->GetMatrix());
+    ditto.GetParent()->AppendChild(slot, copy);
+}
+
+Ref<Feature> DetailToExplode(const Ref<Feature>& ditto)
+{
+    if (ditto->IsNull() || !ditto->GetParent()) return nullptr;
+    const Ref<Feature> detail = VQTI2DDitto_var(ditto)->GetDetail();
+    return detail.Get() == ditto->GetParent() ? nullptr : detail;
+}
+
+/// The detail is copied as a whole, so that its constraints and annotations come to refer to the copied geometry.
+FeatureList ExplodeOnce(Feature& ditto, const Feature& detail)
+{
+    const FeatureList originals = ElementsOf(&detail);
+    const Ref<Feature> scratch = &detail.CopyInto(*ditto.GetContainer());
+    FeatureList copies = ElementsOf(scratch);
+    const auto slots = SlotsOfChildren(*scratch);
+    // With its lists emptied, the copy need not search them for each element that leaves it.
+    for (const Feature* copy : copies) scratch->SetValue(slots.at(copy).key, {});
+
+    for (int position = 1; position <= copies.Size(); ++position) {
+        const ChildAttribute slot = slots.at(copies[position]);
+        if (const Ref<Feature> own = OwnCopyOf(*originals[position], ditto))
+            std::exchange(copies[position], own)->Remove();
+        SetFree(*copies[position], slot, ditto);
+    }
+    scratch->Remove();
+    ditto.Remove();
+    return copies;
+}
+
+/// `open` holds the details that are being exploded further up. A damaged file can nest one in itself.
+void ExplodeDeeply(const FeatureList& elements, std::set<const Feature*>& open, FeatureList& results)
+{
+    for (const Ref<Feature>& element : elements) {
+        const Ref<Feature> detail = Answers<VQTI2DDitto>(element) ? DetailToExplode(element) : nullptr;
+        if (detail && open.insert(detail).second) {
+            ExplodeDeeply(ExplodeOnce(*element, *detail), open, results);
+            open.erase(detail);
+        } else {
+            results.Append(element);
+        }
+    }
+}
+
+} // namespace
+
+HRESULT VQTDfsDittoServices::Explode(VQTI2DDitto* ditto, bool deep, VQTIUnknownList* results)
+{
+    const Ref<Feature> instance = ditto;
+    if (!instance) return E_INVALIDARG;
+    const Ref<Feature> detail = DetailToExplode(instance);
+    if (!detail) return E_FAIL;
+
+    FeatureList elements;
+    if (deep) {
+        std::set<const Feature*> open;
+        ExplodeDeeply({instance}, open, elements);
+    } else {
+        elements = ExplodeOnce(*instance, *detail);
+    }
+    for (Feature* element : results ? elements : FeatureList()) results->Append(element);
+    return S_OK;
+}
+
+HRESULT VQTDfsDittoServices::ExplodeObject(IUnknown* child, VQTI2DDitto* ditto, VQTBaseUnknown_var& result)
+{
+    const Ref<Feature> shown = child;
+    const Ref<Feature> instance = ditto;
+    if (!shown || !instance) return E_INVALIDARG;
+    const Ref<Feature> detail = DetailToExplode(instance);
+    const Ref<Feature> original = shown->GetParent() == instance.Get() ? shown->GetLink(kOriginalElement) : shown.Get();
+    if (!detail || !original || !ElementsOf(detail).Contains(original)) return E_FAIL;
+
+    Feature& copy = shown->CopyInto(*instance->GetContainer());
+    SetFree(copy, SlotsOfChildren(*detail).at(original), *instance);
+    result = &copy;
+    return S_OK;
+}
