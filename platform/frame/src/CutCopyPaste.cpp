@@ -98,7 +98,12 @@ bool VQTCCP_Actor::Cut()
 {
     for (const vqt::Ref<vqt::Feature>& feature : std::exchange(features_, {})) {
         // Removing one feature can take others with it.
-        if (!feature->IsNull()) LifeCycleObject_var(feature)->Remove();
+        if (feature->IsNull()) continue;
+        if (const VQTICutAndPastable_var own = feature) {
+            own->Cut();
+        } else {
+            LifeCycleObject_var(feature)->Remove();
+        }
     }
     return true;
 }
@@ -106,14 +111,7 @@ bool VQTCCP_Actor::Cut()
 void VQTCCP_Actor::UpgradeCSO()
 {
     const VQTFrmEditor* const editor = VQTFrmEditor::GetCurrentEditor();
-    if (!editor) return;
-
-    VQTCSO& selection = *editor->GetCSO();
-    const VQTListValVQTBaseUnknown_var before = selection.GetElements();
-    selection.Empty();
-    for (const VQTBaseUnknown* element : before) {
-        if (!IsRemoved(vqt::LeafOf(element))) selection.AddElement(element);
-    }
+    if (editor) editor->GetCSO()->RemoveIf([](const IUnknown* element) { return IsRemoved(vqt::LeafOf(element)); });
 }
 
 vqt::ClipboardContents vqt::ReadClipboard()

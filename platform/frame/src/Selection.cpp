@@ -61,6 +61,16 @@ bool VQTSO::RemoveElement(const IUnknown* element)
     return true;
 }
 
+void VQTSO::RemoveIf(const std::function<bool(const IUnknown*)>& matches)
+{
+    byLeaf_.clear();
+    for (const VQTBaseUnknown_var& element : std::exchange(elements_, {})) {
+        if (matches(element)) continue;
+        byLeaf_.emplace(KeyOf(element), element.Get());
+        elements_.Append(element);
+    }
+}
+
 void VQTSO::Empty()
 {
     byLeaf_.clear();

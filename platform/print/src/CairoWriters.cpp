@@ -91,7 +91,9 @@ std::string WritePostScript(Pages pages, const DocumentInfo& info)
     AddComment(surface, "Title", info.title);
     for (const Page& page : pages) {
         const VQTMathVector2D size = SizeInPoints(page);
-        cairo_ps_surface_set_size(surface, size.x, size.y);
+        // cairo counts PostScript pages in whole points from the top; the paper's lower left corner must be the origin.
+        cairo_ps_surface_set_size(surface, std::ceil(size.x), std::ceil(size.y));
+        cairo_surface_set_device_offset(surface, 0, std::ceil(size.y) - size.y);
         ShowPage(surface, page);
     }
     Finish(surface);

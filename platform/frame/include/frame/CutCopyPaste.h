@@ -3,6 +3,14 @@
 #include "model/Feature.h"
 
 class VQTFrmEditor;
+VQT_HANDLE(VQTICutAndPastable);
+
+/// A feature for which a cut means more, or less, than its plain removal.
+class VQTICutAndPastable : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTICutAndPastable);
+
+    virtual void Cut() = 0;
+};
 
 /// Cuts, copies and deletes what is selected in the current editor.
 ///

@@ -2,6 +2,7 @@
 
 #include "visualisation/PathElement.h"
 
+#include <functional>
 #include <unordered_map>
 
 /// An ordered set of selected objects, usually paths. It holds a copy of each path, and never two equal ones.
@@ -23,6 +24,8 @@ class VQTSO : public VQTBaseUnknown {
     void AddSO(const VQTSO& other);
     /// False for what the set does not hold.
     bool RemoveElement(const IUnknown* element);
+    /// Takes no longer for many elements than for one.
+    void RemoveIf(const std::function<bool(const IUnknown*)>& matches);
     void Empty();
 
 private:
