@@ -14,7 +14,7 @@ constexpr ChildAttribute kLeaders{"Leaders"};
 constexpr Attribute<double> kAngle{"Angle"};
 constexpr Attribute<double> kLength{"Length", 10.0};
 constexpr Attribute<int> kThickness{"Thickness", 1};
-constexpr Attribute<int> kSymbolType{"SymbolType", ArrowHead::kFilled};
+constexpr Attribute<ArrowSymbol> kSymbolType{"SymbolType", ArrowSymbol::Filled};
 constexpr Attribute<double> kSymbolLength{"SymbolLength", 3.0};
 constexpr Attribute<double> kSymbolAngle{"SymbolAngle", 30.0};
 
@@ -63,8 +63,8 @@ private:
 template <class Interface>
 class WithHead : public FeatureExtension<Interface> {
 public:
-    int GetSymbolType() const override { return this->Self().Get(kSymbolType); }
-    void SetSymbolType(int type) override { this->Self().Set(kSymbolType, type); }
+    ArrowSymbol GetSymbolType() const override { return this->Self().Get(kSymbolType); }
+    void SetSymbolType(ArrowSymbol type) override { this->Self().Set(kSymbolType, type); }
     double GetSymbolAngle() const override { return this->Self().Get(kSymbolAngle); }
     void SetSymbolAngle(double degrees) override { this->Self().Set(kSymbolAngle, degrees); }
 };

@@ -124,3 +124,10 @@ void Container::Remove()
 }
 
 } // namespace vqt
+
+VQTISpecObject_var InstanciateForCopy(const VQTISpecObject_var& feature, const VQTIContainer_var& container)
+{
+    const vqt::Ref<vqt::Feature> original = feature;
+    const vqt::Ref<vqt::Container> target = container;
+    return original && target ? &original->CopyInto(*target) : nullptr;
+}

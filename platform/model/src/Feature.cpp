@@ -4,6 +4,7 @@
 #include "model/Container.h"
 #include "model/Document.h"
 #include "model/ModelEvents.h"
+#include "model/SpecEvents.h"
 #include "model/Undo.h"
 
 #include <set>
@@ -64,6 +65,7 @@ void Feature::Update()
 {
     if (VQTIBuild* const build = As<VQTIBuild>(this)) build->Build();
     AnnounceModified(this);
+    RaiseEvent(this, VQTISpecEvents::Updated());
 }
 
 const AttributeValue& Feature::GetValue(AttributeKey key) const

@@ -2,6 +2,7 @@
 
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
+#include "sketcher/GeometricToolbox.h"
 
 namespace vqt {
 namespace {
@@ -64,7 +65,7 @@ public:
 
     HRESULT SetGeometry(const Curve2D& geometry) override
     {
-        if (kSketched.For(geometry) != Self().IsA()) return E_INVALIDARG;
+        if (kSketched.For(geometry) != kSketched.For(GetGeometry())) return E_INVALIDARG;
         Self().Set(kGeometry, ToReals(geometry));
         if (const auto ends = EndsOf(Self())) {
             if (const VQTI2DWFGeometry_var start = Self().GetChild(kStartPoint)) start->SetGeometry(ends->start);
@@ -114,10 +115,7 @@ public:
 
     VQTI2DWFGeometry_var AddGeometry(const Curve2D& geometry) override
     {
-        Feature& element = Self().CreateChild(kElements, kSketched.For(geometry));
-        element.Set(kGeometry, ToReals(geometry));
-        CountModification(&Self());
-        return &element;
+        return AddSketchElement(this, kSketched.For(geometry), geometry);
     }
 
     VQTListValVQTISpecObject_var GetComponents(const IID& iid) const override
@@ -147,6 +145,14 @@ private:
     bool inEdition_ = false;
 };
 
+class GeometricOperators final : public FeatureExtension<VQTI2DGeometricOperators> {
+public:
+    std::optional<Approach> GetMinimumDistance(const IDMCurve2D& first, const IDMCurve2D& second) const override
+    {
+        return ClosestApproach(first.GetCurve(), second.GetCurve());
+    }
+};
+
 const LateTypes kTypes{kFeatureType, {kSketchType, kSketchGeometryType}};
 const LateTypes kGeometryKinds{kSketchGeometryType, {kSketched.point, kSketched.curve}};
 const LateTypes kCurveKinds{kSketched.curve, {kSketched.line, kSketched.circle}};
@@ -159,6 +165,15 @@ const ExtensionOf<SketchedCircle> kSketchedCircle{kSketched.circle};
 const SketchExtension kSketch{kSketchType};
 
 } // namespace
+
+VQTI2DWFGeometry_var AddSketchElement(VQTISketch* sketch, std::string_view type, const Curve2D& geometry)
+{
+    const Ref<Feature> owner = sketch;
+    Feature& element = owner->CreateChild(kElements, type);
+    element.Set(kGeometry, ToReals(geometry));
+    CountModification(owner);
+    return &element;
+}
 
 std::optional<Curve2D> GeometryOf(const Feature& element)
 {
@@ -184,6 +199,7 @@ GeometryExtensions::GeometryExtensions(const GeometryTypes& types)
 SketchExtension::SketchExtension(std::initializer_list<std::string_view> types)
 {
     const ExtensionOf<Sketch> sketches(types);
+    const ExtensionOf<GeometricOperators> operators(types);
 }
 
 } // namespace vqt

@@ -27,3 +27,9 @@ void VQTPathElement::AddChildElement(const IUnknown* element)
 {
     if (element) elements_.Append(element->GetImpl());
 }
+
+void VQTPathElement::AddBrotherElement(const IUnknown* element)
+{
+    if (element && !elements_.IsEmpty()) elements_.RemovePosition(elements_.Size());
+    AddChildElement(element);
+}

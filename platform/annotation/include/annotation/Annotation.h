@@ -1,7 +1,6 @@
 #pragma once
 
-#include "math/Geometry2D.h"
-#include "runtime/Ref.h"
+#include "visualisation/Reps2D.h"
 
 #include <string_view>
 
@@ -19,15 +18,6 @@ inline constexpr std::string_view kLeaderType = "DrwLeader";
 inline constexpr std::string_view kMarkupArrowType = "DrwMarkupArrow";
 
 enum class PositionalLinkMode { Free = 1, Rigid = 2 };
-
-/// The codes of the heads that arrows and leaders end in.
-struct ArrowHead {
-    static constexpr int kNone = 1;
-    static constexpr int kOpen = 14;
-    static constexpr int kOutlined = 15;
-    static constexpr int kBlanked = 16;
-    static constexpr int kFilled = 17;
-};
 
 } // namespace vqt
 
@@ -57,9 +47,8 @@ class VQTIDrwLeader : public virtual VQTBaseUnknown {
     virtual VQTMathPoint2D GetTip() const = 0;
     virtual void SetTip(VQTMathPoint2D tip) = 0;
 
-    /// One of `vqt::ArrowHead`.
-    virtual int GetSymbolType() const = 0;
-    virtual void SetSymbolType(int type) = 0;
+    virtual vqt::ArrowSymbol GetSymbolType() const = 0;
+    virtual void SetSymbolType(vqt::ArrowSymbol type) = 0;
     /// The opening of the head, in degrees.
     virtual double GetSymbolAngle() const = 0;
     virtual void SetSymbolAngle(double degrees) = 0;
@@ -97,9 +86,8 @@ class VQTIDrwMarkupArrow : public virtual VQTBaseUnknown {
     virtual int GetThickness() const = 0;
     virtual void SetThickness(int thickness) = 0;
 
-    /// One of `vqt::ArrowHead`.
-    virtual int GetSymbolType() const = 0;
-    virtual void SetSymbolType(int type) = 0;
+    virtual vqt::ArrowSymbol GetSymbolType() const = 0;
+    virtual void SetSymbolType(vqt::ArrowSymbol type) = 0;
     virtual double GetSymbolLength() const = 0;
     virtual void SetSymbolLength(double length) = 0;
     /// The opening of the head, in degrees.

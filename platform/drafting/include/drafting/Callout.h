@@ -55,6 +55,10 @@ class VQTIDrwCallout : public virtual VQTBaseUnknown {
     virtual void SetTypeCode(int code) = 0;
 
     virtual VQTISpecObject_var GetDefinition() const = 0;
+
+    /// Either may be missing; a detail has no second text.
+    virtual VQTISpecObject_var GetFirstText() const = 0;
+    virtual VQTISpecObject_var GetSecondText() const = 0;
 };
 
 namespace vqt {

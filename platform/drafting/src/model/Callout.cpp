@@ -1,6 +1,8 @@
 #include "drafting/Callout.h"
 
 #include "Structure.h"
+#include "drafting/CalloutKinds.h"
+#include "drafting/Generation.h"
 #include "model/Container.h"
 #include "sketcher/Sketch.h"
 
@@ -14,9 +16,6 @@ constexpr std::string_view kBreakoutType = "Breakout";
 constexpr ChildAttribute kProfile{"Profile"};
 constexpr LinkAttribute kCalloutView{"CalloutView"};
 constexpr Attribute<bool> kInverted{"Inverted"};
-
-constexpr LinkAttribute kShownDefinition{"Definition"};
-constexpr Attribute<int> kTypeCode{"TypeCode", 1};
 
 std::string_view TypeOf(DefinitionKind kind)
 {
@@ -75,13 +74,6 @@ public:
     }
 };
 
-class Callout final : public FeatureExtension<VQTIDrwCallout> {
-public:
-    int GetTypeCode() const override { return Self().Get(kTypeCode); }
-    void SetTypeCode(int code) override { Self().Set(kTypeCode, code); }
-    VQTISpecObject_var GetDefinition() const override { return Self().GetLink(kShownDefinition); }
-};
-
 Feature* Define(Feature& view, ChildAttribute slot, std::string_view type, const VQTISketch_var& support)
 {
     view.Unset(slot.key);
@@ -91,16 +83,13 @@ Feature* Define(Feature& view, ChildAttribute slot, std::string_view type, const
     return &definition;
 }
 
-const LateTypes kTypes{kFeatureType, {"Section", "Projection", "Detail", kBreakoutType, kCalloutType}};
+const LateTypes kTypes{kFeatureType, {"Section", "Projection", "Detail", kBreakoutType}};
 const LateTypes kDetailKinds{"Detail", {"QuickDetail"}};
-const LateTypes kCalloutKinds{kCalloutType,
-                              {"DrwSectionCallout", "DrwProjectionCallout", "DrwDetailCallout", "DrwBreakCallout"}};
 
 const ExtensionOf<DirectedDefinition<VQTISection>> kSection{"Section"};
 const ExtensionOf<DirectedDefinition<VQTIProjection>> kProjection{"Projection"};
 const ExtensionOf<Detail> kDetail{"Detail"};
 const ExtensionOf<Definition<VQTIViewDefinition>> kBreakoutDefinition{kBreakoutType};
-const ExtensionOf<Callout> kCallout{kCalloutType};
 
 } // namespace
 
@@ -110,7 +99,9 @@ VQTIViewDefinition_var DefineView(VQTIView* definedView, DefinitionKind kind, VQ
     const VQTISketch_var support = calloutView;
     if (!view || view->IsNull() || !support || FAILED(definedView->SetReferenceView(calloutView))) return nullptr;
 
-    return Define(*view, kDefinition, TypeOf(kind), support);
+    Feature* const definition = Define(*view, kDefinition, TypeOf(kind), support);
+    if (const VQTIGenerSpec_var specification = view) RecordParentProfile(*specification);
+    return definition;
 }
 
 VQTIViewDefinition_var AddBreakout(VQTIView* view)
@@ -135,16 +126,6 @@ HRESULT CopyBreakout(VQTIView* from, VQTIView* to)
     Feature& copy = breakout->CopyInto(*view->GetContainer());
     copy.SetLink(kCalloutView, view);
     return view->AppendChild(kBreakout, copy);
-}
-
-VQTIDrwCallout_var AddCallout(VQTIView* view, std::string_view type, const IUnknown* definition)
-{
-    Feature* const holder = As<Feature>(view);
-    if (!holder || holder->IsNull()) return nullptr;
-    Feature& callout = holder->GetContainer()->CreateFeature(type);
-    callout.SetLink(kShownDefinition, definition);
-    holder->AppendChild(kCallouts, callout);
-    return &callout;
 }
 
 } // namespace vqt

@@ -2,12 +2,13 @@
 
 #include "Structure.h"
 #include "ViewResult.h"
-#include "drafting/Callout.h"
+#include "drafting/BrokenView.h"
 #include "drafting/GenerationBoxes.h"
 #include "drafting/ModelToolboxes.h"
 #include "drafting/Sheet.h"
 #include "mechanical/Part.h"
 #include "model/ModelEvents.h"
+#include "model/SpecEvents.h"
 #include "runtime/SessionLocal.h"
 #include "sketcher/Sketch.h"
 
@@ -59,6 +60,27 @@ std::vector<ProjectedEdge> ProjectEdges(const List<VQTIShape3D_var>& shapes, con
         }
     }
     return projected;
+}
+
+/// Leaves out what lies in the view's break, if it has one, and closes the gap.
+std::vector<ProjectedEdge> Broken(std::vector<ProjectedEdge> edges, const VQTIDrwBreakView_var& viewBreak)
+{
+    const std::optional<BreakGap> gap = viewBreak ? viewBreak->GetGap() : std::nullopt;
+    if (!gap) return edges;
+    std::vector<ProjectedEdge> parts;
+    for (const auto& [link, edge, geometry] : edges) {
+        for (Curve2D& part : gap->Break(geometry)) parts.push_back({link, edge, std::move(part)});
+    }
+    return parts;
+}
+
+/// What a callout shows depends on the view that it lies in and on the one that it defines.
+void UpdateCallouts(Feature& view)
+{
+    RaiseEvent(&view, VQTISpecEvents::Updated());
+    const Feature* const definition = view.GetChild(kDefinition);
+    AnnounceModified(definition ? definition->GetFeature(kCalloutViewDef) : nullptr);
+    for (const auto& callout : Select<VQTIDrwBreakViewCallout>(view.GetChildren(kCallouts))) AnnounceModified(callout);
 }
 
 std::vector<int> RevisionsOf(const List<VQTIShape3D_var>& shapes)
@@ -154,10 +176,13 @@ public:
         }
 
         RaiseEvent(ModelEventPublisher(), kBeforeViewGeneration, nullptr, result.Identity());
-        StoreProjection(*Ref<Feature>(result), ProjectEdges(*shapes, Self().Get(kPlane)));
+        StoreProjection(*Ref<Feature>(result),
+                        Broken(ProjectEdges(*shapes, Self().Get(kPlane)), Self().GetChild(kBreak)));
+        RecordParentProfile(*VQTIGenerSpec_var(this));
         result->SetError(std::nullopt);
         Self().Set(kGeneratedRevisions, RevisionsOf(*shapes));
         result->Refresh();
+        UpdateCallouts(Self());
         return S_OK;
     }
 

@@ -17,6 +17,7 @@ inline constexpr Attribute<DrwViewType> kViewType{"ViewType", DrwViewType::Untyp
 inline constexpr ChildAttribute kMakeUp{"MakeUp"};
 inline constexpr ChildAttribute kLinks{"Links"};
 inline constexpr ChildAttribute kDefinition{"Definition"};
+inline constexpr ChildAttribute kBreak{"Break"};
 inline constexpr ChildAttribute kBreakout{"Breakout"};
 inline constexpr ChildAttribute kClipping{"Clipping"};
 inline constexpr ChildAttribute kResult{"Result"};

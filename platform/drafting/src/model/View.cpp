@@ -45,8 +45,8 @@ public:
 
     VQTListValVQTISpecObject_var GetElements() const override
     {
-        constexpr std::array ownParts{kMakeUp.key,   kLinks.key,  kDefinition.key, kBreakout.key,
-                                      kClipping.key, kResult.key, kNameFeature.key};
+        constexpr std::array ownParts{kMakeUp.key,   kLinks.key,    kDefinition.key, kBreak.key,
+                                      kBreakout.key, kClipping.key, kResult.key,     kNameFeature.key};
         VQTListValVQTISpecObject_var elements;
         for (const auto& [key, value] : Self().GetSlots()) {
             if (!std::holds_alternative<Children>(value) || std::ranges::count(ownParts, key)) continue;

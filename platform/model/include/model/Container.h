@@ -43,6 +43,9 @@ class VQTICompoundContainer : public VQTIContainer {
     virtual VQTIContainer_var GetContainer(std::string_view name) const = 0;
 };
 
+/// A copy of a feature and its children, without father. Empty without a feature or a container.
+VQTISpecObject_var InstanciateForCopy(const VQTISpecObject_var& feature, const VQTIContainer_var& container);
+
 struct VQTSpecContStream {
     /// Raised by a container that is about to be removed, while it still holds its members.
     static constexpr std::string_view EvtRemoveContainer() { return "RemoveContainer"; }

@@ -113,6 +113,9 @@ inline constexpr Attribute<VQTMathPlane> kPlane{"Plane"};
 
 std::optional<Curve2D> GeometryOf(const Feature& element);
 
+/// `VQTISketch::AddGeometry` for a kind of the type that it would choose, such as an ellipse.
+VQTI2DWFGeometry_var AddSketchElement(VQTISketch* sketch, std::string_view type, const Curve2D& geometry);
+
 /// The late types of a family of elements that keep their geometry in `kGeometry`. Line and circle are kinds of curve.
 struct GeometryTypes {
     std::string_view point;

@@ -23,6 +23,8 @@ class VQTPathElement final : public VQTBaseUnknown {
 
     /// Appends the element's component. Null is ignored.
     void AddChildElement(const IUnknown* element);
+    /// Puts the element in the place of the leaf. Null is ignored.
+    void AddBrotherElement(const IUnknown* element);
 
     /// From the root to the leaf.
     const VQTListValVQTBaseUnknown_var& GetElements() const { return elements_; }

@@ -18,7 +18,7 @@ enum class PointSymbol {
 };
 
 /// Any other code is drawn as an open arrow.
-enum class ArrowSymbol { None = 0, Open = 14, Closed = 15, Blanked = 16, Filled = 17 };
+enum class ArrowSymbol { None = 1, Open = 14, Closed = 15, Blanked = 16, Filled = 17 };
 
 } // namespace vqt
 
@@ -101,6 +101,8 @@ class VQT2DArrowSymbolRep : public VQT2DRep {
         double length;
         double angle; ///< Between the two flanks, in radians.
         vqt::ArrowSymbol symbol;
+
+        bool operator==(const Head&) const = default;
     };
 
     explicit VQT2DArrowSymbolRep(const Head& head) : head_(head) {}

@@ -1,0 +1,206 @@
+#include "CalloutLayout.h"
+#include "annotation/Text.h"
+#include "annotation/TextProperties.h"
+#include "drafting/Generation.h"
+#include "model/Container.h"
+#include "model/Structure.h"
+#include "sketcher/Sketch.h"
+#include "visualisation/GraphicAttributes.h"
+
+#include <charconv>
+
+namespace vqt {
+namespace {
+
+constexpr LinkAttribute kShownDefinition{"Definition"};
+constexpr Attribute<int> kTypeCode{"TypeCode", 1};
+constexpr Attribute<int> kThickness{"Thickness", kThinLine};
+constexpr Attribute<int> kLineType{"LineType", kSolidLine};
+constexpr ChildAttribute kFirstArrow{"FirstArrow"};
+constexpr ChildAttribute kSecondArrow{"SecondArrow"};
+
+constexpr Attribute<int> kEndThickness{"EndThickness", 4};
+constexpr Attribute<int> kEndLineType{"EndLineType", kSolidLine};
+constexpr Attribute<double> kEndLength{"EndLength", 6.0};
+constexpr Attribute<CalloutAnchor> kAnchor{"Anchor", CalloutAnchor::Iso};
+constexpr Attribute<ArrowPosition> kArrowPosition{"ArrowPosition", ArrowPosition::Start};
+
+constexpr double kLabelHeight = 5;
+
+template <class Interface>
+class Callout : public FeatureExtension<Interface> {
+public:
+    int GetTypeCode() const override { return this->Self().Get(kTypeCode); }
+    void SetTypeCode(int code) override { this->Self().Set(kTypeCode, code); }
+    VQTISpecObject_var GetDefinition() const override { return this->Self().GetLink(kShownDefinition); }
+    VQTISpecObject_var GetFirstText() const override { return this->Self().GetChild(kFirstCalloutText); }
+    VQTISpecObject_var GetSecondText() const override { return this->Self().GetChild(kSecondCalloutText); }
+};
+
+template <class Interface>
+class StyledCallout : public Callout<Interface> {
+public:
+    int GetThickness() const override { return this->Self().Get(kThickness); }
+    void SetThickness(int thickness) override { this->Self().Set(kThickness, thickness); }
+    int GetLineType() const override { return this->Self().Get(kLineType); }
+    void SetLineType(int lineType) override { this->Self().Set(kLineType, lineType); }
+    VQTIDrwMarkupArrow_var GetFirstArrow() const override { return this->Self().GetChild(kFirstArrow); }
+    VQTIDrwMarkupArrow_var GetSecondArrow() const override { return this->Self().GetChild(kSecondArrow); }
+};
+
+template <class Interface>
+class ProfileCallout final : public StyledCallout<Interface> {
+public:
+    int GetEndThickness() const override { return this->Self().Get(kEndThickness); }
+    void SetEndThickness(int thickness) override { this->Self().Set(kEndThickness, thickness); }
+    int GetEndLineType() const override { return this->Self().Get(kEndLineType); }
+    void SetEndLineType(int lineType) override { this->Self().Set(kEndLineType, lineType); }
+    double GetEndLength() const override { return this->Self().Get(kEndLength); }
+    void SetEndLength(double length) override { this->Self().Set(kEndLength, length); }
+    ArrowPosition GetArrowPosition() const override { return this->Self().Get(kArrowPosition); }
+    void SetArrowPosition(ArrowPosition position) override { this->Self().Set(kArrowPosition, position); }
+    CalloutAnchor GetAnchor() const override { return this->Self().Get(kAnchor); }
+
+    void SetAnchor(CalloutAnchor anchor) override
+    {
+        this->Self().Set(kAnchor, anchor);
+        LayOut(*this);
+    }
+};
+
+class DetailCallout final : public StyledCallout<VQTIDrwDetailCallout> {
+public:
+    /// The text of an open circle stands in the opening, that of a closed one beside it.
+    void SetTypeCode(int code) override
+    {
+        const auto isOpen = [this] { return KindWordOf(*this) != DetailKind::kLeader; };
+        const bool wasOpen = isOpen();
+        StyledCallout::SetTypeCode(code);
+        if (code > 0 && isOpen() != wasOpen) LayOut(*this);
+    }
+
+    void CreateLeader() override
+    {
+        if (const VQTIDrwEltWithLeader_var text = GetFirstText()) text->AddLeader({});
+        LayOut(*this);
+    }
+};
+
+class CalloutBuild final : public FeatureExtension<VQTIBuild> {
+public:
+    void Build() override
+    {
+        if (const VQTIDrwProfileCallout_var profile = this) LayOut(*profile);
+        if (const VQTIDrwDetailCallout_var detail = this) LayOut(*detail);
+    }
+};
+
+class SectionSegments final : public FeatureExtension<VQTITechnoLink> {
+public:
+    VQTBaseUnknown_var GetObjectNamed(std::string_view name) const override
+    {
+        const VQTISection_var section = Self().GetLink(kShownDefinition);
+        const VQTISketch_var sketch = section ? section->GetProfileSketch() : nullptr;
+        int number = 0;
+        if (!sketch || std::from_chars(name.begin(), name.end(), number).ptr != name.end()) return nullptr;
+        const auto lines = sketch->GetComponents<VQTI2DLine>();
+        return lines.HasPosition(number) ? lines[number] : nullptr;
+    }
+};
+
+const LateTypes kTypes{kFeatureType, {kCalloutType}};
+const LateTypes kKinds{kCalloutType,
+                       {kSectionCalloutType, kProjectionCalloutType, kDetailCalloutType, kBreakCalloutType}};
+
+const ExtensionOf<Callout<VQTIDrwCallout>> kCallout{kCalloutType};
+const ExtensionOf<ProfileCallout<VQTIDrwSectionCallout>> kSectionCallout{kSectionCalloutType};
+const ExtensionOf<ProfileCallout<VQTIDrwProjectionCallout>> kProjectionCallout{kProjectionCalloutType};
+const ExtensionOf<DetailCallout> kDetailCallout{kDetailCalloutType};
+const ExtensionOf<StyledCallout<VQTIDrwBreakViewCallout>> kBreakCallout{kBreakCalloutType};
+const ExtensionOf<CalloutBuild> kCalloutBuild{kCalloutType};
+const ExtensionOf<SectionSegments> kSectionSegments{kSectionCalloutType};
+
+void AddLabel(Feature& callout, ChildAttribute slot, const VQTUnicodeString& label, std::string_view type)
+{
+    const VQTIDrwTextProperties_var text = CreateText(&callout, slot, label, {}, type);
+    text->SetFontSize(kLabelHeight);
+    text->SetAnchorPoint(TextAnchor::MiddleCentre);
+}
+
+/// Empty if the one view cannot be defined from the other.
+Ref<Feature> CreateWithArrows(VQTIView* view, VQTIView* definedView, DefinitionKind kind, std::string_view type,
+                              const std::vector<Curve2D>& profile)
+{
+    const VQTIViewDefinition_var definition = DefineView(definedView, kind, view);
+    if (!definition) return nullptr;
+    for (const Curve2D& curve : profile) definition->GetProfileSketch()->AddGeometry(curve);
+    const Ref<Feature> callout = AddCallout(view, type, definition);
+    if (!callout) return nullptr;
+    for (const ChildAttribute slot : {kFirstArrow, kSecondArrow}) callout->CreateChild(slot, kMarkupArrowType);
+    return callout;
+}
+
+void Complete(const VQTIDrwProfileCallout_var& callout, int layout, const VQTUnicodeString& label)
+{
+    const Ref<Feature> feature = callout;
+    if (!feature) return;
+    callout->SetTypeCode(layout | ProfileStyle::kScaleLink);
+    callout->SetLineType(kChainLine);
+    for (const ChildAttribute slot : {kFirstCalloutText, kSecondCalloutText})
+        AddLabel(*feature, slot, label, kSimpleTextType);
+    feature->Update();
+}
+
+} // namespace
+
+int KindWordOf(const VQTIDrwCallout& callout)
+{
+    return std::abs(std::max(callout.GetTypeCode(), -std::numeric_limits<int>::max()));
+}
+
+VQTIDrwCallout_var AddCallout(VQTIView* view, std::string_view type, const IUnknown* definition)
+{
+    Feature* const holder = As<Feature>(view);
+    if (!holder || holder->IsNull()) return nullptr;
+    Feature& callout = holder->GetContainer()->CreateFeature(type);
+    callout.SetLink(kShownDefinition, definition);
+    if (Feature* const shown = As<Feature>(definition)) shown->SetLink({kCalloutViewDef}, &callout);
+    holder->AppendChild(structure::kCallouts, callout);
+    return &callout;
+}
+
+VQTIDrwSectionCallout_var CreateSectionCallout(VQTIView* view, VQTIView* definedView,
+                                               const std::vector<VQTMathPoint2D>& profile,
+                                               const VQTUnicodeString& label)
+{
+    std::vector<Curve2D> lines;
+    for (std::size_t index = 1; index < profile.size(); ++index)
+        lines.emplace_back(Segment2D{profile[index - 1], profile[index]});
+    const auto callout = CreateWithArrows(view, definedView, DefinitionKind::Section, kSectionCalloutType, lines);
+    Complete(callout, ProfileStyle::kEndsAndMiddles, label);
+    return callout;
+}
+
+VQTIDrwProjectionCallout_var CreateProjectionCallout(VQTIView* view, VQTIView* definedView, Segment2D line,
+                                                     const VQTUnicodeString& label)
+{
+    const auto callout =
+        CreateWithArrows(view, definedView, DefinitionKind::Projection, kProjectionCalloutType, {line});
+    Complete(callout, ProfileStyle::kEndsAndMiddles, label);
+    return callout;
+}
+
+VQTIDrwDetailCallout_var CreateDetailCallout(VQTIView* view, VQTIView* definedView, const std::vector<Curve2D>& profile,
+                                             const VQTUnicodeString& label, int kind)
+{
+    const auto feature = CreateWithArrows(view, definedView, DefinitionKind::Detail, kDetailCalloutType, profile);
+    const VQTIDrwDetailCallout_var callout = feature;
+    if (!callout) return nullptr;
+    callout->SetTypeCode(kind);
+    AddLabel(*feature, kFirstCalloutText, label, kTextType);
+    if (kind == DetailKind::kLeader) callout->CreateLeader();
+    feature->Update();
+    return callout;
+}
+
+} // namespace vqt
