@@ -32,7 +32,10 @@ public:
     VQTILinkableObject_var GetObject() const override { return Self().GetLink(kObject); }
     void SetObject(VQTILinkableObject* object) override { Self().SetLink(kObject, object); }
 
-    VQTUnicodeString GetKeywordValue(std::string_view keyword) const override { return Self().Get(KeywordAttribute(keyword)); }
+    VQTUnicodeString GetKeywordValue(std::string_view keyword) const override
+    {
+        return Self().Get(KeywordAttribute(keyword));
+    }
 
     HRESULT SetKeywordValue(std::string_view keyword, const VQTUnicodeString& value) override
     {
@@ -58,8 +61,14 @@ public:
 
 class Chapter final : public FeatureExtension<VQTICatalogChapter> {
 public:
-    void AddKeyword(const VQTUnicodeString& name, const VQTString& type) override { Self().Set(KeywordAttribute(name), type); }
-    VQTICatalogDescription_var AddDescription() override { return &Self().CreateChild(kDescriptions, kDescriptionType); }
+    void AddKeyword(const VQTUnicodeString& name, const VQTString& type) override
+    {
+        Self().Set(KeywordAttribute(name), type);
+    }
+    VQTICatalogDescription_var AddDescription() override
+    {
+        return &Self().CreateChild(kDescriptions, kDescriptionType);
+    }
 
     List<VQTICatalogDescription_var> GetDescriptions() const override
     {
@@ -87,7 +96,10 @@ public:
         if (isNew) Self().CreateRootContainer(kCatalogContainerType);
     }
 
-    VQTBaseUnknown_var GetRootContainer(std::string_view interfaceName) override { return Self().GetRootContainer(interfaceName); }
+    VQTBaseUnknown_var GetRootContainer(std::string_view interfaceName) override
+    {
+        return Self().GetRootContainer(interfaceName);
+    }
 };
 
 const LateTypes kDocumentTypes{"VQTDocument", {"catalog"}};

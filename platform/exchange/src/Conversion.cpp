@@ -18,7 +18,10 @@ private:
     static constexpr std::string_view kCurrentFirst = "CurrentSheetFirst";
 
     static bool Read(std::string_view key) { return vqt::ReadSetting(kRepository, key, 0) != 0; }
-    static void Write(std::string_view key, bool on) { VQTSettingRepository::GetRepository(kRepository)->WriteSetting(key, on ? 1 : 0); }
+    static void Write(std::string_view key, bool on)
+    {
+        VQTSettingRepository::GetRepository(kRepository)->WriteSetting(key, on ? 1 : 0);
+    }
 };
 
 } // namespace

@@ -47,7 +47,8 @@ const vqt::ExtensionOf<ElementPreview> kPreview{"View", "ViewPLQ", "DrwDetail"};
 VQTPrintImage_var VQTDfuPrintToolbox::CreateImageForView(const IUnknown* view, VQTDfuViewImageStrategy& strategy)
 {
     const VQTPrintImage_var image = ImageOf(view);
-    if (!image || FAILED(strategy.ComputeImageBounds(VQTDfuViewImageStrategyInfos(image->MeasureInk())))) return nullptr;
+    if (!image || FAILED(strategy.ComputeImageBounds(VQTDfuViewImageStrategyInfos(image->MeasureInk()))))
+        return nullptr;
 
     int width = 0;
     int height = 0;

@@ -18,7 +18,8 @@ void DrawingConverter::ReportMissingArguments() const
 std::optional<SheetSize> DrawingConverter::ReadSize(const VQTIDftSheetFormat& sheet, std::string_view failure) const
 {
     const std::optional<SheetSize> size = sheet.GetSize();
-    if (!size) VQTSysLogAbend(std::string(">>> FATAL ERROR in ") + IsA() + "::Transcript - " + std::string(failure) + '\n');
+    if (!size)
+        VQTSysLogAbend(std::string(">>> FATAL ERROR in ") + IsA() + "::Transcript - " + std::string(failure) + '\n');
     return size;
 }
 
@@ -55,11 +56,12 @@ void PrintToFile(const IUnknown* object, const VQTPrintParameters& parameters, c
     device.Print(object, parameters);
 }
 
-void PrintAsPages(const VQTListValVQTISpecObject_var& sheets, bool currentSheetFirst, const VQTPrintParameters& parameters,
-                  const std::filesystem::path& path, const DeviceFormat& format)
+void PrintAsPages(const VQTListValVQTISpecObject_var& sheets, bool currentSheetFirst,
+                  const VQTPrintParameters& parameters, const std::filesystem::path& path, const DeviceFormat& format)
 {
     vqt::List<VQTISheet_var> pages = vqt::Select<VQTISheet>(sheets);
-    if (currentSheetFirst) std::ranges::stable_partition(pages, [](const VQTISheet* sheet) { return sheet->IsCurrent(); });
+    if (currentSheetFirst)
+        std::ranges::stable_partition(pages, [](const VQTISheet* sheet) { return sheet->IsCurrent(); });
 
     const auto image = vqt::Make<VQTPrintMultiPageImage>();
     for (const VQTISheet* sheet : pages) image->AddImage(sheet, parameters);

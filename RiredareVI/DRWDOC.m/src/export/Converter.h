@@ -19,8 +19,8 @@ protected:
 };
 
 /// Makes `Class`, a `DrawingConverter`, the converter for files with that extension.
-#define VQT_REGISTER_CONVERTER(Class, extension) \
-    VQT_DEFINE_CLASS(Class, CodeExtension, VQTBaseUnknown, extension); \
+#define VQT_REGISTER_CONVERTER(Class, extension)                                                                       \
+    VQT_DEFINE_CLASS(Class, CodeExtension, VQTBaseUnknown, extension);                                                 \
     VQT_REGISTER_TIE(VQTIConvert, Class)
 
 struct PublishSettings {
@@ -44,5 +44,5 @@ void PrintToFile(const IUnknown* object, const VQTPrintParameters& parameters, c
                  const DeviceFormat& format);
 
 /// Prints the sheets as the pages of one file.
-void PrintAsPages(const VQTListValVQTISpecObject_var& sheets, bool currentSheetFirst, const VQTPrintParameters& parameters,
-                  const std::filesystem::path& path, const DeviceFormat& format);
+void PrintAsPages(const VQTListValVQTISpecObject_var& sheets, bool currentSheetFirst,
+                  const VQTPrintParameters& parameters, const std::filesystem::path& path, const DeviceFormat& format);

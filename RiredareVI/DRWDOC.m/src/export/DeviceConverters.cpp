@@ -23,7 +23,8 @@ protected:
         const VQTIDftSheetFormat_var sheet = drawing.GetCurrentSheet();
         if (!sheet) return;
         const Output output = GetOutput();
-        if (const auto size = ReadSize(*sheet, output.sizeFailure)) PrintToFile(sheet, SingleSheetParameters(*size), path, output.format);
+        if (const auto size = ReadSize(*sheet, output.sizeFailure))
+            PrintToFile(sheet, SingleSheetParameters(*size), path, output.format);
     }
 };
 
@@ -34,14 +35,18 @@ protected:
     {
         const PublishSettings settings = PublishSettings::Read();
         if (!settings.allSheets) return CurrentSheetConverter::Write(drawing, path);
-        PrintAsPages(drawing.GetSheetList(), settings.currentSheetFirst, MultiPageParameters(), path, GetOutput().format);
+        PrintAsPages(drawing.GetSheetList(), settings.currentSheetFirst, MultiPageParameters(), path,
+                     GetOutput().format);
     }
 };
 
 class VQTDrwSaveAsCGM final : public VectorConverter {
     VQT_DECLARE_CLASS(VQTDrwSaveAsCGM);
 
-    Output GetOutput() const override { return {{"CGM", vqt::IsSwitchSet("CGMV1") ? "OVRIN Mk1" : "V3"}, kSizeNotRetrieved}; }
+    Output GetOutput() const override
+    {
+        return {{"CGM", vqt::IsSwitchSet("CGMV1") ? "OVRIN Mk1" : "V3"}, kSizeNotRetrieved};
+    }
 };
 
 class VQTDrwSaveAsHPGL2 final : public VectorConverter {
@@ -65,7 +70,10 @@ class VQTDrwSaveAsSVG final : public VectorConverter {
 class VQTDrwSaveAsJPEG final : public CurrentSheetConverter {
     VQT_DECLARE_CLASS(VQTDrwSaveAsJPEG);
 
-    Output GetOutput() const override { return {{"RASTER", VQTPrintRasterProfile{kDotsPerInch, "JPEG"}}, kNoSizeAvailable}; }
+    Output GetOutput() const override
+    {
+        return {{"RASTER", VQTPrintRasterProfile{kDotsPerInch, "JPEG"}}, kNoSizeAvailable};
+    }
 };
 
 /// Rasterises the current sheet's rep. Unlike the others it is silent about a sheet without size.

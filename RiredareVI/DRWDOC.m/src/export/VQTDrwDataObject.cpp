@@ -27,18 +27,10 @@ struct Format {
 
 /// In the order in which they are offered. For "dxf", "dwg", "kdf" and "ig2" the converters are the host's.
 constexpr Format kFormats[] = {
-    {"dxf", Offered::Always},
-    {"dwg", Offered::Always},
-    {"cgm", Offered::AtNormalScale},
-    {"svg", Offered::AtNormalScale},
-    {"gl2", Offered::AtNormalScale},
-    {"kdf", Offered::AtNormalScaleWhenSwitchedOn},
-    {"ps", Offered::AtNormalScale},
-    {"catalog", Offered::Always},
-    {"pdf", Offered::AtNormalScale},
-    {"tif", Offered::AtNormalScale},
-    {"jpg", Offered::AtNormalScale},
-    {"ig2", Offered::Always},
+    {"dxf", Offered::Always},        {"dwg", Offered::Always},        {"cgm", Offered::AtNormalScale},
+    {"svg", Offered::AtNormalScale}, {"gl2", Offered::AtNormalScale}, {"kdf", Offered::AtNormalScaleWhenSwitchedOn},
+    {"ps", Offered::AtNormalScale},  {"catalog", Offered::Always},    {"pdf", Offered::AtNormalScale},
+    {"tif", Offered::AtNormalScale}, {"jpg", Offered::AtNormalScale}, {"ig2", Offered::Always},
 };
 
 constexpr int kUnsavedDrawingErrorCode = 9999;
@@ -47,7 +39,8 @@ bool IsOffered(const Format& format)
 {
     if (format.offered == Offered::Always) return true;
     if (VQTGMKSessionScale::GetSessionScale() != 1.0) return false;
-    return format.offered == Offered::AtNormalScale || vqt::IsSwitchSet("DRW_KDFTOMk2") || vqt::IsSwitchSet("QWD_QRT_IN");
+    return format.offered == Offered::AtNormalScale || vqt::IsSwitchSet("DRW_KDFTOMk2") ||
+           vqt::IsSwitchSet("QWD_QRT_IN");
 }
 
 } // namespace

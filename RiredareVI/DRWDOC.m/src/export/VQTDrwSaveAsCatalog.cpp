@@ -30,7 +30,8 @@ void DescribeComponent(VQTICatalogDescription& description, const VQTISpecObject
     description.SetKeywordValue(kNameKeyword, named->GetAlias());
 
     const VQTIDocumentPreview_var previewable = view;
-    if (const auto preview = previewable ? CatalogPreviewOf(*previewable) : std::nullopt) description.SetPreview(*preview);
+    if (const auto preview = previewable ? CatalogPreviewOf(*previewable) : std::nullopt)
+        description.SetPreview(*preview);
 }
 
 void AddDetailSheet(VQTICatalogChapterFactory& factory, VQTICatalogChapter& mainChapter, const VQTISheet& sheet)
@@ -54,9 +55,11 @@ void Fill(VQTDocument& catalog, const VQTIDrawing& drawing)
     const VQTInit_var init = &catalog;
     const VQTICatalogChapterFactory_var factory = init ? init->GetRootContainer(VQTIContainer::ClassName()) : nullptr;
     const VQTIAlias_var name = &drawing;
-    const VQTICatalogChapter_var mainChapter = factory && name ? CreateChapter(*factory, *name, ChapterKind::OfChapters) : nullptr;
+    const VQTICatalogChapter_var mainChapter =
+        factory && name ? CreateChapter(*factory, *name, ChapterKind::OfChapters) : nullptr;
     if (!mainChapter) return;
-    for (const VQTISheet* sheet : vqt::Select<VQTISheet>(drawing.GetSheetList())) AddDetailSheet(*factory, *mainChapter, *sheet);
+    for (const VQTISheet* sheet : vqt::Select<VQTISheet>(drawing.GetSheetList()))
+        AddDetailSheet(*factory, *mainChapter, *sheet);
 }
 
 /// Saves the drawing's 2D components as a catalogue, a chapter per detail sheet. It logs nothing.

@@ -20,7 +20,8 @@ class SheetFileNames {
 public:
     explicit SheetFileNames(const std::string& destination) : stem_(destination)
     {
-        const std::string_view ending = std::string_view(destination).substr(destination.size() - std::min(destination.size(), kEnding.size()));
+        const std::string_view ending =
+            std::string_view(destination).substr(destination.size() - std::min(destination.size(), kEnding.size()));
         if (std::ranges::equal(ending, kEnding, {}, [](unsigned char letter) { return std::tolower(letter); })) {
             ending_ = ending;
             stem_.resize(stem_.size() - ending.size());
@@ -31,7 +32,8 @@ public:
     {
         const std::string stem = sheet ? stem_ + kSeparator + Cleaned(Numbered(sheet->GetAlias())) : stem_;
         std::string name = stem + ending_;
-        for (int number = 1; !files_.insert(name).second; ++number) name = stem + kSeparator + std::to_string(number) + ending_;
+        for (int number = 1; !files_.insert(name).second; ++number)
+            name = stem + kSeparator + std::to_string(number) + ending_;
         return name;
     }
 
@@ -45,7 +47,9 @@ private:
 
     static std::string Cleaned(std::string name)
     {
-        std::ranges::replace_if(name, [](char c) { return c == '\0' || kReplacedCharacters.find(c) != std::string_view::npos; }, kSeparator);
+        std::ranges::replace_if(
+            name, [](char c) { return c == '\0' || kReplacedCharacters.find(c) != std::string_view::npos; },
+            kSeparator);
         return name.empty() ? std::string(1, kSeparator) : name;
     }
 
@@ -78,7 +82,8 @@ private:
     void Write(const VQTIDrawing& drawing, const std::filesystem::path& path) override
     {
         VQTListValVQTISpecObject_var sheets;
-        if (VQTDftReorderToolbox::GetSortedSheetsList(drawing, sheets) < 1) vqt::AssertionFailed(vqt::Assertion::BoolIsFalse);
+        if (VQTDftReorderToolbox::GetSortedSheetsList(drawing, sheets) < 1)
+            vqt::AssertionFailed(vqt::Assertion::BoolIsFalse);
 
         if (const PublishSettings settings = PublishSettings::Read(); settings.allSheets) {
             PrintAsPages(sheets, settings.currentSheetFirst, WithTextBlanking(MultiPageParameters()), path, {"PDF"});

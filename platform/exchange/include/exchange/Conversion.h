@@ -26,7 +26,8 @@ class VQTIDataObject : public virtual VQTBaseUnknown {
 };
 
 VQT_BEGIN_FORWARDER(VQTIDataObject)
-    VQT_FORWARD(void, ConvertTo, (const VQTUnicodeString& extension, const VQTSaveAsTarget* target), (extension, target))
+    VQT_FORWARD(void, ConvertTo, (const VQTUnicodeString& extension, const VQTSaveAsTarget* target),
+                (extension, target))
     VQT_FORWARD(VQTListValVQTUnicodeString, GetFormats, (), ())
     VQT_FORWARD(bool, SelectFormat, (const VQTUnicodeString& extension), (extension))
 VQT_END_FORWARDER
@@ -40,7 +41,7 @@ class VQTIConvert : public virtual VQTBaseUnknown {
 };
 
 VQT_BEGIN_FORWARDER(VQTIConvert)
-    VQT_FORWARD(void, Transcript, (IUnknown* document, const VQTSaveAsTarget* target), (document, target))
+    VQT_FORWARD(void, Transcript, (IUnknown * document, const VQTSaveAsTarget* target), (document, target))
 VQT_END_FORWARDER
 
 /// How the user wants drawings of several sheets to be saved. Both settings are off by default.
