@@ -247,6 +247,13 @@ TEST_F(Containers, AContainerWithoutSubContainersIsLeftAlone)
     ExpectLog({"NULL handler", "BOOL IS FALSE"});
 }
 
+TEST_F(Containers, ADocumentWithOnlyItsRootContainerIsRefused)
+{
+    Drafting().Remove();
+    EXPECT_EQ(Reopen(), E_FAIL);
+    EXPECT_THAT(session.TakeErrors(), ElementsAre(testing::Property(&VQTError::GetMsgId, "ERR_0013")));
+}
+
 TEST_F(Containers, ConstraintsAreHookedUpWhileTheyAreInTheContainer)
 {
     const Ref<Feature> view = sheet->GetMainView();

@@ -74,6 +74,7 @@ TEST_F(Dittos, ChildrenComeWithOrWithoutNestedInstances)
 TEST_F(Dittos, ExplodingLeavesWhatTheInstanceShowedAndCanBeUndone)
 {
     CreateConstraint(detail, VQT2DCstType::Horizontality, {line});
+    VQTI2DCurve_var(line)->GetEndPoint();
     const VQTI2DDetail_var inner = AddDetail();
     VQTISketch_var(inner)->AddGeometry(VQTMathPoint2D{1, 1});
     Place(inner, detail, 3);
@@ -81,6 +82,7 @@ TEST_F(Dittos, ExplodingLeavesWhatTheInstanceShowedAndCanBeUndone)
     document->GetUndoLog().NewTransaction();
     EXPECT_EQ(VQTDittoServices::Explode(ditto, false), S_OK);
     EXPECT_THAT(GeometryInView(), ElementsAre(Curve2D(Segment2D{{10, 0}, {12, 0}})));
+    EXPECT_EQ(view->GetComponents<VQTI2DCurve>()[1]->GetEndPoint()->GetPoint(), (VQTMathPoint2D{12, 0}));
     EXPECT_EQ(view->GetComponents<VQTI2DDitto>()[1]->GetMatrix().translation.x, 16);
     EXPECT_EQ(view->GetComponents<VQTICst>()[1]->GetElement(1), view->GetComponents<VQTI2DWFGeometry>()[1]);
     EXPECT_EQ(VQTDittoServices::Explode(ditto, false), E_FAIL);

@@ -88,6 +88,8 @@ class VQTIDrwAreaFill : public virtual VQTBaseUnknown {
     /// The curves that bound it.
     virtual VQTListValVQTISpecObject_var GetSupportGeometry() const = 0;
     virtual void AddSupportGeometry(const IUnknown* curve) = 0;
+    /// Moves the contours, but not the support geometry.
+    virtual void Transform(const VQTMathTransformation2D& transformation) = 0;
     /// True when it rests on no curves.
     bool IsIsolated() const { return GetSupportGeometry().IsEmpty(); }
 };

@@ -180,6 +180,13 @@ public:
         return Select<VQTISpecObject>(Self().GetLinks(kSupports));
     }
 
+    void Transform(const VQTMathTransformation2D& transformation) override
+    {
+        std::vector<VQTMathPoint2D> points = Self().Get(kPoints);
+        for (VQTMathPoint2D& point : points) point = transformation * point;
+        Self().Set(kPoints, std::move(points));
+    }
+
     void AddSupportGeometry(const IUnknown* curve) override { Self().AppendLink(kSupports, curve); }
 };
 const ExtensionOf<AreaFill> kAreaFill{kAreaFillType};

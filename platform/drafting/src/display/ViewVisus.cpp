@@ -1,8 +1,10 @@
+#include "drafting/DittoServices.h"
 #include "drafting/ModelToolboxes.h"
 #include "drafting/Sheet.h"
 #include "drafting/ViewVisu.h"
 #include "model/Feature.h"
 #include "runtime/Settings.h"
+#include "runtime/UnknownList.h"
 #include "sketcher/Detail.h"
 #include "visualisation/Toolboxes.h"
 #include "visualisation/Visu.h"
@@ -10,8 +12,12 @@
 
 VQTListValVQTBaseUnknown_var VQTViewExtIVisuHierarchy::GetVisualizedChildren() const
 {
-    const VQTI2DDitto_var ditto = GetImpl();
-    const VQTIView_var view = ditto ? VQTIView_var(ditto->GetDetail()) : VQTIView_var(GetImpl());
+    if (const VQTI2DDitto_var ditto = GetImpl()) {
+        VQTIUnknownListImpl shown;
+        VQTDfsDittoServices::GetDittoChildrenList(ditto, &shown);
+        return shown.Items();
+    }
+    const VQTIView_var view = GetImpl();
     VQTListValVQTBaseUnknown_var children;
     if (!view) return children;
     const VQTIDrwResult_var generation = view;

@@ -1,5 +1,6 @@
 #include "annotation/Annotation.h"
 #include "dittos/DittoParts.h"
+#include "drafting/AreaFill.h"
 #include "drafting/DittoServices.h"
 #include "model/Container.h"
 #include "model/ModelEvents.h"
@@ -24,16 +25,18 @@ std::unordered_map<const Feature*, ChildAttribute> SlotsOfChildren(const Feature
     return slots;
 }
 
+/// Texts keep their size and their direction, as they do on paper.
 void Move(Feature& element, const VQTMathTransformation2D& by)
 {
-    if (const VQTI2DDitto_var ditto = &element) {
-        // Its own elements are in the coordinates of its detail.
-        ditto->SetMatrix(by * ditto->GetMatrix());
-        return;
-    }
+    if (const VQTI2DDitto_var ditto = &element) ditto->SetMatrix(by * ditto->GetMatrix());
     if (const VQTI2DWFGeometry_var geometry = &element) geometry->SetGeometry(Transformed(geometry->GetGeometry(), by));
+    if (const VQTIDrwAreaFill_var fill = &element) fill->Transform(by);
     if (const VQTIDrwAnnotation_var annotation = &element) annotation->SetPosition(by * annotation->GetPosition());
-    for (Feature* part : element.GetChildren()) Move(*part, by);
+    for (VQTIDrwLeader* leader : Select<VQTIDrwLeader>(element.GetChildren())) leader->SetTip(by * leader->GetTip());
+    if (const VQTIDrwMarkupArrow_var arrow = &element) {
+        arrow->SetPosition(by * arrow->GetPosition());
+        arrow->SetAngle(ToDegrees((by * VQTMathVector2D::AtAngle(ToRadians(arrow->GetAngle()))).Angle()));
+    }
 }
 
 /// Makes a copy of an element of the instance's detail an element of the view that holds the instance.
