@@ -48,9 +48,17 @@ enum class VqtSheetProjectionMethod { FirstAngle, ThirdAngle };
     M(ApplyList, (const SAFEARRAY& views), (views)) \
     VQT_MEMBERS_OVRINBase(M)
 
+#define VQT_MEMBERS_OVRIN2DPrintArea(M) \
+    VQT_PROPERTY(M, ActivationState, bool) \
+    M(GetArea, (double& x, double& y, double& width, double& height), (x, y, width, height)) \
+    M(SetArea, (double x, double y, double width, double height), (x, y, width, height)) \
+    VQT_MEMBERS_OVRINBase(M)
+
 // clang-format on
 
 /// Answered by the drawing's root.
 VQT_AUTOMATION_INTERFACE(OVRINDrawingSheets, OVRINCollection);
 /// `ApplyList` puts the sheet's views into the given order.
 VQT_AUTOMATION_INTERFACE(OVRINDrawingSheet, OVRINBase);
+/// The part of a sheet that is printed while it is active.
+VQT_AUTOMATION_INTERFACE(OVRIN2DPrintArea, OVRINBase);

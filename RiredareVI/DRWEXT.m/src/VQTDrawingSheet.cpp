@@ -1,0 +1,193 @@
+#include "VQTDrawingSheet.h"
+
+#include "Traces.h"
+#include "VQTDrwIsolateServices.h"
+#include "automation/Application.h"
+#include "automation/PageSetup.h"
+#include "drafting/EditorToolboxes.h"
+#include "drafting/GeneratedDimensions.h"
+#include "drafting/ModelToolboxes.h"
+#include "drafting/ProcessManager.h"
+#include "drafting/automation/Generative.h"
+#include "frame/ApplicationFrame.h"
+#include "frame/Journal.h"
+#include "frame/Window.h"
+#include "model/Document.h"
+#include "print/PrintDevice.h"
+#include "runtime/Messages.h"
+#include "runtime/Settings.h"
+
+VQT_DEFINE_CLASS(VQTDrawingSheet, DataExtension, VQTDrawingSheetAdapter, "Sheet");
+VQT_REGISTER_TIE(OVRINDrawingSheet, VQTDrawingSheet);
+VQT_REGISTER_TIE(VQTIGenTrac, VQTDrawingSheet);
+
+namespace {
+
+bool IsNeverUpdated(DrwViewType type)
+{
+    return type == DrwViewType::Untyped || type == DrwViewType::Sketched;
+}
+
+VQTPrintParameters_var PrintParametersOfCurrentWindow()
+{
+    const VQTFrmLayout* const layout = VQTFrmLayout::GetCurrentLayout();
+    const OVRINWindow_var window = layout ? layout->GetCurrentWindow() : nullptr;
+    OVRINPageSetup_var pageSetup;
+    if (window) window->get_PageSetup(pageSetup);
+    return pageSetup;
+}
+
+} // namespace
+
+HRESULT VQTDrawingSheet::Update()
+{
+    const VQTISheet_var sheet = this;
+    if (!sheet) {
+        VQTSysLogAbend(">>> FATAL ERROR: cant retrieve itf VQTISheet on this sheet\n");
+        return E_FAIL;
+    }
+    const std::optional<UpdateStatus> status = VQTDfuDSVToolbox::GetSheetUpdateStatus(sheet);
+    if (!status) {
+        VQTSysLogAbend(">>> FATAL ERROR: cant retrieve this sheet update status\n");
+        return E_FAIL;
+    }
+    if (status != UpdateStatus::OutOfDate) return S_OK;
+
+    bool anyLocked = false;
+    const HRESULT combined = *UpdateViews(*sheet, [&](const VQTIView_var& view, HRESULT& result) {
+        if (const OVRINGenerativeViewBehavior_var behaviour = view) {
+            const bool locked = VQTDfuDSVToolbox::GetLockStatus(view).value_or(false);
+            anyLocked |= locked;
+            if (!locked) result |= behaviour->Update();
+        }
+        UpdateConverter(view);
+        return true;
+    });
+    if (RunDimensionStep() && anyLocked && VQTApplicationFrame::GetFrame()) {
+        VQTDfuDSVToolbox::ShowLockPanel(LockedAction::Update);
+    }
+    return combined;
+}
+
+HRESULT VQTDrawingSheet::ForceUpdate()
+{
+    const VQTISheet_var sheet = this;
+    VQT_REQUIRE_HANDLER(sheet);
+
+    const std::optional<HRESULT> combined = UpdateViews(*sheet, [](const VQTIView_var& view, HRESULT& result) {
+        if (const VQTIDrwLock_var lock = view; lock && lock->IsLocked()) return true;
+        VQT_REQUIRE_HANDLER_OR(vqt::Answers<VQTISpecObject>(view), false);
+        if (const OVRINGenerativeViewBehavior_var behaviour = view) result |= behaviour->ForceUpdate();
+        UpdateConverter(view);
+        return true;
+    });
+    if (!combined) return E_UNEXPECTED;
+    RunDimensionStep();
+    return *combined;
+}
+
+std::optional<HRESULT> VQTDrawingSheet::UpdateViews(const VQTISheet& sheet, const ViewStep& step)
+{
+    HRESULT result = S_OK;
+    for (const VQTISpecObject_var& element : sheet.GetViewList()) {
+        const VQTIView_var view = element;
+        if (!view) {
+            VQTSysLogAbend(">> ASSERTION FAILED in VQTDrawingSheet::Update, VQTISheet::GetViewList should be safe\n");
+        } else if (!IsNeverUpdated(view->GetViewType()) && !step(view, result)) {
+            return std::nullopt;
+        }
+        if (vqt::IsInterruption(result)) break;
+    }
+    return result;
+}
+
+bool VQTDrawingSheet::RunDimensionStep()
+{
+    if (SubmitGenDimTask() == S_FALSE) return false;
+    if (vqt::ReadSetting("DraftingOptions", "GenDim", 0) != 0) {
+        GeneratingDimensions();
+    } else {
+        PurgeGenDimStorages();
+    }
+    PurgePatternMappingTables();
+    VQTDfuSpecsTreeToolbox::RedrawSpecsTreeFromObjectToLeaf();
+    return true;
+}
+
+HRESULT VQTDrawingSheet::SubmitGenDimTask() const
+{
+    const VQTIProcessManager_var manager = VQTISheet_var(this);
+    if (!manager) return S_OK;
+
+    const VQTIAlias_var alias = this;
+    const VQTIProcessManager::Progress task{
+        .step = vqt::StepKey(this, vqt::kGenDimStep),
+        .subject = alias ? alias->GetAlias() : "",
+        .label = VQTMsgCatalog::BuildMessage("VQTProcessForViewUpdate", "GenDim", {}, "GenDim"),
+    };
+    kGenerationTaskTrace.TraPutLN("   Task Id : " + task.step + " Sheet name : " + task.subject + " " + task.label);
+    return manager->StartStep(task);
+}
+
+HRESULT VQTDrawingSheet::GenerateDimensions()
+{
+    const HRESULT result = GeneratingDimensions();
+    return FAILED(result) ? result : S_OK;
+}
+
+HRESULT VQTDrawingSheet::SetAsDetail()
+{
+    const VQTISheet_var sheet = this;
+    VQT_REQUIRE_HANDLER(sheet);
+    return sheet->SetAsDetail();
+}
+
+HRESULT VQTDrawingSheet::get_GenViewsPosMode(int& mode)
+{
+    const VQTIGenerativeSheet_var sheet = this;
+    if (!sheet) return E_FAIL;
+    mode = sheet->GetViewsPositionMode();
+    return S_OK;
+}
+
+HRESULT VQTDrawingSheet::put_GenViewsPosMode(int mode)
+{
+    const VQTIGenerativeSheet_var sheet = this;
+    if (!sheet) return E_FAIL;
+    sheet->SetViewsPositionMode(mode);
+    return S_OK;
+}
+
+HRESULT VQTDrawingSheet::Isolate()
+{
+    const VQTISheet_var sheet = this;
+    return sheet ? ConcludeIsolation(VQTDrwIsolateServices::IsolateSheet(sheet), sheet) : E_FAIL;
+}
+
+HRESULT VQTDrawingSheet::Print(const std::optional<BSTR>& fileName)
+{
+    // What the user works in takes precedence over the sheet that the script has asked.
+    const VQTIPrintable_var active = VQTDftEditorToolbox::GetUIActiveObject<VQTIPrintable>();
+    return PrintSheet(active ? active.Identity() : GetImpl(), fileName);
+}
+
+HRESULT VQTDrawingSheet::PrintSheet(IUnknown* object, const std::optional<BSTR>& fileName)
+{
+    VQTPrinterDevice device =
+        fileName ? VQTPrinterDevice(VQTPrinterManager::GetDefaultPrinter(), *fileName) : VQTPrinterDevice();
+    const VQTPrintParameters_var parameters = PrintParametersOfCurrentWindow();
+    if (!parameters) return E_FAIL;
+
+    const VQTISpecObject_var feature = object;
+    VQT_REQUIRE_HANDLER(feature);
+    const VQTILinkableObject_var container = feature->GetFeatContainer();
+    VQT_REQUIRE_HANDLER(container);
+    if (const VQTDocument* const document = container->GetDocument()) device.SetDocumentName(document->DisplayName());
+
+    const VQTIPrintableDrafting_var printable = object;
+    if (!printable) return E_NOINTERFACE;
+    const VQTPrintVisuParameters* const visu = parameters->GetVisuParameters();
+    const bool printed = device.Print(printable->CreateSheetImage(!visu || visu->GetClipToSheet()), *parameters);
+    printable->EndPrinting();
+    return printed ? S_OK : E_FAIL;
+}

@@ -1,0 +1,271 @@
+#include "AutomationTest.h"
+#include "annotation/DimensionFactory.h"
+#include "dialog/Notify.h"
+#include "drafting/EditorToolboxes.h"
+#include "drafting/GeneratedDimensions.h"
+#include "drafting/ProcessManager.h"
+#include "drafting/automation/Generative.h"
+#include "frame/Window.h"
+#include "mechanical/Modeler.h"
+#include "print/PrintDevice.h"
+#include "runtime/Settings.h"
+#include "support/EditorTest.h"
+#include "support/EventRecorder.h"
+
+namespace {
+
+/// Generates nothing, and answers as it is told.
+struct ToldManager final : VQTIDftGenManager {
+    explicit ToldManager(HRESULT result) : result(result) {}
+
+    UpdateStatus GetUpdateStatus() const override { return UpdateStatus::OutOfDate; }
+    void Invalidate() override {}
+    HRESULT Update() override { return result; }
+    HRESULT ForceUpdate() override { return result; }
+    void BeginReadingResult() override {}
+    void EndReadingResult() override {}
+
+    HRESULT result;
+};
+
+class SheetUpdate : public EditorTest {
+protected:
+    OVRINDrawingDocument_var Document() const { return document; }
+    OVRINDrawingSheet_var Sheet() const { return sheet; }
+    vqt::List<VQTIDrwGenDim_var> Generations() const
+    {
+        return vqt::Select<VQTIDrwGenDim>(VQTIGenerativeSheet_var(sheet)->GetStorages());
+    }
+
+    VQTIView_var AddOutdatedView(const IUnknown* shape, VQTISheet* to = nullptr, DrwViewType type = DrwViewType::Top)
+    {
+        return vqt::AddGeneratedView(to ? to : sheet.Get(), shape, type, {}, {});
+    }
+
+    static VQTIView_var Locked(const VQTIView_var& view)
+    {
+        VQTIDrwLock_var(view)->SetLocked(true);
+        return view;
+    }
+
+    static bool IsGenerated(const VQTIDrwResult_var& view) { return view->IsGenerated(); }
+
+    static void GenerateDimensionsOnUpdate()
+    {
+        VQTSettingRepository::GetRepository("DraftingOptions")->WriteSetting("GenDim", 1);
+    }
+
+    static std::vector<double> MeasuresIn(const VQTIDrwDimContainer_var& view)
+    {
+        std::vector<double> measures;
+        for (const auto& dimension : vqt::Select<VQTIDrwDimDimension>(view->ListDimensions())) {
+            measures.push_back(dimension->Get(VQTIDrwDimDimension::kValue)->Get(VQTIDrwDimValue::kMeasure));
+        }
+        return measures;
+    }
+
+    EventRecorder redraws{VQTFrmLayout::GetCurrentLayout(), VQTDfuSpecsTreeToolbox::RedrawEvent()};
+};
+
+TEST_F(SheetUpdate, UpdatesTheFreeViewsGeneratesDimensionsAndThenReportsTheLock)
+{
+    GenerateDimensionsOnUpdate();
+    const VQTIBasicTool_var body = Block()->GetMainBody();
+    const VQTIView_var a = AddOutdatedView(body);
+    const VQTIView_var b = Locked(AddOutdatedView(body));
+    const VQTIView_var c = AddOutdatedView(body, nullptr, DrwViewType::Sketched);
+    vqt::AddCallback(&redraws, VQTFrmLayout::GetCurrentLayout(), VQTDfuSpecsTreeToolbox::RedrawEvent(),
+                     [](const vqt::Event&) { EXPECT_THAT(vqt::TakeShownBoxes(), IsEmpty()); });
+
+    HookRecorder hooks;
+    EXPECT_EQ(Document()->Update(), S_OK);
+    EXPECT_THAT(hooks.Take(), ElementsAre(4, 5, -5, -4));
+    EXPECT_THAT((std::vector{IsGenerated(a), IsGenerated(b), IsGenerated(c)}), ElementsAre(true, false, false));
+
+    ASSERT_EQ(Generations().Size(), 1);
+    EXPECT_EQ(Generations()[1]->GetTarget(), body);
+    EXPECT_EQ(Generations()[1]->GetOptions(), (vqt::GenDimOptions{true, true, false, true, false, true}));
+    EXPECT_THAT(MeasuresIn(a), ElementsAre(100, 60));
+    EXPECT_EQ(redraws.Count(), 1);
+    EXPECT_THAT(vqt::TakeShownBoxes(), ElementsAre(testing::Field(&vqt::ShownBox::name, "LockPanel")));
+}
+
+TEST_F(SheetUpdate, OnlyAForcedUpdateWorksOnASheetThatIsUpToDate)
+{
+    AddGeneratedView();
+    Locked(AddGeneratedView());
+    EventRecorder generations(vqt::ModelEventPublisher(), vqt::kBeforeViewGeneration);
+
+    EXPECT_EQ(Sheet()->Update(), S_OK);
+    EXPECT_EQ(generations.Count() + redraws.Count(), 0);
+    EXPECT_EQ(Sheet()->ForceUpdate(), S_OK);
+    EXPECT_EQ(generations.Count(), 1);
+    EXPECT_EQ(redraws.Count(), 1);
+    EXPECT_THAT(vqt::TakeShownBoxes(), IsEmpty());
+    EXPECT_THAT(Generations(), IsEmpty());
+}
+
+TEST_F(SheetUpdate, StopsAtAnyBitOfTheInterruptionMask)
+{
+    for (const auto& [answer, goesOn] : {std::pair{S_FALSE, true}, {2, false}, {0x10000, false}, {E_FAIL, false}}) {
+        const VQTISheet_var own = AddSheet();
+        ReplaceInterface<VQTIDftGenManager, ToldManager>(AddOutdatedView(Block(), own), answer);
+        const VQTIView_var next = AddOutdatedView(Block(), own);
+        EXPECT_EQ(OVRINDrawingSheet_var(own)->Update(), answer);
+        EXPECT_EQ(IsGenerated(next), goesOn) << answer;
+    }
+    EXPECT_EQ(redraws.Count(), 4);
+}
+
+TEST_F(SheetUpdate, TheDocumentStopsAtTheFirstSheetThatFails)
+{
+    const VQTIView_var before = AddOutdatedView(Block());
+    ReplaceInterface<VQTIDftGenManager, ToldManager>(AddOutdatedView(Block(), AddSheet()), E_INVALIDARG);
+    const VQTIView_var after = AddOutdatedView(Block(), AddSheet());
+    EXPECT_EQ(Document()->Update(), E_INVALIDARG);
+    EXPECT_TRUE(IsGenerated(before));
+    EXPECT_FALSE(IsGenerated(after));
+
+    for (const LifeCycleObject_var each : drawing->GetSheetList()) each->Remove();
+    EXPECT_EQ(OVRINDrawingDrawing_var(drawing)->Update(), E_FAIL);
+}
+
+TEST_F(SheetUpdate, AnInterruptedProcessLeavesOutTheDimensionStepAndTheLockPanel)
+{
+    struct Command final : VQTIProcessCommand {
+        HRESULT PerformProcess() override { return sheet->Update(); }
+        HRESULT InterruptProcess() override { return S_OK; }
+        OVRINDrawingSheet_var sheet;
+    } command;
+    command.sheet = sheet;
+    Locked(AddOutdatedView(Block()));
+    const VQTIProcessManager_var manager = drawing;
+    manager->DeclareProcess("Update", "Update", true);
+    vqt::AddCallback(&command, vqt::ProgressPublisher(), VQTIProcessManager::StepStarted(),
+                     [&](const vqt::Event&) { manager->Interrupt(); });
+
+    EXPECT_EQ(manager->RunProcess("Update", &command), S_OK);
+    EXPECT_THAT(manager->GetProgress().step, testing::MatchesRegex("00000000[0-9a-f]{8}GenDim"));
+    EXPECT_EQ(manager->GetProgress().subject, AliasOf(sheet));
+    EXPECT_EQ(redraws.Count(), 0);
+    EXPECT_THAT(vqt::TakeShownBoxes(), IsEmpty());
+}
+
+TEST_F(SheetUpdate, GenerationsAreKeptOncePerTargetAndFollowTheModel)
+{
+    const VQTIProduct_var assembly = vqt::RootProductOf(session.New("VQTProduct", "Pair.VQTProduct"));
+    assembly->AddProduct("Left", Block());
+    VQTIMovable_var(assembly->AddProduct("Right", Block()))
+        ->SetPosition(VQTMathTransformation::Translation({150, 0, 0}));
+    const VQTIView_var ofPart = AddOutdatedView(Block());
+    AddOutdatedView(Block());
+    const VQTIView_var ofAssembly = AddOutdatedView(assembly);
+    GenerateDimensionsOnUpdate();
+    Sheet()->Update();
+
+    Block()->GetMainBody()->AddEdge(vqt::Segment3D{{0, 0, 0}, {0, 90, 0}});
+    Sheet()->Update();
+    EXPECT_EQ(Sheet()->GenerateDimensions(), S_OK);
+    ASSERT_EQ(Generations().Size(), 2);
+    EXPECT_TRUE(vqt::Answers<VQTIPrtContainer>(Generations()[1]->GetTarget()));
+    EXPECT_EQ(Generations()[2]->GetTarget(), assembly);
+    EXPECT_EQ(Generations()[2]->GetProduct(), assembly);
+    EXPECT_THAT(MeasuresIn(ofPart), ElementsAre(100, 90));
+    EXPECT_THAT(MeasuresIn(ofAssembly), ElementsAre(250, 90));
+}
+
+TEST_F(SheetUpdate, MendsOrDropsGenerationsThatHaveLostSomething)
+{
+    const VQTIBasicTool_var body = Block()->GetMainBody();
+    AddOutdatedView(body);
+    Sheet()->Update();
+    Sheet()->GenerateDimensions();
+    const VQTIDrwGenDim_var first = Generations()[1];
+
+    first->SetProduct(nullptr);
+    Sheet()->GenerateDimensions();
+    EXPECT_THAT(Generations(), ElementsAre(first));
+    EXPECT_EQ(first->GetProduct(), vqt::ProductOfPart(Block()));
+
+    first->SetTarget(nullptr);
+    Sheet()->GenerateDimensions();
+    ASSERT_EQ(Generations().Size(), 1);
+    EXPECT_NE(Generations()[1], first);
+    EXPECT_EQ(Generations()[1]->GetTarget(), body);
+}
+
+TEST_F(SheetUpdate, PurgesWhatNothingUsesAnyMore)
+{
+    const VQTIView_var view = AddGeneratedView();
+    Sheet()->GenerateDimensions();
+    const VQTIDrwTechnoSpec_var technicalData = sheet;
+    technicalData->AddPatternMappingTable()->AddUser(view);
+    technicalData->AddPatternMappingTable();
+    const VQTIPatternMappingTable_var used = technicalData->AddPatternMappingTable();
+    used->AddUser(sheet->GetMainView());
+
+    VQTDftModelToolbox::DeleteSpec(view);
+    Sheet()->ForceUpdate();
+    EXPECT_THAT(Generations(), IsEmpty());
+    EXPECT_THAT(technicalData->ListPatternMappingTables(), ElementsAre(used));
+}
+
+TEST_F(SheetUpdate, ASheetWithoutItsModelIsReported)
+{
+    const OVRINDrawingSheet_var broken = AddSheet();
+    HideInterface<VQTISheet>(broken);
+    EXPECT_EQ(broken->Update(), E_FAIL);
+    EXPECT_EQ(broken->ForceUpdate(), E_UNEXPECTED);
+    ExpectLog({"cant retrieve itf VQTISheet", "NULL handler"});
+    EXPECT_EQ(broken->GenerateDimensions(), E_UNEXPECTED);
+    ExpectLog({"NULL handler", "NULL handler", "NULL handler"});
+}
+
+TEST_F(SheetUpdate, IsolationKeepsALockedViewAndRefreshesTheCurrentSheet)
+{
+    AddSheet();
+    const VQTIView_var locked = Locked(AddGeneratedView());
+    const VQTIView_var free = AddGeneratedView();
+    EventRecorder events;
+
+    EXPECT_EQ(Document()->Isolate(), S_FALSE);
+    EXPECT_FALSE(locked->IsIsolated());
+    EXPECT_TRUE(free->IsIsolated());
+    EXPECT_THAT(events.SendersOf(), ElementsAre(sheet));
+    EXPECT_EQ(OVRINDrawingView_var(locked)->Isolate(), S_FALSE);
+    EXPECT_THAT(events.SendersOf(), ElementsAre(sheet, sheet));
+
+    HideInterface<VQTIIsolate>(locked);
+    EXPECT_EQ(Sheet()->Isolate(), E_UNEXPECTED);
+    ExpectLog({"NULL handler"});
+    EXPECT_EQ(vqt::TakeShownBoxes().size(), 1U);
+    EXPECT_EQ(events.SendersOf().Size(), 2);
+}
+
+TEST_F(SheetUpdate, PrintsTheSheetThatIsAskedUnlessTheUserWorksInAnother)
+{
+    const VQTISheet_var second = AddSheet();
+    GiveFormat(sheet);
+    GiveFormat(second);
+    const std::filesystem::path file = TemporaryPath("out");
+    editor->SetUIActiveObject({});
+
+    EXPECT_EQ(OVRINDrawingSheet_var(second)->PrintToFile(file), S_OK);
+    std::vector<vqt::PrintJob> jobs = vqt::TakePrintJobs();
+    ASSERT_EQ(jobs.size(), 1U);
+    EXPECT_EQ(jobs[0].documentName, document->DisplayName());
+    EXPECT_EQ(second, jobs[0].pages.at(0).source.Get());
+    EXPECT_THAT(Contents(file), testing::StartsWith("%PDF"));
+
+    VQTPrinterManager::AddPrinter(VQTPrinter("Plotter"));
+    editor->SetUIActiveObject(*VQTPathElement::To(sheet));
+    EXPECT_EQ(OVRINDrawingSheet_var(second)->PrintOut(), S_OK);
+    jobs = vqt::TakePrintJobs();
+    EXPECT_EQ(jobs.at(0).printer, "Plotter");
+    EXPECT_EQ(sheet, jobs.at(0).pages.at(0).source.Get());
+
+    window->RequestDelayedDestruction();
+    EXPECT_EQ(Sheet()->PrintOut(), E_FAIL);
+}
+
+} // namespace
