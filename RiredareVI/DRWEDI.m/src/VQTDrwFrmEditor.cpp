@@ -1,5 +1,6 @@
 #include "VQTDrwFrmEditor.h"
 
+#include "creation/VQTDrwNewDrafting.h"
 #include "drafting/DrawingContainer.h"
 #include "drafting/EditorToolboxes.h"
 #include "drafting/ModelToolboxes.h"
@@ -7,6 +8,7 @@
 #include "frame/ApplicationFrame.h"
 #include "frame/Journal.h"
 #include "frame/UndoEngine.h"
+#include "menus/VQTDrwContextualMenu.h"
 #include "model/Document.h"
 #include "runtime/Log.h"
 #include "sketcher/SketcherSettings.h"
@@ -114,11 +116,23 @@ VQTCmdContainer* VQTDrwFrmEditor::GetContextualMenu()
 {
     const VQTApplicationFrame* const frame = VQTApplicationFrame::GetFrame();
     if (frame && frame->GetApplicationName() == "DMU") return nullptr;
-    return VQTFrmEditor::GetContextualMenu();
+
+    VQTCmdContainer* const menu = VQTFrmEditor::GetContextualMenu();
+    BuildDrawingContextualMenu(menu, MenuScope::Full);
+    return menu;
 }
 
-VQTFrmWindow* VQTDrwFrmEditor::CreatePanel(const VQTString&)
+VQTFrmWindow* VQTDrwFrmEditor::CreatePanel(const VQTString& name)
 {
+    if (!VQTApplicationFrame::GetFrame()) return nullptr;
+
+    auto* const panel = new VQTDrwNewDrafting(vqt::GetMainWindow(), name, this, false);
+    if (SUCCEEDED(panel->InitializePanel())) {
+        panel->SetVisibility(vqt::Visibility::Shown);
+    } else {
+        VQTSysLogAbend("FATAL ERROR can't initialize panel\n");
+        panel->RequestDelayedDestruction();
+    }
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "frame/ApplicationFrame.h"
 #include "frame/CutCopyPaste.h"
 #include "frame/Editor.h"
+#include "frame/Journal.h"
 #include "frame/Window.h"
 #include "model/Session.h"
 #include "print/PrintDevice.h"
@@ -66,6 +67,13 @@ public:
         if (!actor.Initialization() || !actor.ReadCSO() || !actor.CanCut() || !actor.CanCopy()) return E_FAIL;
         if (!actor.Copy() || !actor.Cut()) return E_FAIL;
         actor.UpgradeCSO();
+
+        if (const VQTICallTrac2_var item = VQTIExecLogEnv::QueryActiveLog2()) {
+            item->SetInterfaceName(OVRINSelection::ClassName());
+            item->SetObject(this);
+            item->SetMethodName("Cut", VQTICallTrac2::MemberKind::Method);
+            VQTIExecLogEnv::InsertLogItem(item);
+        }
         return S_OK;
     }
 };

@@ -13,9 +13,12 @@ class VQTIAnnCallout : public virtual VQTBaseUnknown {
     VQT_INTERFACE(VQTIAnnCallout);
 };
 
-/// Marks the annotations whose value can be faked, and so come apart from the geometry: dimensions.
+/// Answered by the annotations whose value can be faked, and so come apart from the geometry: dimensions.
 class VQTIDrwAnnBroken : public virtual VQTBaseUnknown {
     VQT_INTERFACE(VQTIDrwAnnBroken);
+
+    /// Whether the value is faked at present.
+    virtual bool IsBroken() const = 0;
 };
 
 /// The colours that stand for the state of a callout have been changed.

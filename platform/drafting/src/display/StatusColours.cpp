@@ -9,8 +9,17 @@ VQT_DEFINE_PLATFORM_CLASS(VQTAnnColorStatusNotif, VQTModify);
 namespace vqt {
 namespace {
 
+class FakeableDimension final : public FeatureExtension<VQTIDrwAnnBroken> {
+public:
+    bool IsBroken() const override
+    {
+        const auto analysis = VQTAnnServices::GetAnalysisType(&Self());
+        return analysis && std::ranges::count(*analysis, VQTDrwDimAnalysis::Fake) > 0;
+    }
+};
+
 const ExtensionOf<Implements<VQTIAnnCallout>> kCallouts{kCalloutType};
-const ExtensionOf<Implements<VQTIDrwAnnBroken>> kDimensions{kDimensionType};
+const ExtensionOf<FakeableDimension> kDimensions{kDimensionType};
 
 } // namespace
 
