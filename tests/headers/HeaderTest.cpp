@@ -129,6 +129,14 @@ TEST_F(Headers, RefusedPointCommandAndCurveCommandLeaveTheSelectionAlone)
     EXPECT_EQ(resets.Count(), 1);
 }
 
+TEST_F(Headers, CommandKeepsItsContextWhenTheOneThatItReplacedIsDeleted)
+{
+    Start("2DLine");
+    Start("2DPoint");
+    vqt::Idle();
+    EXPECT_THAT(toolbars->GetContext(), ElementsAre("Point", "ConstructionPoint"));
+}
+
 TEST_F(Headers, MissingToolbarManagerIsLoggedAndTheCommandRuns)
 {
     HideInterface<VQTIDrwPropTBManager>(editor);
@@ -196,6 +204,7 @@ TEST_F(Headers, ActivatingAViewTurnsToItsSheetAndLeavesTheBackground)
     Select({view});
     EXPECT_EQ(Start("ActivateView"), nullptr);
     EXPECT_TRUE(second->IsCurrent());
+    EXPECT_EQ(second->GetCurrentView(), view);
     EXPECT_EQ(frame.GetCurrentWorkshop(), "DRWFRAME");
     EXPECT_EQ(refreshes.Count(), 1);
 }
@@ -221,6 +230,32 @@ TEST_F(Headers, LinkAlignsTheSelectedViewsThatHaveAReference)
     Select({view});
     Start("DrwUnLink");
     EXPECT_FALSE(vqt::PositioningRelationOf(view->GetMakeUp())->IsAligned());
+}
+
+TEST_F(Headers, WithItsSwitchEitherLinkHeaderTogglesTheAlignment)
+{
+    const VQTIView_var view = AddProjectedView();
+    VQTIDbiViewPositioningLink_var(view)->Unlink();
+    SetVariable("VQT_NO_SAVAP_LA");
+    Select({view});
+    for (const auto& [id, aligned] : {std::pair{"DrwUnLink", true}, {"DrwLink", false}}) {
+        Start(id);
+        EXPECT_EQ(vqt::PositioningRelationOf(view->GetMakeUp())->IsAligned(), aligned) << id;
+    }
+}
+
+TEST_F(Headers, ElementThatCannotBeADefaultHasItsViewRecorded)
+{
+    const VQTIDrwAccessContainer_var access = VQTISpecObject_var(drawing)->GetFeatContainer();
+    const VQTIDrwDefaultContainer_var defaults = access->GetDefaultContainer();
+    SelectPoint();
+    for (const bool usesUserDefaults : {false, true}) {
+        toolbars->SetUsesUserDefaults(usesUserDefaults);
+        Start("DrwSetAsDefault");
+        EXPECT_TRUE(defaults->GetDefault("View"));
+        EXPECT_EQ(defaults->IsInReserve("View"), !usesUserDefaults);
+    }
+    EXPECT_EQ(access->GetDefaultContainer()->ListMembers<VQTISpecObject>().Size(), 1);
 }
 
 } // namespace

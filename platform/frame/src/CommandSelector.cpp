@@ -75,9 +75,15 @@ private:
 
     void OnEnded(VQTCommand& command)
     {
-        if (std::erase_if(stack_, Is(command)) == 0) return;
-        lastStopped_ = &command;
-        if (VQTCommand* const resumed = Current()) resumed->RequestStatusChange(VQTCommandMsg::Activate, &command);
+        if (std::erase_if(stack_, Is(command)) > 0) lastStopped_ = &command;
+        VQTCommand* const current = Current();
+        if (!current) return;
+        if (current->IsActive()) {
+            // The header of a command that was replaced tidies up only now, after its successor's has set things up.
+            vqt::RaiseEvent(current, VQTCommand::Activated());
+        } else if (LastStopped() == &command) {
+            current->RequestStatusChange(VQTCommandMsg::Activate, &command);
+        }
     }
 
     std::vector<Entry> stack_;
