@@ -6,6 +6,7 @@
 #include "drafting/PropertyToolbar.h"
 #include "drafting/ViewPositioning.h"
 #include "frame/CommandAccess.h"
+#include "model/Container.h"
 #include "support/EditorTest.h"
 #include "support/EventRecorder.h"
 #include "support/RecordingCommands.h"
