@@ -98,6 +98,13 @@ TEST_F(Components, OnlyADetailCanBeAddedAndNeverToItself)
     EXPECT_EQ(components->Item(1, component), E_FAIL);
 }
 
+TEST_F(Components, ARemovalThatTheModelRefusesIsAFailure)
+{
+    HideInterface<LifeCycleObject>(Add());
+    EXPECT_EQ(components->Remove(1), E_FAIL);
+    EXPECT_EQ(GET(components, Count), 1);
+}
+
 TEST_F(Components, ChildTextsAreFoundByPositionOrName)
 {
     const auto label = Ask<OVRINDrawingText_var>(GET(detail, Texts), &OVRINDrawingTexts::Add, "M8", 0, 0);

@@ -3,6 +3,8 @@
 #include "annotation/TextProperties.h"
 #include "drafting/automation/Dimension.h"
 #include "support/EventRecorder.h"
+#include "support/RecordingPainter.h"
+#include "visualisation/Visu.h"
 
 namespace {
 
@@ -359,6 +361,15 @@ TEST_F(Dimensions, RefusalsSendNoNotice)
     EXPECT_EQ(measure, 0);
     EXPECT_EQ(number, 9);
     EXPECT_EQ(Notices(), 1);
+}
+
+TEST_F(Dimensions, TheSheetShowsWhatAScriptHasWritten)
+{
+    const OVRINDrawingDimValue_var value = Add(2, {slope}, {}, 1);
+    const auto shown = [&] { return RecordingPainter(vqt::RepOf(sheet)).texts; };
+    EXPECT_THAT(shown(), testing::Contains(testing::Field(&RecordingPainter::Text::text, "3")));
+    value->SetPSTexts(1, "2x", " min");
+    EXPECT_THAT(shown(), testing::Contains(testing::Field(&RecordingPainter::Text::text, "2x3 min")));
 }
 
 TEST_F(Dimensions, BeingOutOfDateOutranksOtherFindings)

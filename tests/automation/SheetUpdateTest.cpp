@@ -5,6 +5,7 @@
 #include "drafting/GeneratedDimensions.h"
 #include "drafting/ProcessManager.h"
 #include "drafting/automation/Generative.h"
+#include "drafting/automation/ViewAdapters.h"
 #include "frame/Window.h"
 #include "mechanical/Modeler.h"
 #include "print/PrintDevice.h"
@@ -77,10 +78,15 @@ TEST_F(SheetUpdate, UpdatesTheFreeViewsGeneratesDimensionsAndThenReportsTheLock)
     vqt::AddCallback(&redraws, VQTFrmLayout::GetCurrentLayout(), VQTDfuSpecsTreeToolbox::RedrawEvent(),
                      [](const vqt::Event&) { EXPECT_THAT(vqt::TakeShownBoxes(), IsEmpty()); });
 
+    const EventRecorder convertersOfLocked(b, vqt::kConverterOutdated);
+    const EventRecorder convertersOfSketched(c, vqt::kConverterOutdated);
+
     HookRecorder hooks;
     EXPECT_EQ(Document()->Update(), S_OK);
     EXPECT_THAT(hooks.Take(), ElementsAre(4, 5, -5, -4));
     EXPECT_THAT((std::vector{IsGenerated(a), IsGenerated(b), IsGenerated(c)}), ElementsAre(true, false, false));
+    EXPECT_EQ(convertersOfLocked.Count(), 1);
+    EXPECT_EQ(convertersOfSketched.Count(), 0);
 
     ASSERT_EQ(Generations().Size(), 1);
     EXPECT_EQ(Generations()[1]->GetTarget(), body);
@@ -219,6 +225,20 @@ TEST_F(SheetUpdate, ASheetWithoutItsModelIsReported)
     ExpectLog({"cant retrieve itf VQTISheet", "NULL handler"});
     EXPECT_EQ(broken->GenerateDimensions(), E_UNEXPECTED);
     ExpectLog({"NULL handler", "NULL handler", "NULL handler"});
+}
+
+TEST_F(SheetUpdate, AnElementThatIsNoViewIsLoggedAndSkipped)
+{
+    // The sheet lists only views, so this one has to lose its interface after it has been listed.
+    const VQTIView_var first = AddOutdatedView(Block());
+    const VQTIView_var broken = AddOutdatedView(Block());
+    const VQTIView_var last = AddOutdatedView(Block());
+    vqt::AddCallback(&redraws, first, vqt::kConverterOutdated,
+                     [&](const vqt::Event&) { HideInterface<VQTIView>(broken); });
+
+    EXPECT_EQ(Sheet()->ForceUpdate(), S_OK);
+    ExpectLog({"GetViewList should be safe"});
+    EXPECT_TRUE(IsGenerated(last));
 }
 
 TEST_F(SheetUpdate, IsolationKeepsALockedViewAndRefreshesTheCurrentSheet)

@@ -7,7 +7,7 @@ class VQTDocument;
 
 /// The members of `OVRINDocument`, for an extension of a document to derive from.
 ///
-/// Those that need a person at the screen, cameras, references or workbench objects return E_NOTIMPL.
+/// Export, indication on the screen, cameras, references and workbench objects are not offered: they return E_NOTIMPL.
 class OVRINDocumentImpl : public VQTBaseObject {
     VQT_DECLARE_CLASS(OVRINDocumentImpl);
 

@@ -1,0 +1,87 @@
+#include "annotation/Dimension.h"
+#include "annotation/TextProperties.h"
+#include "drafting/ModelToolboxes.h"
+#include "visualisation/CustomRep.h"
+#include "visualisation/Visu.h"
+
+namespace vqt {
+namespace {
+
+using Dimension = VQTIDrwDimDimension;
+
+/// Two decimals are shown, of millimetres or of degrees.
+constexpr double kStepsPerUnit = 100;
+
+std::string MeasureText(const Dimension& dimension, const VQTIDrwDimValue& value)
+{
+    const VQTIDrwDimFake_var fake = value.Get(VQTIDrwDimValue::kFake);
+    if (fake && fake->Get(VQTIDrwDimFake::kMode) != 0) return fake->Get(VQTIDrwDimFake::kTexts[0]);
+
+    const VQTDrwDimType type = dimension.Get(Dimension::kType);
+    const bool isAngle = type == VQTDrwDimType::Angle || type == VQTDrwDimType::Slope;
+    const double measure = value.Get(VQTIDrwDimValue::kMeasure);
+    const double shown = std::round((isAngle ? ToDegrees(measure) : measure) * kStepsPerUnit) / kStepsPerUnit;
+    return FormatNumber(shown) + (isAngle ? "°" : "");
+}
+
+std::string ValueText(const Dimension& dimension)
+{
+    const VQTIDrwDimValue_var value = dimension.Get(Dimension::kValue);
+    if (!value) return {};
+    const std::string measure = MeasureText(dimension, *value);
+
+    using Texts = VQTIDrwDimTexts;
+    const VQTIDrwDimTexts_var texts = Descend(value, VQTIDrwDimValue::kParts[0], VQTIDrwDimValuePart::kTexts);
+    if (!texts) return measure;
+    return texts->Get(Texts::kBefore) + texts->Get(Texts::kPrefix) + measure + texts->Get(Texts::kSuffix) +
+           texts->Get(Texts::kAfter);
+}
+
+/// Draws the plain figure of a dimension: its line, its extension lines and its main value.
+class DimensionVisu final : public VQTExtIVisu {
+public:
+    VQTRep_var BuildRep() override
+    {
+        const VQTIDrwDimDimension_var dimension = this;
+        const VQTIDrwDimDimensionLine_var line = dimension->Get(Dimension::kLine);
+        const auto rep = Make<VQT2DCustomRep>();
+        if (!line) return rep;
+
+        const auto& points = VQTIDrwDimDimensionLine::kPoints;
+        const std::vector ends{line->Get(points[0]), line->Get(points[1])};
+        rep->AddGP(std::make_shared<VQT2DLineGP>(ends));
+
+        using Lines = VQTIDrwDimExtensionLine;
+        const VQTIDrwDimExtensionLine_var lines = dimension->Get(Dimension::kExtensionLine);
+        for (std::size_t i = 0; lines && i < ends.size(); ++i) {
+            if (lines->Get(Lines::kVisibilities[i]) == 0) continue;
+            rep->AddGP(std::make_shared<VQT2DLineGP>(std::vector{lines->Get(Lines::kStarts[i]), ends[i]}));
+        }
+
+        const std::string text = ValueText(*dimension);
+        const double height = TextHeight();
+        const VQTMathVector2D along = Readable(line->Get(VQTIDrwDimDimensionLine::kDirection));
+        const VQTMathPoint2D start =
+            line->Get(points[2]) - along * (EstimateTextWidth(text, height) / 2) + along.Perpendicular() * (height / 3);
+        rep->AddGP(std::make_shared<VQT2DGeometricTextGP>(start, text, height, along.Angle()));
+        return rep;
+    }
+
+private:
+    /// A value is read from below or from the right.
+    static VQTMathVector2D Readable(VQTMathVector2D along) { return along.x < 0 ? -along : along; }
+
+    /// The value keeps its size on paper.
+    double TextHeight() const
+    {
+        double height = 0;
+        VQTIDrwTextProperties_var(this)->GetFontSize(height);
+        const VQTIDftViewMakeUp_var makeUp = VQTDftModelToolbox::FindMakeup(this);
+        return makeUp && makeUp->GetScale() > 0 ? height / makeUp->GetScale() : height;
+    }
+};
+
+const ExtensionOf<DimensionVisu> kDimensionVisu{kDimensionType};
+
+} // namespace
+} // namespace vqt
