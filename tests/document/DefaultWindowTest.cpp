@@ -43,6 +43,7 @@ TEST_F(DefaultWindow, WaitsForThePanelWhileAUserIsThere)
     vqt::GetRunState().scriptReplaying = true;
     VQTIExecLogEnv::StartLog();
     EXPECT_EQ(TitleOfNewWindow(), "none");
+    EXPECT_TRUE(vqt::GetMainWindow()->Find<VQTDialog>("NewDrawing"));
 }
 
 TEST_F(DefaultWindow, TheCurrentSheetIsRenderedWithOrWithoutAFormat)

@@ -8,19 +8,10 @@
 #include "model/Session.h"
 #include "runtime/Log.h"
 
-#include <charconv>
-
 using vqt::Assertion;
 using vqt::AssertionFailed;
 
 namespace {
-
-/// Like "%g", whatever the locale.
-VQTUnicodeString ShortNumber(double value)
-{
-    std::array<char, 32> text{};
-    return {text.data(), std::to_chars(text.begin(), text.end(), value, std::chars_format::general, 6).ptr};
-}
 
 void Refresh(VQTISpecObject* feature)
 {
@@ -57,7 +48,8 @@ HRESULT VQTExtInitDrwContAdapter::CheckModelerScale(VQTIContainer* container)
     if (check != S_FALSE) return S_OK;
 
     VQTInternalError error("VQTDrwError.XcaleGMKNotCompatible", "VQTDrwError");
-    error.SetNLSParameters({ShortNumber(VQTDrawingTolerances::GetSessionScaleFactor()), ShortNumber(scale)});
+    error.SetNLSParameters(
+        {vqt::FormatRounded(VQTDrawingTolerances::GetSessionScaleFactor()), vqt::FormatRounded(scale)});
     error.SetInformationOnErrorType(VQTErrorType::Information);
     ReportError(error);
     return E_FAIL;

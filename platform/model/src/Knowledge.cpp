@@ -25,13 +25,6 @@ constexpr LinkAttribute kOutput{"Output"};
 constexpr Attribute<std::string> kSeparator{"Separator"};
 constexpr Attribute<bool> kDeactivated{"Deactivated"};
 
-/// Six significant digits hide the noise that a change of unit leaves.
-std::string Rounded(double value)
-{
-    std::array<char, 32> text{};
-    return {text.data(), std::to_chars(text.begin(), text.end(), value, std::chars_format::general, 6).ptr};
-}
-
 class Magnitude final : public Implements<VQTICkeMagnitude, VQTICkeUnit> {
 public:
     Magnitude(VQTString symbol, double size) : symbol_(std::move(symbol)), size_(size) {}
@@ -39,7 +32,7 @@ public:
     VQTICkeUnit_var DisplayUnit() const override { return this; }
     VQTString Symbol() const override { return symbol_; }
     double Size() const override { return size_; }
-    VQTUnicodeString Display(double value) const override { return Rounded(value / size_) + symbol_; }
+    VQTUnicodeString Display(double value) const override { return FormatRounded(value / size_) + symbol_; }
 
 private:
     VQTString symbol_;
@@ -102,7 +95,7 @@ public:
         case ParameterType::Text: return Storage(Self()).Text();
         case ParameterType::Length: return VQTParmDictionary::LengthType()->DisplayUnit()->Display(AsReal());
         case ParameterType::Angle: return VQTParmDictionary::AngleType()->DisplayUnit()->Display(AsReal());
-        default: return Rounded(AsReal());
+        default: return FormatRounded(AsReal());
         }
     }
 
@@ -173,6 +166,12 @@ const ExtensionOf<Publisher> kPublisher{kFeatureType};
 const ExtensionOf<Factory> kFactory{kContainerType};
 
 } // namespace
+
+std::string FormatRounded(double value)
+{
+    std::array<char, 32> text{};
+    return {text.data(), std::to_chars(text.begin(), text.end(), value, std::chars_format::general, 6).ptr};
+}
 
 Feature& CreateParameter(Feature& owner, ChildAttribute slot, std::string_view name, ParameterType type)
 {

@@ -111,6 +111,9 @@ enum class ParameterType { Real, Length, Angle, Text };
 inline constexpr std::string_view kParameterType = "CkeParameter";
 inline constexpr std::string_view kRelationType = "CkeRelation";
 
+/// Like "%g", whatever the locale. Six digits hide the noise that a change of unit leaves.
+std::string FormatRounded(double value);
+
 /// A new parameter, 0 or empty, as a child of `owner`.
 Feature& CreateParameter(Feature& owner, ChildAttribute slot, std::string_view name, ParameterType type);
 
