@@ -1,4 +1,5 @@
 #include "CalloutFixture.h"
+#include "drafting/ViewProperties.h"
 #include "model/Feature.h"
 #include "model/Knowledge.h"
 
@@ -23,6 +24,16 @@ TEST_F(CalloutModel, ArrowsPointAtTheProfileOrAwayFromItAndKeepTheirLengthOnPape
     VQTISection_var(section->GetDefinition())->Invert();
     VQTISpecObject_var(section)->Update();
     EXPECT_THAT(RecordingPainter(vqt::RepOf(section->GetFirstArrow())).lines[0], RunsBetween(0, 0, 0, -5));
+}
+
+TEST_F(CalloutModel, ALabelTakesTheIdentifierOfItsViewAtItsUpdate)
+{
+    const auto section = AddSection();
+    section->GetFirstText()->Update();
+    EXPECT_EQ(vqt::StringOf(section->GetFirstText()), "A");
+    vqt::NameFeatureOf(section->GetDefinition()->GetFather())->GetPart("Ident")->Valuate("K");
+    section->GetFirstText()->Update();
+    EXPECT_EQ(vqt::StringOf(section->GetFirstText()), "K");
 }
 
 TEST_F(CalloutModel, ATextShowsItsParametersAndStandsUprightAtItsSizeOnPaper)

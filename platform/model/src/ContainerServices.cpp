@@ -56,6 +56,7 @@ HRESULT FailOutsideDocument()
 
 const LateTypes kStartUpTypes{kFeatureType, {kStartUpType}};
 const LateTypes kGeometryTypes{kContainerType, {kGeometryContainerType, kBRepContainerType, "VQTGEO3D"}};
+const ExtensionOf<Implements<VQTGeoFactory>> kGeoFactory{kGeometryContainerType};
 const ExtensionOf<Trilogy> kTrilogy{kContainerType};
 
 } // namespace

@@ -52,6 +52,7 @@ struct VQTDfsViewActivationToolbox {
 
 struct VQTDfsVisuEventsToolbox {
     static void DispatchModify(const IUnknown* element, const IID& iid = CLSID_VQTBaseUnknown);
+    static void DispatchModifyVisProperties(const IUnknown* element);
     static void DispatchCreate(const IUnknown* element, const IUnknown* father);
     static void DispatchNotification(const IUnknown* element, VQTNotification& notification);
 };

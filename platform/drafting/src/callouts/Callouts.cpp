@@ -2,7 +2,9 @@
 #include "annotation/Text.h"
 #include "annotation/TextProperties.h"
 #include "drafting/Generation.h"
+#include "drafting/ViewProperties.h"
 #include "model/Container.h"
+#include "model/Knowledge.h"
 #include "model/Structure.h"
 #include "sketcher/Sketch.h"
 #include "visualisation/GraphicAttributes.h"
@@ -95,6 +97,19 @@ public:
     }
 };
 
+/// The label of a callout follows the identifier in the name of the view that it defines, once there is one.
+class LabelBuild final : public FeatureExtension<VQTIBuild> {
+public:
+    void Build() override
+    {
+        const VQTIDrwCallout_var callout = Self().GetParent();
+        const VQTIViewDefinition_var definition = callout ? callout->GetDefinition() : nullptr;
+        const VQTIDftViewName_var name = definition ? NameFeatureOf(definition->GetDefinedView()) : nullptr;
+        const VQTICkeParm_var identifier = name ? name->GetPart("Ident") : nullptr;
+        if (identifier && !identifier->Show().empty()) VQTIDrwSimpleText_var(this)->SetString(identifier->Show());
+    }
+};
+
 class SectionSegments final : public FeatureExtension<VQTITechnoLink> {
 public:
     VQTBaseUnknown_var GetObjectNamed(std::string_view name) const override
@@ -118,6 +133,7 @@ const ExtensionOf<ProfileCallout<VQTIDrwProjectionCallout>> kProjectionCallout{k
 const ExtensionOf<DetailCallout> kDetailCallout{kDetailCalloutType};
 const ExtensionOf<StyledCallout<VQTIDrwBreakViewCallout>> kBreakCallout{kBreakCalloutType};
 const ExtensionOf<CalloutBuild> kCalloutBuild{kCalloutType};
+const ExtensionOf<LabelBuild> kLabelBuild{kSimpleTextType};
 const ExtensionOf<SectionSegments> kSectionSegments{kSectionCalloutType};
 
 void AddLabel(Feature& callout, ChildAttribute slot, const VQTUnicodeString& label, std::string_view type)

@@ -11,6 +11,7 @@
 #include "runtime/Messages.h"
 #include "runtime/SessionLocal.h"
 #include "runtime/Settings.h"
+#include "visualisation/VisuEvents.h"
 
 using vqt::Feature;
 
@@ -189,6 +190,11 @@ void VQTDfsVisuEventsToolbox::DispatchCreate(const IUnknown* element, const IUnk
 {
     VQTCreate creation(element, father);
     DispatchNotification(father, creation);
+}
+
+void VQTDfsVisuEventsToolbox::DispatchModifyVisProperties(const IUnknown* element)
+{
+    vqt::Announce<VQTModifyVisProperties>(element);
 }
 
 void VQTDfsVisuEventsToolbox::DispatchNotification(const IUnknown* element, VQTNotification& notification)

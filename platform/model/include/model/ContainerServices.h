@@ -60,6 +60,11 @@ class VQTIMfRestore : public virtual VQTBaseUnknown {
     virtual void Restore() = 0;
 };
 
+/// Marks the containers in which geometry can be made.
+class VQTGeoFactory : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTGeoFactory);
+};
+
 namespace vqt {
 
 /// The type of a prototype that a container holds; its alias is its name.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "runtime/Ref.h"
+
+VQT_HANDLE(VQTIDrwConnector);
+
+/// Stands, in a view, for geometry that a constraint or an annotation is attached to.
+class VQTIDrwConnector : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(VQTIDrwConnector);
+
+    /// A 2D element or a part of a 3D shape; empty while that is not in the session.
+    virtual VQTBaseUnknown_var GetLinkedGeometry() const = 0;
+};
+
+struct VQTCntrUtilities {
+    /// The linked geometry if that is 2D, else what the connector's view has generated from it, if anything.
+    static VQTBaseUnknown_var GetIDMxxx2DElt(const VQTIDrwConnector& connector);
+};
+
+namespace vqt {
+
+VQTIDrwConnector_var CreateConnector(const IUnknown* view, const IUnknown* geometry);
+
+} // namespace vqt
