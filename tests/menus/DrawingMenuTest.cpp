@@ -8,6 +8,7 @@
 #include "drafting/ElementQueries.h"
 #include "drafting/ElementStandard.h"
 #include "drafting/ViewPositioning.h"
+#include "exchange/Pdm.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -192,6 +193,19 @@ TEST_F(DrawingMenu, OfGeometry)
     fill->AddSupportGeometry(AddLine(view));
     EXPECT_EQ(MenuFor({fill}), "VQTDrwAreaFillModCtxMenuStr VQTDrwIsolateHdr");
     EXPECT_THAT(MenuFor({fill, edge}), Not(HasSubstr("Isolate")));
+}
+
+TEST_F(DrawingMenu, QueriesTheLinksOfAViewWhoseModelIsClosed)
+{
+    session.Remove(*vqt::DocumentOf(Block()));
+    EXPECT_THAT(MenuFor({view}), HasSubstr("DrwTextQryLink "));
+    EXPECT_THAT(MenuFor({AddDrawnView()}), HasSubstr("DrwTextQryLink(u)"));
+}
+
+TEST_F(DrawingMenu, OffersToLoadTheContextOfADrawingThatHasOne)
+{
+    VQTPDMContextManagement::StoreContext(*document, "Project");
+    EXPECT_THAT(MenuFor({drawing}), testing::EndsWith(" VQTDrwLoadPDMContextStr"));
 }
 
 TEST_F(DrawingMenu, SwitchesTheAlignmentOfAProjectedView)

@@ -5,6 +5,7 @@
 #include "SelectionFacts.h"
 #include "ViewPositioningMenu.h"
 #include "drafting/EditorToolboxes.h"
+#include "drafting/LinksAnalyzer.h"
 #include "drafting/ModelToolboxes.h"
 #include "drafting/ViewPositioning.h"
 #include "exchange/Pdm.h"
@@ -78,6 +79,10 @@ bool HasViewGenerativeLinks(const VQTIView_var& view)
     if (const VQTIDftGenViewLinks_var links = LinksOf(view)) {
         const VQTListValVQTBaseUnknown_var linked = links->GetLinkedObjects();
         if (links->GetPointedObject() && !vqt::Select<VQTILinkableObject>(linked).IsEmpty()) return true;
+
+        // The links lead nowhere while their documents are not in the session.
+        const VQTIDftGenViewLinksAnalyzer_var analyzer = GenViewOf(view)->GetGenerationManager();
+        if (analyzer && !analyzer->ListLinkedDocuments().IsEmpty()) return true;
     }
     const VQTIDftViewMakeUp_var makeUp = VQTDftModelToolbox::FindMakeup(view);
     return makeUp && vqt::PositioningRelationOf(makeUp);

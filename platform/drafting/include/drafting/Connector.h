@@ -3,6 +3,7 @@
 #include "runtime/Ref.h"
 
 VQT_HANDLE(VQTIDrwConnector);
+VQT_HANDLE(VQTIProduct);
 
 /// Stands, in a view, for geometry that a constraint or an annotation is attached to.
 class VQTIDrwConnector : public virtual VQTBaseUnknown {
@@ -15,6 +16,8 @@ class VQTIDrwConnector : public virtual VQTBaseUnknown {
 struct VQTCntrUtilities {
     /// The linked geometry if that is 2D, else what the connector's view has generated from it, if anything.
     static VQTBaseUnknown_var GetIDMxxx2DElt(const VQTIDrwConnector& connector);
+    /// The first product by which the connector's view shows the linked geometry; empty if that is not 3D.
+    static VQTIProduct_var GetProduct(const VQTIDrwConnector& connector);
 };
 
 namespace vqt {

@@ -1,7 +1,6 @@
 #include "drafting/Connector.h"
 
-#include "drafting/Generation.h"
-#include "mechanical/Part.h"
+#include "drafting/Provenance.h"
 #include "model/Feature.h"
 #include "sketcher/Sketch.h"
 
@@ -44,4 +43,11 @@ VQTBaseUnknown_var VQTCntrUtilities::GetIDMxxx2DElt(const VQTIDrwConnector& conn
         if (item->IsGeneratedFrom(edge)) return item;
     }
     return nullptr;
+}
+
+VQTIProduct_var VQTCntrUtilities::GetProduct(const VQTIDrwConnector& connector)
+{
+    const auto products =
+        vqt::ProductsShowing(VQTIDrwEltInView_var(&connector)->GetView(), connector.GetLinkedGeometry());
+    return products.IsEmpty() ? nullptr : products[1];
 }

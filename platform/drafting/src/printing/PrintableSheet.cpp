@@ -1,4 +1,5 @@
 #include "drafting/ElementQueries.h"
+#include "drafting/ElementStandard.h"
 #include "drafting/Sheet.h"
 #include "model/Feature.h"
 #include "print/PrintImage.h"
@@ -7,7 +8,8 @@
 namespace vqt {
 namespace {
 
-class PrintableSheet final : public FeatureExtension<VQTIPrintable, VQTIPrintableDrafting> {
+class PrintableSheet final
+    : public FeatureExtension<VQTIPrintable, VQTIPrintableDrafting, VQTIPrintDraftingInformations> {
 public:
     VQTPrintImage_var CreatePrintableImage() override { return CreateSheetImage(true); }
 
@@ -25,6 +27,12 @@ public:
 
     /// The images hold the sheet's own rep, so there is nothing to let go of.
     HRESULT EndPrinting() override { return S_OK; }
+
+    std::optional<double> GetStrokeFontPrintRatio() const override
+    {
+        const VQTIDftStandardValues_var values = VQTIDftElementWithStandard_var(&Self())->GetStandard();
+        return values ? values->GetValue("StrokeFontPrintRatio", 1) : std::nullopt;
+    }
 
 private:
     /// Empty for a sheet without a format.

@@ -1,0 +1,172 @@
+#include "VQTDuiMV3DReps.h"
+#include "annotation/Text.h"
+#include "drafting/Connector.h"
+#include "drafting/Provenance.h"
+#include "frame/StateCommand.h"
+#include "support/EditorTest.h"
+#include "visualisation/Reps2D.h"
+#include "visualisation/Visu.h"
+
+using testing::UnorderedElementsAre;
+
+namespace {
+
+using Elements = std::vector<VQTBaseUnknown_var>;
+
+Elements ElementsIn(VQTRep* bag)
+{
+    Elements elements;
+    for (const VQTRep* rep : bag->AsGroup()->GetChildren()) elements.emplace_back(rep->GetIdentificator().GetId());
+    return elements;
+}
+
+/// A front view at (50, 50), and a top view at (50, 150), of the block, whose first four edges run along x.
+class LinkAnalysis : public EditorTest {
+protected:
+    enum Bag3D { Thick, Red, ProductRed, ProductThick, Model };
+
+    LinkAnalysis()
+    {
+        front->GetMakeUp()->SetPosition({50, 50});
+        top->GetMakeUp()->SetPosition({50, 150});
+        sheet->SetCurrentView(front);
+    }
+
+    static VQTDuiMV3DReps* Frame3D() { return vqt::GetMainWindow()->Find<VQTDuiMV3DReps>("Viewer3D"); }
+    static VQT3DViewpoint& Viewpoint() { return Frame3D()->Find<VQT3DViewer>("MyViewer3D")->GetMain3DViewpoint(); }
+    static VQT3DBagRep_var In3D(Bag3D bag) { return Viewpoint().GetContent().GetChildren().at(bag); }
+    static void Pick(const IUnknown* element) { ASSERT_TRUE(vqt::Pick(VQTPathElement::To(element))); }
+
+    VQTEdge_var Edge(int number) { return VQTIShape3D_var(Block())->GetEdges()[number]; }
+    VQTFace_var AddFace(const vqt::List<VQTEdge_var>& edges) { return Topology()->AddFace(edges); }
+    VQTIBodyTopology_var Topology() { return Block()->GetMainBody(); }
+
+    VQTIDrawItem_var ItemOf(VQTIView* view, int edge)
+    {
+        return vqt::DrawItemsOf(view, Edge(edge), vqt::ProductOfPart(Block()))[1];
+    }
+
+    /// The projection lines, then the matches and the cursor of the analysed view, then those of the others.
+    const std::vector<VQTRep_var>& Overlay() { return SheetReps().at(1)->AsGroup()->GetChildren(); }
+    const std::vector<VQTRep_var>& SheetReps() { return vqt::RepOf(sheet)->AsGroup()->GetChildren(); }
+    VQTRep* MatchesOfLastView() { return *(Overlay().end() - 2); }
+
+    VQTIView_var front = AddGeneratedView();
+    VQTIView_var top = AddGeneratedView(nullptr, DrwViewType::Top);
+};
+
+TEST_F(LinkAnalysis, FollowsPicksAndTheMouseUntilItsWindowIsClosed)
+{
+    const vqt::Weak<VQTCommand> command = Start("DrwAnalyze2D3D");
+    EXPECT_NEAR(In3D(Model)->GetBoundingElement().centre.x, 50, 15);
+    vqt::MoveMouse({1, 1});
+    EXPECT_EQ(SheetReps().size(), 1U);
+
+    Pick(ItemOf(front, 1));
+    Pick(ItemOf(front, 1));
+    EXPECT_THAT(ElementsIn(In3D(ProductThick)), UnorderedElementsAre(Edge(1)));
+    EXPECT_THAT(ElementsIn(Overlay()[1]), UnorderedElementsAre(ItemOf(front, 1)));
+    EXPECT_THAT(ElementsIn(MatchesOfLastView()), UnorderedElementsAre(ItemOf(top, 1)));
+    EXPECT_EQ(Viewpoint().GetMatrix().second, (VQTMathVector{0, 0, 1}));
+
+    vqt::MoveMouse({30, 10});
+    EXPECT_TRUE(ElementsIn(In3D(ProductThick)).empty());
+    EXPECT_TRUE(ElementsIn(Overlay()[0]).empty());
+    EXPECT_EQ(vqt::Ref<VQT2DPointRep>(Overlay()[2])->GetPoint(), (VQTMathPoint2D{80, 60}));
+    const auto across = vqt::Ref<VQT2DLineRep>(Overlay().back())->GetPoints();
+    const VQT2DBoundingBox box = VQT2DRep_var(vqt::RepOf(top->GetMakeUp()))->GetBoundingElement();
+    EXPECT_NEAR(across[0].x, 80, 1e-9);
+    EXPECT_NEAR(across[1].y - across[0].y, 1.2 * (box.high.y - box.low.y), 1e-9);
+
+    vqt::GetMainWindow()->Find<VQTDlgDialog>("Window3D")->PressCloseBox();
+    vqt::Idle();
+    EXPECT_FALSE(command);
+    EXPECT_EQ(Frame3D(), nullptr);
+    EXPECT_EQ(SheetReps().size(), 1U);
+}
+
+TEST_F(LinkAnalysis, ShowsTheFacesThatAnEdgeBounds)
+{
+    const VQTFace_var face = AddFace({Edge(1), Edge(2)});
+    AddFace({Edge(1), Edge(3)});
+    Start("DrwAnalyze2D3D");
+
+    Pick(ItemOf(front, 1));
+    EXPECT_THAT(ElementsIn(In3D(ProductThick)), UnorderedElementsAre(Edge(1)));
+    EXPECT_THAT(ElementsIn(In3D(ProductRed)), testing::IsSupersetOf(Elements{Edge(2), Edge(3)}));
+    EXPECT_THAT(ElementsIn(MatchesOfLastView()), testing::Each(ItemOf(top, 1)));
+    EXPECT_TRUE(vqt::RepOf(ItemOf(top, 3))->IsHighlighted());
+
+    // A text is attached to the first face, and in a circle to itself.
+    const VQTIDrwAnnotation_var text = vqt::CreateText(front, {"Elements"}, "Ground", {});
+    text->SetPositionalLink(vqt::CreateConnector(front, face), vqt::PositionalLinkMode::Free);
+    text->SetOrientationLink(text);
+    Pick(text);
+    EXPECT_THAT(ElementsIn(In3D(ProductRed)), UnorderedElementsAre(Edge(1), Edge(2)));
+    EXPECT_TRUE(vqt::RepOf(text)->IsHighlighted() && vqt::RepOf(ItemOf(top, 2))->IsHighlighted());
+    EXPECT_FALSE(vqt::RepOf(ItemOf(top, 3))->IsHighlighted());
+}
+
+TEST_F(LinkAnalysis, ShowsAVertexWhereItsProductLies)
+{
+    const VQTIProduct_var assembly = vqt::RootProductOf(session.New("VQTProduct", "Assembly"));
+    assembly->AddProduct("First", Block());
+    VQTIMovable_var(assembly->AddProduct("Second", Block()))
+        ->SetPosition(VQTMathTransformation::Translation({200, 0, 0}));
+    const VQTIView_var view = vqt::AddGeneratedView(sheet, assembly, DrwViewType::Top, {}, {});
+    const VQTVertex_var vertex = Topology()->AddVertex({5, 5, 0});
+    const VQTIDrawItem_var point =
+        VQTIHlrView_var(VQTIDrwResult_var(view)->GetResult())->AddDrawItem(VQTMathPoint2D{205, 5});
+    vqt::SetSourceVertex(*point, vertex);
+
+    Start("DrwAnalyze2D3D");
+    Pick(point);
+    EXPECT_THAT(ElementsIn(In3D(ProductThick)), UnorderedElementsAre(vertex));
+    EXPECT_EQ(In3D(ProductThick)->GetMatrix().translation.x, 200);
+    EXPECT_THAT(ElementsIn(Overlay()[1]), UnorderedElementsAre(point));
+}
+
+TEST_F(LinkAnalysis, ProjectsTheQuadrantPointsOfArcsEvenWithoutAModel)
+{
+    sheet->SetCurrentView(sheet->GetMainView());
+    Start("DrwAnalyze2D3D");
+    EXPECT_EQ(Frame3D(), nullptr);
+
+    const std::size_t views = sheet->GetViewList().size();
+    for (const auto& [sweep, points] : {std::pair(VQTPI / 2, 2U), std::pair(2 * VQTPI, 4U)}) {
+        Pick(VQTISketch_var(front)->AddGeometry(vqt::Arc2D{{20, 20}, 5, 0, sweep}));
+        EXPECT_EQ(ElementsIn(Overlay()[0]).size(), points * views);
+    }
+    Pick(sheet);
+    EXPECT_TRUE(ElementsIn(Overlay()[0]).empty());
+}
+
+TEST_F(LinkAnalysis, TheEyeTurnsWithTheViewOnlyWhileItIsToFollow)
+{
+    top->GetMakeUp()->SetAngle(VQTPI / 2);
+    Start("DrwAnalyze2D3D");
+    Pick(ItemOf(top, 1));
+    EXPECT_NEAR(Viewpoint().GetMatrix().second.x, 1, 1e-9) << "the model's x points up, as it does on the sheet";
+
+    Frame3D()->SetAnimate(false);
+    Pick(ItemOf(front, 1));
+    EXPECT_NEAR(Viewpoint().GetMatrix().second.x, 1, 1e-9);
+}
+
+TEST_F(LinkAnalysis, ACursorLineFollowsTheLineOfSight)
+{
+    struct WithCursor : VQTDuiMV3DReps {
+        using VQTDuiMV3DReps::cursorLine_;
+        using VQTDuiMV3DReps::VQTDuiMV3DReps;
+    };
+    auto& viewer = *new WithCursor(nullptr, "Frame", VQTProjectionType::Conic);
+    EXPECT_EQ(viewer.SetCursorPosition(0, 0, front->GetMakeUp()), E_UNEXPECTED);
+
+    viewer.cursorLine_ = vqt::Make<VQTDuiMVInfinite3DLineRep>();
+    EXPECT_EQ(viewer.SetCursorPosition(60, 55, front->GetMakeUp()), S_OK);
+    EXPECT_THAT(viewer.cursorLine_->GetPoints(),
+                UnorderedElementsAre(VQTMathPoint{10, 1e6, 5}, VQTMathPoint{10, -1e6, 5}));
+    EXPECT_TRUE(viewer.cursorLine_->GetBoundingElement().IsEmpty());
+}
+
+} // namespace
