@@ -24,7 +24,7 @@ class VQTIDftViewName : public virtual VQTBaseUnknown {
     virtual VQTICkeParm_var GetNameParameter() const = 0;
 };
 
-/// The outline to which a view's display is limited while the framing is active.
+/// The outline that the user has given to a view, and whether it is in force. The display does not clip to it.
 class VQTIDftFramingDefinition : public virtual VQTBaseUnknown {
     VQT_INTERFACE(VQTIDftFramingDefinition);
 

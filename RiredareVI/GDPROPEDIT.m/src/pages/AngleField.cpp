@@ -1,0 +1,51 @@
+#include "AngleField.h"
+
+#include "math/Geometry2D.h"
+
+namespace {
+
+constexpr double kSameAngleTolerance = 1e-6;
+/// An empty control reads beyond this.
+constexpr double kLargestValue = 360.0;
+
+double WithinOneTurn(double angle)
+{
+    constexpr double kTurn = 2 * VQTPI;
+    return std::abs(angle) > kTurn ? std::fmod(angle, kTurn) : angle;
+}
+
+} // namespace
+
+AngleField::AngleField(VQTDialog& parent, const vqt::GridCell& cell, VQTString name)
+    : control_(parent.AddAt<VQTCkeUnitFrame>(cell, std::move(name), VQTParmDictionary::AngleType()))
+{
+    control_->SetVisibleTextWidth(5);
+    control_->On(control_, VQTDlgEditor::GetEditModifyNotification(), [this] { edited_ = true; });
+}
+
+double AngleField::GetAngleValue() const
+{
+    const double value = control_->GetCurrentValue();
+    return std::abs(value) > kLargestValue ? 0.0 : value;
+}
+
+void AngleField::Clear()
+{
+    control_->Clear();
+    loaded_ = false;
+}
+
+void AngleField::Load(double angle)
+{
+    if (!std::exchange(loaded_, true)) {
+        control_->SetFloatValue(WithinOneTurn(angle));
+    } else if (std::abs(angle - control_->GetCurrentValue()) > kSameAngleTolerance) {
+        control_->Clear();
+    }
+}
+
+void AngleField::Record()
+{
+    recorded_ = GetAngleValue();
+    edited_ = false;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "frame/ParameterEditors.h"
+
+/// The angle of the selected views, in radians.
+class AngleField {
+public:
+    AngleField(VQTDialog& parent, const vqt::GridCell& cell, VQTString name);
+    AngleField(const AngleField&) = delete;
+
+    /// 0 while the control is empty.
+    double GetAngleValue() const;
+    void Enable(bool enabled) { control_->SetSensitivity(vqt::EnabledIf(enabled)); }
+
+    void Clear();
+    void Load(double angle);
+
+    void Record();
+    /// An angle that the user has edited counts as changed even if it is back at its value.
+    bool IsChanged() const { return edited_ || GetAngleValue() != recorded_; }
+
+private:
+    VQTCkeUnitFrame* control_;
+    double recorded_ = 0.0;
+    bool loaded_ = false;
+    bool edited_ = false;
+};
