@@ -17,7 +17,8 @@ protected:
     void ExpectMatrix(const VQTMathTransformation2D& expected) const
     {
         EXPECT_THAT(std::bit_cast<vqt::RealsOf<VQTMathTransformation2D>>(ditto->GetMatrix()),
-                    testing::Pointwise(testing::DoubleNear(1e-9), std::bit_cast<vqt::RealsOf<VQTMathTransformation2D>>(expected)));
+                    testing::Pointwise(testing::DoubleNear(1e-9),
+                                       std::bit_cast<vqt::RealsOf<VQTMathTransformation2D>>(expected)));
     }
 
     VQTI2DDetail_var detail = AddDetail();
@@ -44,7 +45,8 @@ TEST_F(DittoPage, ShowsAndRewritesThePlacement)
 TEST_F(DittoPage, RefusesAScaleOutOfRange)
 {
     OpenOn({});
-    for (const auto& [text, accepted] : {std::pair{"10001", false}, {"0.009", false}, {"", false}, {"10000", true}, {"1:100", true}}) {
+    for (const auto& [text, accepted] :
+         {std::pair{"10001", false}, {"0.009", false}, {"", false}, {"10000", true}, {"1:100", true}}) {
         const VQTMathTransformation2D before = ditto->GetMatrix();
         Scale("ScaleEditor").Type(text);
         Apply();

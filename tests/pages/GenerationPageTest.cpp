@@ -80,7 +80,8 @@ TEST_F(GenerationPage, RasterOptionsReachTheViewAtTheNextApply)
     EXPECT_EQ(Spinner("GDSpin1").GetText(), "580.57");
     Panel().PressClose();
     Apply();
-    EXPECT_EQ(Options(a)->GetRasterQualities(), (vqt::RasterQualities{RasterQuality::High, RasterQuality::Normal, 580, 145}));
+    EXPECT_EQ(Options(a)->GetRasterQualities(),
+              (vqt::RasterQualities{RasterQuality::High, RasterQuality::Normal, 580, 145}));
     EXPECT_EQ(Options(a)->GetRasterRendering(), (vqt::RasterRendering{RasterMode::ShadingWithEdges, false}));
     EXPECT_THAT(TakeGenerated(), ElementsAre(a));
 
@@ -92,7 +93,8 @@ TEST_F(GenerationPage, RasterOptionsReachTheViewAtTheNextApply)
     Spinner("GDSpin2").Enter(5000);
     Panel().PressClose();
     Apply();
-    EXPECT_EQ(Options(a)->GetRasterQualities(), (vqt::RasterQualities{RasterQuality::High, RasterQuality::Customized, 580, 1200}));
+    EXPECT_EQ(Options(a)->GetRasterQualities(),
+              (vqt::RasterQualities{RasterQuality::High, RasterQuality::Customized, 580, 1200}));
     EXPECT_THAT(TakeGenerated(), IsEmpty());
 }
 

@@ -65,7 +65,10 @@ protected:
     }
 
     static VQTIDftGenOptions_var Options(const VQTIView_var& view) { return view; }
-    static int ValueOf(const VQTIView_var& view, vqt::DressUp dressUp) { return Options(view)->GetDressUp(dressUp)->value; }
+    static int ValueOf(const VQTIView_var& view, vqt::DressUp dressUp)
+    {
+        return Options(view)->GetDressUp(dressUp)->value;
+    }
 
     VQTPropertiesDialog* dialog = nullptr;
 

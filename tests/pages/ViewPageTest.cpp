@@ -127,7 +127,8 @@ TEST_F(ViewPage, LockingRefusesTheOtherChangesAndKeepsThemPending)
     Open({a});
     Scale().Type("2");
     Tick("viewLockChkBtn");
-    EXPECT_THAT(Enabled({"scaleEditors", "angleEdt", "namePrefixEdt", "FramingChkBtn", "threadChkBtn", "combViewMod"}), IsEmpty());
+    EXPECT_THAT(Enabled({"scaleEditors", "angleEdt", "namePrefixEdt", "FramingChkBtn", "threadChkBtn", "combViewMod"}),
+                IsEmpty());
     Apply();
     EXPECT_TRUE(VQTIDrwLock_var(a)->IsLocked());
     EXPECT_EQ(a->GetMakeUp()->GetScale(), 1.0);
@@ -185,7 +186,8 @@ TEST_F(ViewPage, AChangeRefreshesTheTextsOfTheCalloutThatDefinesTheView)
 
 TEST_F(ViewPage, ControlsDependOnTheKindsOfView)
 {
-    const std::vector<std::string> all{"scaleEditors", "angleEdt", "namePrefixEdt", "nameDetailEdt", "viewLockChkBtn", "FramingChkBtn", "threadChkBtn"};
+    const std::vector<std::string> all{"scaleEditors",   "angleEdt",      "namePrefixEdt", "nameDetailEdt",
+                                       "viewLockChkBtn", "FramingChkBtn", "threadChkBtn"};
     const VQTIView_var component = AddDetail();
     const VQTIView_var unnamed = AddView();
     VQTISpecAttrAccess_var(vqt::NameFeatureOf(unnamed))->UnsetValue("Formula");
@@ -215,7 +217,8 @@ TEST_F(ViewPage, AnAnnotationViewHasOnlyAnAliasAndAFrame)
     view->SetViewType(DrwViewType::Front);
     view->GetGenerSpec()->AddLink(Block());
     Open({view});
-    EXPECT_THAT(Enabled({"scaleEditors", "namePrefixEdt", "nameIdentEdt", "viewLockChkBtn"}), ElementsAre("namePrefixEdt"));
+    EXPECT_THAT(Enabled({"scaleEditors", "namePrefixEdt", "nameIdentEdt", "viewLockChkBtn"}),
+                ElementsAre("namePrefixEdt"));
     EXPECT_TRUE(Toggle("viewFrameChkBtn").IsChecked());
 
     Editor("namePrefixEdt").Type("Datums");

@@ -1,12 +1,10 @@
 #include "SelectedViewErrors.h"
 
-#include "drafting/Generation.h"
+#include "VQTDrwViewError.h"
 #include "frame/Selection.h"
 
 bool SelectionHasViewError()
 {
-    return std::ranges::any_of(vqt::Select<VQTIView>(vqt::SelectedLeaves()), [](const VQTIDrwResult_var& view) {
-        const VQTIHlrView_var result = view ? view->GetResult() : nullptr;
-        return result && result->GetError();
-    });
+    return std::ranges::any_of(vqt::SelectedLeaves(),
+                               [](const VQTBaseUnknown_var& leaf) { return GenerationErrorOf(leaf) != nullptr; });
 }

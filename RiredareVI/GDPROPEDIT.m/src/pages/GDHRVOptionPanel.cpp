@@ -36,7 +36,9 @@ void AddAxis(VQT2DBagRep& graph, VQTMathVector2D direction, VQTUnicodeString lab
 
 GDHRVOptionPanel::GDHRVOptionPanel(VQTDialog* parent, VQTString name) : GenerationOptionPanel(parent, std::move(name))
 {
-    const auto cell = [](int column) { return vqt::GridCell{.column = column, .justification = vqt::GridCell::Bottom}; };
+    const auto cell = [](int column) {
+        return vqt::GridCell{.column = column, .justification = vqt::GridCell::Bottom};
+    };
     VQTDlgFrame& frame = AddTitledFrame("HRVFrameTitle", "HRVFrame");
     frame.AddAt<VQTDlgLabel>(cell(0), "HRV_DetailLabel");
 
@@ -67,7 +69,8 @@ void GDHRVOptionPanel::BuildGraph()
     using Anchor = VQT2DGeometricTextGP::Anchor;
     AddAxis(*graph_, {1, 0}, GetResourceValueFromKey("XGraph"), Anchor::BaseCentre);
     AddAxis(*graph_, {0, 1}, GetResourceValueFromKey("YGraph"), Anchor::BaseLeft);
-    for (int x = 1; x <= kAxisLength; ++x) graph_->AddChild(vqt::Make<VQT2DPointRep>(CurveAt(x), vqt::PointSymbol::Dot));
+    for (int x = 1; x <= kAxisLength; ++x)
+        graph_->AddChild(vqt::Make<VQT2DPointRep>(CurveAt(x), vqt::PointSymbol::Dot));
 
     cursor_ = vqt::Make<VQT2DPointRep>(CurveAt(kLevelWidth * kLowestLevel), vqt::PointSymbol::Square);
     cursor_->SetHighlightMode(true);

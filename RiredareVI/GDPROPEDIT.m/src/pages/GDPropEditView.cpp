@@ -16,7 +16,8 @@ class GDPropEditView final : public VQTEditor {
 
     ~GDPropEditView() override { LeaveUpdateManager(); }
 
-    void FilterSelection(VQTListValVQTBaseUnknown_var& accepted, const VQTListValVQTBaseUnknown_var& selection) override;
+    void FilterSelection(VQTListValVQTBaseUnknown_var& accepted,
+                         const VQTListValVQTBaseUnknown_var& selection) override;
     void BuildEditor(VQTDialog* parent) override;
     void FillEditor(const VQTListValVQTBaseUnknown_var& accepted) override;
     void CommitEditor(const VQTListValVQTBaseUnknown_var& accepted) override;
@@ -45,7 +46,8 @@ namespace {
 
 bool HasPage(const VQTIView_var& view)
 {
-    if (!view || view->GetViewType() == DrwViewType::Background || view->GetViewType() == DrwViewType::Main) return false;
+    if (!view || view->GetViewType() == DrwViewType::Background || view->GetViewType() == DrwViewType::Main)
+        return false;
     return vqt::ViewAllows(view, "FeatureTabPage");
 }
 
@@ -59,7 +61,8 @@ VQTBaseUnknown* LayoutCallbackManager()
 
 } // namespace
 
-void GDPropEditView::FilterSelection(VQTListValVQTBaseUnknown_var& accepted, const VQTListValVQTBaseUnknown_var& selection)
+void GDPropEditView::FilterSelection(VQTListValVQTBaseUnknown_var& accepted,
+                                     const VQTListValVQTBaseUnknown_var& selection)
 {
     VQTListValVQTBaseUnknown_var views;
     for (const VQTBaseUnknown_var& element : selection) {
@@ -74,7 +77,8 @@ void GDPropEditView::BuildEditor(VQTDialog* parent)
 
     const VQTBaseUnknown* const publisher = LayoutCallbackManager();
     if (!publisher) return;
-    vqt::AddCallback(this, publisher, OpenProperty::OKProperties(), [this](const vqt::Event&) { CancelModification({}); });
+    vqt::AddCallback(this, publisher, OpenProperty::OKProperties(),
+                     [this](const vqt::Event&) { CancelModification({}); });
 
     if (!updateManager_) updateManager_ = VQTInstantiateComponent(VQTIViewEditorUpdateMgr::kComponentType);
     VQT_REQUIRE_HANDLER_OR(updateManager_);

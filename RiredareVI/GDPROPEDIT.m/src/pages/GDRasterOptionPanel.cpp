@@ -44,7 +44,8 @@ double BaseResolutionOf(const VQTIDftElementWithStandard_var& view)
     if (!view) return 0.0;
 
     const VQTIDftStandardValues_var standard = view->GetStandard();
-    const std::optional<double> ofStandard = standard ? standard->GetValue("LineThickness.mm", kThickness) : std::nullopt;
+    const std::optional<double> ofStandard =
+        standard ? standard->GetValue("LineThickness.mm", kThickness) : std::nullopt;
     const double width = ofStandard.value_or(VQTGetMMThickness(kThickness));
     return width > 0 ? kTwoInches / width : 0.0;
 }
@@ -66,7 +67,8 @@ GDRasterOptionPanel::GDRasterOptionPanel(VQTDialog* parent, VQTString name, cons
     rendering_->SetVisibleTextWidth(kComboWidth);
     for (const RenderingLine& line : kRenderings) rendering_->AppendLine(GetResourceValueFromKey(line.key));
     On(rendering_, VQTDlgCombo::GetComboSelectNotification(), [this] { RefreshRasterPanel(); });
-    icon_ = frame.AddAt<VQTDlgLabel>({.column = 3, .justification = Cell::FourSides | Cell::FixedWidth | Cell::FixedHeight}, "");
+    icon_ = frame.AddAt<VQTDlgLabel>(
+        {.column = 3, .justification = Cell::FourSides | Cell::FixedWidth | Cell::FixedHeight}, "");
 
     frame.AddAt<VQTDlgLabel>({.row = 1, .columnSpan = 4}, "RasterLOD_Label");
     BuildOutput(frame, 3, {"RasterVisuLabel", "RasterVisuCombo", "GDSpin1"}, display_);
@@ -78,8 +80,7 @@ GDRasterOptionPanel::GDRasterOptionPanel(VQTDialog* parent, VQTString name, cons
     }
 }
 
-void GDRasterOptionPanel::BuildOutput(VQTDialog& frame, int row, const OutputNames& names,
-                                      OutputControls& output)
+void GDRasterOptionPanel::BuildOutput(VQTDialog& frame, int row, const OutputNames& names, OutputControls& output)
 {
     frame.AddAt<VQTDlgLabel>({row, 0}, names.label);
     output.quality = frame.AddAt<VQTDlgCombo>({row, 1}, names.quality, VQTDlgCombo::DropDown);
@@ -99,7 +100,8 @@ void GDRasterOptionPanel::BuildOutput(VQTDialog& frame, int row, const OutputNam
 void GDRasterOptionPanel::RefreshRasterPanel()
 {
     if (const RenderingLine* const line = SelectedRendering(*rendering_)) {
-        icon_->SetIconName(line->icon ? line->icon : VQTRscCatalog::BuildResource(GetResourceFilename(0), line->iconResource));
+        icon_->SetIconName(line->icon ? line->icon
+                                      : VQTRscCatalog::BuildResource(GetResourceFilename(0), line->iconResource));
     } else {
         icon_->SetIconName({});
     }

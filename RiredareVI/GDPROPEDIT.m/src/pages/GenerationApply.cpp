@@ -86,7 +86,8 @@ bool GenerationPart::IsChanged(DressUp dressUp)
            (dressUp == DressUp::Wireframe && controls_.GetWireframeChoice() != recorded_.wireframe);
 }
 
-bool GenerationPart::ApplyGeneration(const VQTIView_var& view, const OVRINDrawingView_var& automation, ApplyTally& tally)
+bool GenerationPart::ApplyGeneration(const VQTIView_var& view, const OVRINDrawingView_var& automation,
+                                     ApplyTally& tally)
 {
     Target target{.options = view->GetGenerSpec(), .style = StyleOf(view), .tally = tally};
     if (!target.options || FAILED(automation->get_GenerativeBehavior(target.behaviour))) return false;
@@ -94,7 +95,8 @@ bool GenerationPart::ApplyGeneration(const VQTIView_var& view, const OVRINDrawin
     using enum DressUp;
     if (usesStyles_ && IsChanged(PointSymbol)) Overloaded(PointSymbol) = true;
     ApplyStyle(target);
-    for (const DressUp dressUp : {HiddenLines, AxisLines, CenterLines, Points3D, PointSymbol, Colors3D, Fillets, Threads, Specification3D, Wireframe}) {
+    for (const DressUp dressUp : {HiddenLines, AxisLines, CenterLines, Points3D, PointSymbol, Colors3D, Fillets,
+                                  Threads, Specification3D, Wireframe}) {
         target.WriteAndUpdate(IsChanged(dressUp), [&] { target.Write(dressUp, controls_.GetValue(dressUp)); });
         FollowStyle(target, dressUp);
     }
@@ -145,7 +147,8 @@ void GenerationPart::ApplyMode(Target& target)
 {
     const bool displayChanged = raster_.display.DiffersFrom(recorded_.raster.display);
     const bool printChanged = raster_.print.DiffersFrom(recorded_.raster.print);
-    const bool lookChanged = mode_ != recorded_.mode || displayChanged || raster_.rendering != recorded_.raster.rendering;
+    const bool lookChanged =
+        mode_ != recorded_.mode || displayChanged || raster_.rendering != recorded_.raster.rendering;
 
     const bool written = target.tally.WriteOrRefuse((lookChanged || printChanged) && mode_ != ViewMode::Mixed, [&] {
         if (mode_ == ViewMode::Raster) return ApplyRaster(target, displayChanged || printChanged);

@@ -113,7 +113,8 @@ void GenerationControls::BuildGenerationModeFrame(VQTDialog& page)
 void GenerationControls::BuildStyleFrame(VQTDialog& page)
 {
     styleFrame = &AddSection(page, 13, "GVSTitle", "gvsFrame");
-    style = styleFrame->AddAt<VQTDrwGVSCombo>({.row = 1, .rowSpan = 2, .columnSpan = 2}, "gvscombo", VQTDlgCombo::DropDown);
+    style =
+        styleFrame->AddAt<VQTDrwGVSCombo>({.row = 1, .rowSpan = 2, .columnSpan = 2}, "gvscombo", VQTDlgCombo::DropDown);
     style->SetVisibleTextWidth(15);
     resetStyle = styleFrame->AddAt<VQTDlgPushButton>({.row = 4, .columnSpan = 2}, "buttonResetStyle");
     removeStyle = styleFrame->AddAt<VQTDlgPushButton>({.row = 5, .columnSpan = 2}, "buttonRemoveStyle");

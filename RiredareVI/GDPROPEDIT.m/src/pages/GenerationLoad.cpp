@@ -18,7 +18,9 @@ int WholeResolution(double resolution)
 /// Whether the view is cut or cropped in a way that only the exact and the approximate generation can follow.
 bool IsCut(const VQTIGenerSpec& specification)
 {
-    const auto crops = [](const VQTIDetail_var& detail) { return detail && !detail->GetImpl()->IsAKindOf("QuickDetail"); };
+    const auto crops = [](const VQTIDetail_var& detail) {
+        return detail && !detail->GetImpl()->IsAKindOf("QuickDetail");
+    };
     return specification.GetSection() || specification.GetBreakout() || crops(specification.GetDetail()) ||
            crops(specification.GetClipping());
 }
@@ -109,8 +111,8 @@ void GenerationPart::LoadFillets(const VQTIView_var& view, const DressUpValue& s
     if (!Overloaded(DressUp::Fillets)) {
         filletsOfStyle_ = representation;
     } else if (const VQTIDftGenParamAccess_var access = ResultOf(view)) {
-        const auto text =
-            VQTDftGVSToolbox::GetGVSAttribute<VQTUnicodeString>(vqt::StorageOf(DressUp::Fillets).styleParameter, *access);
+        const auto text = VQTDftGVSToolbox::GetGVSAttribute<VQTUnicodeString>(
+            vqt::StorageOf(DressUp::Fillets).styleParameter, *access);
         filletsOfStyle_ = vqt::FilletRepresentationNamed(text.value_or("")).value_or(filletsOfStyle_);
     }
 }
@@ -144,7 +146,8 @@ void GenerationPart::LoadWireframe(const DressUpValue& stored)
     const bool projectable = stored.value != 0 && mode_ != ViewMode::Approximate;
     const bool projected =
         projectable && vqt::WireframeRepresentation{stored.value} == vqt::WireframeRepresentation::Projected;
-    (projected ? controls_.projectedWireframe : controls_.hiddenWireframe)->SetState(vqt::CheckState::Checked, vqt::Notify::Yes);
+    (projected ? controls_.projectedWireframe : controls_.hiddenWireframe)
+        ->SetState(vqt::CheckState::Checked, vqt::Notify::Yes);
     controls_.EnableWireframeRadios(stored.value != 0, projectable);
 }
 

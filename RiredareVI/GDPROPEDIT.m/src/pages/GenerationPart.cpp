@@ -44,8 +44,8 @@ GenerationPart::GenerationPart(VQTDialog& page, const SelectedViews& views, Angl
 void GenerationPart::AddGenerationCallbacks()
 {
     OnModified(page_, controls_.Button(DressUp::Wireframe).Get(), [this] { OnWireframeChanged(); });
-    for (VQTDlgToggle* const toggle : std::initializer_list<VQTDlgToggle*>{controls_.Button(DressUp::Points3D).Get(),
-                                                                           controls_.modelSymbol, controls_.userSymbol}) {
+    for (VQTDlgToggle* const toggle : std::initializer_list<VQTDlgToggle*>{
+             controls_.Button(DressUp::Points3D).Get(), controls_.modelSymbol, controls_.userSymbol}) {
         OnModified(page_, toggle, [this] { UpdatePointsSymbolSensitivity(); });
     }
     OnModified(page_, controls_.Button(DressUp::Fillets).Get(), [this] { UpdateFilletRadioSensitivity(); });
@@ -68,13 +68,15 @@ void GenerationPart::AddStyleCallbacks()
         OnModified(page_, toggle, [this, dressUp] { SetOverloaded(dressUp, !Overloaded(dressUp)); });
     };
     using enum DressUp;
-    for (const DressUp dressUp : {HiddenLines, AxisLines, CenterLines, Threads, Specification3D, Colors3D, Wireframe, Points3D}) {
+    for (const DressUp dressUp :
+         {HiddenLines, AxisLines, CenterLines, Threads, Specification3D, Colors3D, Wireframe, Points3D}) {
         negateOverload(controls_.Button(dressUp).Get(), dressUp);
     }
     negateOverload(controls_.modelSymbol, PointSymbol);
 
     OnModified(page_, controls_.Button(Fillets).Get(), [this] { OnFilletChanged(); });
-    for (VQTDlgRadioButton* const radio : controls_.filletRadios) OnModified(page_, radio, [this] { OnFilletChanged(); });
+    for (VQTDlgRadioButton* const radio : controls_.filletRadios)
+        OnModified(page_, radio, [this] { OnFilletChanged(); });
 }
 
 void GenerationPart::SetOverloaded(DressUp dressUp, bool overloaded)
@@ -113,7 +115,8 @@ void GenerationPart::ApplyStyleToControls()
 
         const VQTUnicodeString ownStyle = style->GetStyleName();
         if (FAILED(access->SelectStyle(chosenStyle_))) access->SelectStyle(ownStyle);
-        for (const DressUp dressUp : {HiddenLines, CenterLines, AxisLines, Threads, Wireframe, Specification3D, Points3D}) {
+        for (const DressUp dressUp :
+             {HiddenLines, CenterLines, AxisLines, Threads, Wireframe, Specification3D, Points3D}) {
             SetControlFromStyle(dressUp, *access);
         }
         UpdatePointsSymbolSensitivity();
@@ -125,7 +128,8 @@ void GenerationPart::ApplyStyleToControls()
 
 void GenerationPart::SetControlFromStyle(DressUp dressUp, const VQTIDftGenParamAccess& access)
 {
-    const auto text = VQTDftGVSToolbox::GetGVSAttribute<VQTUnicodeString>(vqt::StorageOf(dressUp).styleParameter, access);
+    const auto text =
+        VQTDftGVSToolbox::GetGVSAttribute<VQTUnicodeString>(vqt::StorageOf(dressUp).styleParameter, access);
     if (Overloaded(dressUp) || !text) return;
 
     if (dressUp == DressUp::Points3D && text == "Yes") {

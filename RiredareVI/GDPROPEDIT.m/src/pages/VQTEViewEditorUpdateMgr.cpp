@@ -48,7 +48,8 @@ class VQTEViewEditorUpdateMgrCodeExt final : public VQTBaseUnknown {
 VQT_DEFINE_CLASS(VQTEViewEditorUpdateMgr, Implementation, VQTBaseUnknown);
 VQT_REGISTER_TIE(VQTIViewEditorUpdateMgr, VQTEViewEditorUpdateMgr);
 
-VQT_DEFINE_CLASS(VQTEViewEditorUpdateMgrCodeExt, CodeExtension, VQTBaseUnknown, VQTIViewEditorUpdateMgr::kComponentType);
+VQT_DEFINE_CLASS(VQTEViewEditorUpdateMgrCodeExt, CodeExtension, VQTBaseUnknown,
+                 VQTIViewEditorUpdateMgr::kComponentType);
 VQT_REGISTER_TIE(VQTICreateInstance, VQTEViewEditorUpdateMgrCodeExt);
 
 VQTEViewEditorUpdateMgr::VQTEViewEditorUpdateMgr()

@@ -109,7 +109,9 @@ class VQTPropEditDittoFrame final : public VQTDlgFrame {
 
     Placement GetValues() const
     {
-        return {angle_->GetFloatValue(), scale_->GetCurrentValue().value_or(0.0), {x_->GetFloatValue(), y_->GetFloatValue()}};
+        return {angle_->GetFloatValue(),
+                scale_->GetCurrentValue().value_or(0.0),
+                {x_->GetFloatValue(), y_->GetFloatValue()}};
     }
 
 private:
@@ -209,7 +211,10 @@ class VQTPropEditDitto final : public VQTEditor {
 
         const Placement placement = frame_.Get()->GetValues();
         if (placement.scale < kSmallestScale || placement.scale > kLargestScale) {
-            vqt::ShowNotifyBox({.name = "Warning", .style = VQTDlgNotify::Warning, .title = "Warning", .text = Message("ErrorOnScale")});
+            vqt::ShowNotifyBox({.name = "Warning",
+                                .style = VQTDlgNotify::Warning,
+                                .title = "Warning",
+                                .text = Message("ErrorOnScale")});
             return;
         }
         ditto->SetMatrix(placement.ToMatrix(ditto->GetMatrix().Determinant() < 0));

@@ -9,11 +9,9 @@ VQTPropEditView::VQTPropEditView(VQTDialog* parent, VQTString name)
       placementFrame_(AddSection(*this, 2, "globalParamsFrameTitle", "globalParamsFrame")),
       scale_(placementFrame_.AddAt<VQTDfuDlgFractionalEditors>({.row = 0, .column = 2, .columnSpan = 2}, "scaleEditors",
                                                                VQTDfuDlgFractionalEditors::WithLabel)),
-      angle_(placementFrame_, {0, 1}, "angleEdt"),
-      names_(*this, views_),
+      angle_(placementFrame_, {0, 1}, "angleEdt"), names_(*this, views_),
       behaviourFrame_(AddSection(*this, 0, "visuTitle", "visuBehaviourFrame")),
-      viewFrame_(behaviourFrame_, {0, 1}, "viewFrameChkBtn"),
-      lock_(behaviourFrame_, {1, 1}, "viewLockChkBtn"),
+      viewFrame_(behaviourFrame_, {0, 1}, "viewFrameChkBtn"), lock_(behaviourFrame_, {1, 1}, "viewLockChkBtn"),
       framing_(behaviourFrame_, {2, 1}, "FramingChkBtn"),
       generation_(*this, views_, angle_, [this] { UpdateSensitivities(); })
 {

@@ -39,8 +39,10 @@ private:
     /// True if the view is to be updated.
     bool ApplyToView(const VQTIView_var& view, ApplyTally& tally);
     /// True if the view is to be generated anew.
-    bool ApplyPlacement(const VQTIView_var& view, const OVRINDrawingView_var& automation, ViewKind kind, ApplyTally& tally);
-    void ApplyViewFrame(const VQTIView_var& view, const VQTIDftViewMakeUp_var& makeUp, ViewKind kind, ApplyTally& tally);
+    bool ApplyPlacement(const VQTIView_var& view, const OVRINDrawingView_var& automation, ViewKind kind,
+                        ApplyTally& tally);
+    void ApplyViewFrame(const VQTIView_var& view, const VQTIDftViewMakeUp_var& makeUp, ViewKind kind,
+                        ApplyTally& tally);
     void ApplyLock(const VQTIView_var& view, ApplyTally& tally);
 
     SelectedViews views_;

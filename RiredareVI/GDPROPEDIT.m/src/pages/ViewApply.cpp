@@ -3,12 +3,12 @@
 #include "annotation/Text.h"
 #include "drafting/Callout.h"
 #include "drafting/EditorToolboxes.h"
+#include "drafting/GenerationOptions.h"
 #include "drafting/ModelToolboxes.h"
 #include "drafting/PropertyPages.h"
 #include "drafting/ViewEvents.h"
 #include "drafting/ViewProperties.h"
 #include "drafting/automation/View.h"
-#include "drafting/GenerationOptions.h"
 #include "frame/Editor.h"
 #include "runtime/Log.h"
 
@@ -55,7 +55,8 @@ void RefreshCalloutTexts(const VQTIViewDefinition_var& definition)
     if (!parentView) return;
 
     const vqt::List<VQTIDrwCallout_var> callouts = parentView->GetCallouts();
-    const auto callout = std::ranges::find_if(callouts, [&](const VQTIDrwCallout_var& c) { return c->GetDefinition() == definition; });
+    const auto callout =
+        std::ranges::find_if(callouts, [&](const VQTIDrwCallout_var& c) { return c->GetDefinition() == definition; });
     if (callout == callouts.end()) return;
     for (const VQTIDrwSimpleText_var text : {(*callout)->GetFirstText(), (*callout)->GetSecondText()}) {
         if (const VQTISpecObject_var feature = text) feature->Update();

@@ -62,9 +62,9 @@ ViewNamePart::ViewNamePart(VQTDialog& page, const SelectedViews& views)
 {}
 
 ViewNamePart::ViewNamePart(VQTDialog& page, const SelectedViews& views, VQTDlgFrame& nameFrame)
-    : views_(views),
-      parts_{BuildPart(nameFrame, 0, "prefixLabel", "namePrefixEdt"), BuildPart(nameFrame, 1, "identLabel", "nameIdentEdt"),
-             BuildPart(nameFrame, 2, "suffixLabel", "nameSuffixEdt")},
+    : views_(views), parts_{BuildPart(nameFrame, 0, "prefixLabel", "namePrefixEdt"),
+                            BuildPart(nameFrame, 1, "identLabel", "nameIdentEdt"),
+                            BuildPart(nameFrame, 2, "suffixLabel", "nameSuffixEdt")},
       formulaFrame_(nameFrame.AddAt<VQTDlgFrame>({.row = 2, .columnSpan = 2}, "nameCkeEditorFrame")),
       componentName_(BuildComponentSection(page), {1, 0}, "nameDetailEdt")
 {}
@@ -152,8 +152,8 @@ void ViewNamePart::UpdateSensitivities()
     const bool unlocked = !views_.locked;
     for (TextField& part : parts_) part.Enable(unlocked && views_.AreAllDrawingViews() && !noFormula_);
     if (unlocked && counts.annotationViews != 0 && views_.IsSingle()) Prefix().Enable(true);
-    componentName_.Enable(unlocked &&
-                          counts.ordinary + counts.nonGenerative + counts.fromAnnotationViews + counts.annotationViews == 0);
+    componentName_.Enable(
+        unlocked && counts.ordinary + counts.nonGenerative + counts.fromAnnotationViews + counts.annotationViews == 0);
 }
 
 void ViewNamePart::Record()
@@ -168,7 +168,8 @@ void ViewNamePart::Apply(const VQTIView_var& view, ViewKind kind, ApplyTally& ta
     if (IsDrawingView(kind)) {
         ApplyName(view, tally);
     } else if (kind == ViewKind::Component) {
-        tally.WriteOrRefuse(componentName_.IsChanged(), [&] { WriteAlias(view, componentName_, "aliasView is NULL_var"); });
+        tally.WriteOrRefuse(componentName_.IsChanged(),
+                            [&] { WriteAlias(view, componentName_, "aliasView is NULL_var"); });
     } else if (views_.IsSingle() && Prefix().IsChanged()) {
         WriteAlias(view, Prefix(), "hAlias is NULL_var");
         ++tally.changes;
@@ -179,7 +180,8 @@ void ViewNamePart::ApplyName(const VQTIView_var& view, ApplyTally& tally)
 {
     const VQTIDftViewName_var name = vqt::NameFeatureOf(view);
     if (!name) {
-        tally.WriteOrRefuse(IsFromProduct(view) && Prefix().IsChanged(), [&] { WriteAlias(view, Prefix(), "NULL handler"); });
+        tally.WriteOrRefuse(IsFromProduct(view) && Prefix().IsChanged(),
+                            [&] { WriteAlias(view, Prefix(), "NULL handler"); });
         return;
     }
 

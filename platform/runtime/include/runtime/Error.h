@@ -19,6 +19,7 @@ class VQTError : public VQTBaseUnknown, public std::exception {
     const VQTString& GetMsgId() const { return key_; }
     const VQTString& GetMsgCatalog() const { return catalog_; }
     int GetId() const { return id_; }
+    const std::vector<VQTUnicodeString>& GetNLSParameters() const { return parameters_; }
     VQTUnicodeString GetNLSMessage() const;
     const char* what() const noexcept override { return key_.c_str(); }
 
