@@ -7,6 +7,7 @@
 #include "model/Undo.h"
 #include "support/EventRecorder.h"
 #include "visualisation/GraphicProperties.h"
+#include "visualisation/Layers.h"
 #include "visualisation/VisuEvents.h"
 
 using testing::ElementsAre;
@@ -91,6 +92,19 @@ TEST_F(GeneratedView, ComesBackOnItsSheetWhenItsRemovalIsUndone)
     makeUp->SetScale(2);
     EXPECT_THAT(Painted(sheet).lines, ElementsAre(RunsBetween(100, 50, 140, 50)));
     EXPECT_THAT(PickAt({110, 50}).GetElements(), ElementsAre(sheet, makeUp, view, result, result->GetDrawItems()[1]));
+}
+
+TEST_F(GeneratedView, LeavesOutTheEdgesThatALayerFilterDoesNotShow)
+{
+    AddEdge(0);
+    VQTVisPropertiesValues values;
+    values.SetLayer(3);
+    VQTIVisProperties_var(AddEdge(1))->SetPropertiesAtt(values, VQTVisPropertyType::Layer, VQTVisGeomType::Global);
+
+    for (const auto& [layers, shown] : {std::pair{"1,3", 2}, {"1", 1}, {"3", 2}}) {
+        VQTApplyFilter("Filter", layers, document, VQTFilterChange::Switch);
+        EXPECT_THAT(Painted(sheet).lines, SizeIs(shown));
+    }
 }
 
 TEST_F(GeneratedView, DrawsBreakLinesAsZigzagsOfOneSizeOnPaper)
@@ -197,6 +211,13 @@ TEST_F(GeneratedView, TurnsAPickOnAnApproximateResultIntoAnItem)
     EXPECT_EQ(VQTI2DGeoVisu_var(stabiliser)->BuildHighlightLook(trapped, look), S_OK);
     EXPECT_THAT(RecordingPainter(look.GetReps()[1]).lines, ElementsAre(RunsBetween(10, 0, 11, 0)));
     EXPECT_EQ(VQTI2DGeoVisu_var(stabiliser)->BuildHighlightLook(VQTPathElement(view), look), E_FAIL);
+}
+
+TEST_F(GeneratedView, AFoldingLineOffersNoVisualProperty)
+{
+    const VQTIVisProperties_var line = &vqt::Ref<vqt::Feature>(view)->CreateChild({"FoldingLines"}, "VQTDrwConstructLine");
+    EXPECT_EQ(line->IsGeomTypeDefined(VQTVisGeomType::Line), E_FAIL);
+    EXPECT_FALSE(line->IsEditableBy(vqt::PropertyEditor::User));
 }
 
 TEST_F(GeneratedView, APathObjectShowsItsFirstElementUnderAllPlacements)

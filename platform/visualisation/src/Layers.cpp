@@ -1,6 +1,8 @@
 #include "visualisation/Layers.h"
 
+#include "model/Container.h"
 #include "model/Document.h"
+#include "visualisation/VisProperties.h"
 #include "runtime/SessionLocal.h"
 #include "runtime/Settings.h"
 
@@ -144,6 +146,12 @@ void VQTApplyFilter(const VQTUnicodeString& name, const VQTUnicodeString& conten
     if (!document) return;
 
     if (const VQTILayersAndFilters_var layers = document) layers->SetCurrentFilter(filter);
+    for (const vqt::Container* container : document->ListContainers()) {
+        for (const vqt::Feature* feature : container->GetFeatures()) {
+            if (vqt::StoredVisProperties(feature, VQTVisGeomType::Global).GetLayer())
+                vqt::AnnounceVisProperty(feature, VQTVisPropertyType::Layer);
+        }
+    }
     VQTFilterAppliedNotif applied(change);
     vqt::RaiseEvent(document, applied.IsA(), &applied);
 }

@@ -1,6 +1,9 @@
 #include "visualisation/Visu.h"
 
+#include "model/Document.h"
+#include "model/SpecObject.h"
 #include "runtime/ScopeExit.h"
+#include "visualisation/Layers.h"
 #include "visualisation/PathElement.h"
 #include "visualisation/VisManager.h"
 #include "visualisation/VisuEvents.h"
@@ -145,6 +148,9 @@ void VQTExtIVisu::SetGlobalGraphicAttribute(VQTRep* rep, Type type, Values& valu
     const Values given = Only(type, values);
     if (given.Has(Type::Show)) rep->SetShowMode(given.IsHidden() ? vqt::ShowMode::Hidden : vqt::ShowMode::Shown);
     if (const auto mode = given.GetPickAttr()) rep->SetPickMode(*mode);
+    if (type != Type::Layer && type != Type::All) return;
+    const VQTILayersAndFilters_var layers = given.GetLayer() ? vqt::DocumentOf(this) : nullptr;
+    rep->SetFiltered(layers && !layers->IsLayerVisible(*given.GetLayer()));
 }
 
 void VQTExtIVisu::SetLineGraphicAttribute(VQTRep* rep, Type type, Values& values)

@@ -1,6 +1,7 @@
 #include "drafting/HlrContent.h"
 
 #include "drafting/Generation.h"
+#include "drafting/ShowManager.h"
 #include "model/Feature.h"
 #include "visualisation/Toolboxes.h"
 
@@ -109,6 +110,28 @@ private:
     }
 };
 const ExtensionOf<HlrContent> kHlrContent{kHlrViewType};
+
+class ShowManager final : public FeatureExtension<VQTIDftGenSRMgr> {
+public:
+    void Hide(const IUnknown* object) override
+    {
+        if (!IsHidden(object)) Self().AppendLink(kHidden, object);
+    }
+
+    void Show(const IUnknown* object) override
+    {
+        std::vector<Link> links = Self().GetRawLinks(kHidden);
+        const auto leadsToObject = [object](const Link& link) { return object && object->IsEqual(link.Resolve()); };
+        if (std::erase_if(links, leadsToObject) > 0) Self().SetValue(kHidden.key, Links{std::move(links)});
+    }
+
+    bool IsHidden(const IUnknown* object) const override { return Self().GetLinks(kHidden).Contains(object); }
+    void Reset() override { Self().Unset(kHidden.key); }
+
+private:
+    static constexpr LinkAttribute kHidden{"HiddenObjects"};
+};
+const ExtensionOf<ShowManager> kShowManager{kHlrViewType};
 
 } // namespace
 } // namespace vqt

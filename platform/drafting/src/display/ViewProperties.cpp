@@ -9,6 +9,8 @@ namespace {
 
 using Adapter = VQTViewExtIVisPropertiesAdapter;
 
+const vqt::LateTypes kFoldingLines{"2DLine", {"VQTDrwConstructLine"}};
+
 const vqt::ExtensionOf<Adapter> kViewProperties{"View", "ViewPLQ"};
 const vqt::ExtensionOf<vqt::PlainVisProperties<VQTVisGeomType::Line>> kLineProperties{"VQTEarlyGenItem",
                                                                                       vqt::kGeneratedShapeType};

@@ -1,6 +1,7 @@
 #include "drafting/DittoServices.h"
 #include "drafting/ModelToolboxes.h"
 #include "drafting/Sheet.h"
+#include "drafting/Subscriber.h"
 #include "drafting/ViewVisu.h"
 #include "model/Feature.h"
 #include "runtime/Settings.h"
@@ -17,6 +18,7 @@ VQTListValVQTBaseUnknown_var VQTViewExtIVisuHierarchy::GetVisualizedChildren() c
         VQTDfsDittoServices::GetDittoChildrenList(ditto, &shown);
         return shown.Items();
     }
+
     const VQTIView_var view = GetImpl();
     VQTListValVQTBaseUnknown_var children;
     if (!view) return children;
@@ -52,6 +54,8 @@ public:
         if (!sheet) {
             sheet = Make<VQT2DBagRep>();
             sheet->AddChild(views_);
+            // From now on the drawing has reps that the settings bear on.
+            if (const VQTIDrwSubscriber_var drawing = VQTISheet_var(GetImpl())->GetDrawing()) drawing->SubscribeSettings();
         }
         views_->Empty();
         for (const VQTIDftViewMakeUp_var& makeUp : MakeUps()) views_->AddChild(RepOf(makeUp));

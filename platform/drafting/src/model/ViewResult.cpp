@@ -5,6 +5,7 @@
 #include "model/Container.h"
 #include "model/ModelEvents.h"
 #include "sketcher/Sketch.h"
+#include "visualisation/VisManager.h"
 #include "visualisation/Visu.h"
 
 #include <map>
@@ -183,6 +184,7 @@ const ExtensionOf<DrawItem> kDrawItem{kGenerated.point, kGenerated.curve};
 
 void structure::StoreProjection(Feature& result, const std::vector<ProjectedEdge>& edges)
 {
+    const VisuTransaction transaction;
     std::multimap<std::pair<int, int>, Ref<Feature>> earlier;
     for (const Ref<Feature>& item : result.GetChildren(kDrawItems))
         earlier.insert({{item->Get(kSourceLink), item->Get(kSourceEdge)}, item});

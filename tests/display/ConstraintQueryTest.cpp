@@ -1,0 +1,69 @@
+#include "DisplayTest.h"
+#include "drafting/PathObject.h"
+#include "sketcher/ConstraintQuery.h"
+
+using testing::ElementsAre;
+using testing::SizeIs;
+using enum VQT2DCstType;
+
+namespace {
+
+using ConstraintQuery = DisplayTest;
+
+TEST_F(ConstraintQuery, EachKindOfGeneratedGeometryOffersItsOwnConstraint)
+{
+    struct Case {
+        vqt::Curve2D geometry;
+        VQTSketchingAssistantModel model;
+        VQT2DCstType type;
+    };
+    for (const auto& [geometry, model, type] : std::vector<Case>{
+             {vqt::Segment2D{{0, 0}, {10, 0}}, {{5, 0.5}}, On},
+             {vqt::Segment2D{{0, 0}, {10, 0}}, {{9, 5.2}, 1, VQTMathPoint2D{0, 5}}, Parallelism},
+             {vqt::Arc2D{{0, 0}, 5}, {{0.5, 0}}, Concentricity},
+             {vqt::Arc2D{{0, 0}, 5}, {{5.5, 0}}, On},
+             {vqt::Polyline2D{{{0, 0}, {5, 5}, {10, 0}}}, {{5, 5.5}}, On},
+             {VQTMathPoint2D{1, 1}, {{1.5, 1}}, Coincidence},
+         }) {
+        const VQTIDrwConstraintQuery_var query = result->AddDrawItem(geometry);
+        std::optional<VQTSktConstraint> found;
+        EXPECT_EQ(query->GetConstraint({{50, 50}}, {}, found), S_FALSE);
+        EXPECT_EQ(query->GetConstraint(model, {.proposed = {}}, found), S_FALSE);
+        ASSERT_EQ(query->GetConstraint(model, {}, found), S_OK);
+        EXPECT_EQ(found->type, type);
+
+        VQTListValVQTBaseUnknown_var created;
+        ASSERT_EQ(query->CreateConstraint(*found, &created), S_OK);
+        EXPECT_EQ(VQTI2DWFGeometry_var(created[1])->GetGeometry(), found->geometry);
+        EXPECT_EQ(VQTICst_var(created[2])->GetElement(2), query);
+        EXPECT_EQ(VQTIDrwEltInView_var(created[2])->GetView(), view);
+    }
+}
+
+TEST_F(ConstraintQuery, FailsForAnItemWithoutGeometry)
+{
+    const VQTIDrwConstraintQuery_var query = AddEdge(0);
+    HideInterface<IDMLine2D>(query);
+    HideInterface<IDMCurve2D>(query);
+    std::optional<VQTSktConstraint> found;
+    EXPECT_EQ(query->GetConstraint({}, {}, found), E_FAIL);
+    EXPECT_EQ(query->CreateConstraint({}, nullptr), E_FAIL);
+}
+
+TEST_F(ConstraintQuery, AViewProfileSnapsToAnyLineButCreatesNothing)
+{
+    const VQTBaseUnknown_var sketched = VQTISketch_var(view)->AddGeometry(vqt::Segment2D{{0, 0}, {20, 0}});
+    const VQTBaseUnknown_var generated = AddEdge(0);
+    const VQTBaseUnknown_var path = VQTIPathObjectFactory_var(view)->CreatePathObject({sketched, view});
+    for (const VQTIDrwViewCreationQuery_var query : {sketched, generated, path}) {
+        std::optional<VQTSktConstraint> found;
+        ASSERT_EQ(query->GetConstraint({{5, 0.5}}, {}, found), S_OK);
+        EXPECT_EQ(found->geometry, vqt::Curve2D(VQTMathPoint2D{5, 0}));
+        EXPECT_EQ(query->CreateConstraint(*found, nullptr), S_FALSE);
+    }
+    EXPECT_THAT(view->GetElements(), SizeIs(1));
+    EXPECT_THAT(vqt::Select<VQTISktConstraintParent>(std::array{sketched, generated, path}), ElementsAre(generated, path));
+    EXPECT_FALSE(vqt::Answers<VQTIDrwConstraintQuery>(path));
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+#include "DetailPreconditions.h"
+#include "DisplayTest.h"
+#include "drafting/AreaFill.h"
+#include "drafting/DetailServices.h"
+#include "drafting/PatternReps.h"
+#include "drafting/ShowManager.h"
+#include "drafting/ViewVisu.h"
+#include "frame/Editor.h"
+#include "frame/Window.h"
+#include "model/Document.h"
+#include "visualisation/GraphicProperties.h"
+
+using testing::ElementsAre;
+using testing::SizeIs;
+using Type = VQTVisPropertyType;
+using Geometry = VQTVisGeomType;
+
+namespace {
+
+class Detail : public DisplayTest {
+protected:
+    VQTI2DDetail_var detail = AddDetail();
+    VQTBaseUnknown_var line = VQTISketch_var(detail)->AddGeometry(vqt::Segment2D{{0, 0}, {1, 0}});
+    VQTI2DDitto_var ditto = detail->Instantiate(view);
+};
+
+TEST_F(Detail, IsToldFromItsDittoByThePreconditions)
+{
+    const auto verdicts = [](const IUnknown* object) {
+        return std::array{VQTDuiDetailPreCond(object), VQTDuiPureDetailPreCond(object), VQTDuiDittoPreCond(object)};
+    };
+    EXPECT_THAT(verdicts(detail), ElementsAre(1, 1, 0));
+    EXPECT_THAT(verdicts(ditto), ElementsAre(0, 0, 1));
+    EXPECT_THAT(verdicts(nullptr), ElementsAre(0, 0, 0));
+    ditto->BindInterface(VQTI2DDetail::ClassId(), detail.Get());
+    EXPECT_THAT(verdicts(ditto), ElementsAre(1, 0, 1));
+}
+
+TEST_F(Detail, IsActivatedInOneWindowAsTheCurrentViewOfTheCurrentSheet)
+{
+    const VQTIView_var asView = detail;
+    asView->GetMakeUp()->SetScale(2);
+    asView->GetMakeUp()->SetAngle(VQTPI / 2);
+    const VQTIDrawShape_var fill = vqt::AddAreaFill(detail, {{{0, 0}, {10, 0}, {10, 10}}});
+    fill->SetPattern(vqt::HatchingPattern{{{4, 45, 6}}});
+
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(VQTIObjVisualization_var(detail)->ActivateDetail(), S_OK);
+        EXPECT_THAT(VQTIEditor_var(document)->GetEditor()->GetWindows(),
+                    ElementsAre(VQTFrmLayout::GetCurrentLayout()->GetCurrentWindow()));
+    }
+    EXPECT_EQ(drawing->GetCurrentSheet(), asView->GetSheet());
+    EXPECT_EQ(asView->GetSheet()->GetCurrentView(), asView);
+    EXPECT_THAT(drawing->GetSheetList(), SizeIs(2));
+
+    const auto hatching = vqt::Select<VQTDrwHatchingRep>(ChildrenOf(vqt::RepOf(fill)));
+    ASSERT_THAT(hatching, SizeIs(1));
+    EXPECT_DOUBLE_EQ(hatching[1]->GetLines().angle, -45);
+    EXPECT_EQ(hatching[1]->GetLines().pitch, 3);
+    EXPECT_EQ(hatching[1]->GetLines().offset, 2);
+
+    EXPECT_EQ(VQTIObjVisualization_var(ditto)->ActivateDetail(), E_FAIL);
+}
+
+TEST_F(Detail, OffersEachServiceToTheRightKindOnly)
+{
+    const VQTIDftDetailServices_var services = detail;
+    EXPECT_EQ(services->RefreshDittosVisu(), S_OK);
+    EXPECT_EQ(VQTIDftDetailServices_var(ditto)->RefreshDittosVisu(), E_FAIL);
+    EXPECT_EQ(services->BecomeModifiable(nullptr, 0), E_INVALIDARG);
+    EXPECT_EQ(VQTIDftDetailServices_var(AddDetail())->BecomeModifiable(line, 0), E_FAIL);
+    EXPECT_EQ(services->BecomeModifiable(line, 0), S_OK);
+
+    const VQTBaseUnknown_var nested = AddDetail()->Instantiate(detail);
+    VQTIUnknownListImpl all, plain;
+    EXPECT_EQ(VQTIDftDittoServices_var(detail)->GetDittoChildrenList(&all), E_FAIL);
+    VQTIDftDittoServices_var(ditto)->GetDittoChildrenList(&all);
+    VQTIDftDittoServices_var(ditto)->GetTrueDittoChildrenList(&plain);
+    EXPECT_THAT(all.Items(), ElementsAre(line, nested));
+    EXPECT_THAT(plain.Items(), ElementsAre(line));
+}
+
+TEST_F(Detail, IsShownByItsDittoWithWhatThatImposes)
+{
+    ditto->SetMatrix(VQT3x3Matrix::Translation({5, 5}));
+    VQTILineicGraphicProperties_var(ditto)->SetThickness(4);
+    EXPECT_THAT(Painted(ditto).lines, ElementsAre(RunsBetween(5, 5, 6, 5)));
+    EXPECT_EQ(vqt::RepOf(ditto)->GetInheritanceMode(), vqt::Inheritance::Thickness);
+
+    VQTI2DWFGeometry_var(line)->SetGeometry(vqt::Segment2D{{0, 0}, {2, 0}});
+    VQTISketch_var(detail)->AddGeometry(vqt::Arc2D{{}, 1});
+    const RecordingPainter painted = Painted(ditto);
+    EXPECT_THAT(painted.lines, ElementsAre(RunsBetween(5, 5, 7, 5)));
+    EXPECT_EQ(painted.arcs.at(0).pen.width, 0.7);
+
+    const VQTILineicGraphicProperties_var twin = detail->Instantiate(view);
+    twin->SetValue(*VQTILineicGraphicProperties_var(ditto));
+    EXPECT_EQ(twin->GetThickness(), 4);
+    EXPECT_EQ(vqt::RepOf(twin)->GetInheritanceMode(), vqt::Inheritance::Thickness);
+}
+
+TEST_F(Detail, HasTheVisualPropertiesOfAViewAndItsDittoTheGenericOnes)
+{
+    const VQTIVisProperties_var ofDetail = detail, ofDitto = ditto;
+    VQTVisPropertiesValues values;
+    EXPECT_EQ(ofDetail->GetStandardProperties(values, Type::Width, Geometry::Assembly), S_OK);
+    EXPECT_EQ(ofDitto->GetStandardProperties(values, Type::All, Geometry::Assembly), 0x00040203);
+    EXPECT_EQ(values.GetWidth(), 2);
+    EXPECT_TRUE(values.Has(Type::Inheritance));
+
+    values.SetLayer(3);
+    EXPECT_EQ(ofDetail->SetProperties(values, VQTPathElement(detail), Type::Layer), E_FAIL);
+    EXPECT_EQ(ofDitto->SetProperties(values, VQTPathElement(ditto), Type::Layer), S_OK);
+    Geometry geometry = Geometry::Point;
+    EXPECT_EQ(ofDitto->GetSubTypeFromPath({}, Type::Symbol, geometry), E_FAIL);
+    EXPECT_EQ(geometry, Geometry::Point);
+
+    struct Listener final : vqt::Implements<VQTIDftVPListener> {
+        void OnVisPropertiesChanged(IUnknown*, Type type) override { heard.push_back(type); }
+        std::vector<Type> heard;
+    } listener;
+    EXPECT_EQ(VQTIDftVPListenable_var(ditto)->AddDftVPListener(&listener), E_UNEXPECTED);
+    EXPECT_EQ(VQTIDftVPListenable_var(detail)->AddDftVPListener(nullptr), E_UNEXPECTED);
+    ExpectLog({"BOOL IS FALSE", "ON POINTER"});
+    VQTIDftVPListenable_var(detail)->AddDftVPListener(&listener);
+    ofDetail->SetPropertiesAtt(values, Type::Width, Geometry::Assembly);
+    VQTIDftVPListenable_var(detail)->RemoveDftVPListener(&listener);
+    ofDetail->ResetPropertiesAtt(Type::Width, Geometry::Assembly);
+    EXPECT_THAT(listener.heard, ElementsAre(Type::Width));
+}
+
+TEST_F(Detail, HidingAGeneratedDittoHidesWhatItStandsFor)
+{
+    VQTIDftGen3DRepresentation_var(ditto)->Set3DRepresentation(Block());
+    for (const vqt::ShowMode mode : {vqt::ShowMode::Hidden, vqt::ShowMode::Shown}) {
+        VQTILineicGraphicProperties_var(ditto)->SetShowMode(mode);
+        EXPECT_EQ(VQTIDftGenSRMgr_var(result)->IsHidden(Block()), mode == vqt::ShowMode::Hidden);
+    }
+}
+
+} // namespace
