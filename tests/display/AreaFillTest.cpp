@@ -65,7 +65,9 @@ TEST_F(AreaFill, PaintsEveryPatternInItsColourOrInTheElementsOwn)
         {vqt::BlankPattern{}, "LL", vqt::kBlack},
         {vqt::HatchingPattern{{{.pitch = 1e-9, .colour = kClearBlue}}}, "F", kBlue},
     };
-    const auto colourOf = [](const RecordingPainter& p) { return p.areas.empty() ? p.lines.at(0).pen.colour : p.areas[0].colour; };
+    const auto colourOf = [](const RecordingPainter& p) {
+        return p.areas.empty() ? p.lines.at(0).pen.colour : p.areas[0].colour;
+    };
     const VQTIVisProperties_var properties = fill;
     VQTVisPropertiesValues red;
     red.SetColor(vqt::kRed);

@@ -1,6 +1,6 @@
+#include "sketcher/ConstraintQuery.h"
 #include "DisplayTest.h"
 #include "drafting/PathObject.h"
-#include "sketcher/ConstraintQuery.h"
 
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -62,7 +62,8 @@ TEST_F(ConstraintQuery, AViewProfileSnapsToAnyLineButCreatesNothing)
         EXPECT_EQ(query->CreateConstraint(*found, nullptr), S_FALSE);
     }
     EXPECT_THAT(view->GetElements(), SizeIs(1));
-    EXPECT_THAT(vqt::Select<VQTISktConstraintParent>(std::array{sketched, generated, path}), ElementsAre(generated, path));
+    EXPECT_THAT(vqt::Select<VQTISktConstraintParent>(std::array{sketched, generated, path}),
+                ElementsAre(generated, path));
     EXPECT_FALSE(vqt::Answers<VQTIDrwConstraintQuery>(path));
 }
 

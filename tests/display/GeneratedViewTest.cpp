@@ -215,7 +215,8 @@ TEST_F(GeneratedView, TurnsAPickOnAnApproximateResultIntoAnItem)
 
 TEST_F(GeneratedView, AFoldingLineOffersNoVisualProperty)
 {
-    const VQTIVisProperties_var line = &vqt::Ref<vqt::Feature>(view)->CreateChild({"FoldingLines"}, "VQTDrwConstructLine");
+    const VQTIVisProperties_var line =
+        &vqt::Ref<vqt::Feature>(view)->CreateChild({"FoldingLines"}, "VQTDrwConstructLine");
     EXPECT_EQ(line->IsGeomTypeDefined(VQTVisGeomType::Line), E_FAIL);
     EXPECT_FALSE(line->IsEditableBy(vqt::PropertyEditor::User));
 }

@@ -31,7 +31,8 @@ protected:
     {
         EventRecorder events;
         VQTSettingNotif change(names);
-        vqt::RaiseEvent(VQTSettingRepository::GetRepository(repository), VQTSettingRepository::Repository_Modified(), &change);
+        vqt::RaiseEvent(VQTSettingRepository::GetRepository(repository), VQTSettingRepository::Repository_Modified(),
+                        &change);
         Elements senders;
         for (const EventRecorder::Entry& entry : events.entries) senders.Append(entry.sender);
         return senders;
@@ -70,7 +71,9 @@ TEST_F(DisplaySettings, EachGroupAnnouncesItsOwnElementsOnce)
     const VQTI2DDetail_var detail = AddDetail();
     const VQTBaseUnknown_var ditto = detail->Instantiate(view);
     const VQTBaseUnknown_var callout = vqt::AddCallout(view, "DrwSectionCallout", nullptr);
-    const auto addDimension = [&] { return &vqt::Ref<vqt::Feature>(view)->CreateChild({"Dimensions"}, vqt::kDimensionType); };
+    const auto addDimension = [&] {
+        return &vqt::Ref<vqt::Feature>(view)->CreateChild({"Dimensions"}, vqt::kDimensionType);
+    };
     const VQTBaseUnknown_var first = addDimension(), second = addDimension();
     const VQTBaseUnknown_var detailAxis = vqt::AxisOf(VQTIView_var(detail)->GetSheet()->GetCurrentView());
     subscriber->SubscribeSettings();

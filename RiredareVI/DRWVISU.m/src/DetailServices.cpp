@@ -27,9 +27,18 @@ class VQTDftDittoServicesExt final : public VQTBaseUnknown {
     VQT_DECLARE_CLASS(VQTDftDittoServicesExt);
 
     HRESULT VisitDittoChildren(VQTIVisitor* visitor) { return Call(VQTDittoServices::VisitDittoChildren, visitor); }
-    HRESULT VisitTrueDittoChildren(VQTIVisitor* visitor) { return Call(VQTDittoServices::VisitTrueDittoChildren, visitor); }
-    HRESULT GetDittoChildrenList(VQTIUnknownList* children) { return Call(VQTDittoServices::GetDittoChildrenList, children); }
-    HRESULT GetTrueDittoChildrenList(VQTIUnknownList* children) { return Call(VQTDittoServices::GetTrueDittoChildrenList, children); }
+    HRESULT VisitTrueDittoChildren(VQTIVisitor* visitor)
+    {
+        return Call(VQTDittoServices::VisitTrueDittoChildren, visitor);
+    }
+    HRESULT GetDittoChildrenList(VQTIUnknownList* children)
+    {
+        return Call(VQTDittoServices::GetDittoChildrenList, children);
+    }
+    HRESULT GetTrueDittoChildrenList(VQTIUnknownList* children)
+    {
+        return Call(VQTDittoServices::GetTrueDittoChildrenList, children);
+    }
 
 private:
     template <class Argument>

@@ -154,7 +154,8 @@ void RefreshConstraints(const IUnknown* drawing)
     VQTDrwConstraintVisu::ReadConstraintVisuSettings();
     for (const auto& view : Expecting<VQTIDescendants>(GetActiveViews(drawing), "view not a VQTIDescendants")) {
         Features constraints;
-        for (const IID& iid : {VQTI2DConstraint::ClassId(), VQTI2DHybConstraint::ClassId(), VQTI2DFixTogether::ClassId()})
+        for (const IID& iid :
+             {VQTI2DConstraint::ClassId(), VQTI2DHybConstraint::ClassId(), VQTI2DFixTogether::ClassId()})
             constraints.AppendAll(view->GetAllChildren(iid));
         RefreshConstraintList(constraints);
         RefreshDittos(view->GetAllChildren(VQTI2DDitto::ClassId()));

@@ -55,7 +55,8 @@ public:
             VQTGraphicAttributeSet attributes = Coloured(family.colour);
             attributes.SetLineType(family.lineType);
             attributes.SetThickness(family.thickness);
-            const VQTDrwHatchingRep::Lines lines{family.angle - viewAngle_, family.pitch / scale_, family.offset / scale_};
+            const VQTDrwHatchingRep::Lines lines{family.angle - viewAngle_, family.pitch / scale_,
+                                                 family.offset / scale_};
             int isLast = taken == std::ssize(hatching.families) - 1;
             bag->AddChild(vqt::Make<VQTDrwHatchingRep>(contours_, attributes, isLast, lines));
             taken += isLast;
@@ -71,7 +72,8 @@ public:
 
     VQTRep_var operator()(const vqt::ColouringPattern& colouring) const
     {
-        return InBag(vqt::Make<VQTDrwColoringRep>(contours_, Coloured(colouring.colour), colouring.colour | vqt::kOpaque));
+        return InBag(
+            vqt::Make<VQTDrwColoringRep>(contours_, Coloured(colouring.colour), colouring.colour | vqt::kOpaque));
     }
 
     VQTRep_var operator()(const vqt::MaterialPattern&) const

@@ -89,8 +89,9 @@ void Unsubscribe(std::string_view repository, vqt::CallbackId& callback)
 void VQTDrawingForEvent::Subscribe(std::string_view repository, vqt::CallbackId& callback)
 {
     if (callback != 0) return;
-    callback = vqt::AddCallback(this, VQTSettingRepository::GetRepository(repository),
-                                VQTSettingRepository::Repository_Modified(), &VQTDrawingForEvent::OnSettingNotification);
+    callback =
+        vqt::AddCallback(this, VQTSettingRepository::GetRepository(repository),
+                         VQTSettingRepository::Repository_Modified(), &VQTDrawingForEvent::OnSettingNotification);
 }
 
 HRESULT VQTDrawingForEvent::SubscribeSettings()

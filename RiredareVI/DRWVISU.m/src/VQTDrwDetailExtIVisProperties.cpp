@@ -21,7 +21,8 @@ class VQTDrwDetailExtIVisProperties final : public VQTViewExtIVisPropertiesAdapt
     HRESULT IsPropertyDefined(Geometry geometry, Type type) override
     {
         if (!IsPureDetail()) return Generic::IsPropertyDefined(geometry, type);
-        return geometry == Geometry::Global && type == Type::Layer ? E_FAIL : Adapter::IsPropertyDefined(geometry, type);
+        return geometry == Geometry::Global && type == Type::Layer ? E_FAIL
+                                                                   : Adapter::IsPropertyDefined(geometry, type);
     }
 
     bool IsEditableBy(vqt::PropertyEditor editor) override

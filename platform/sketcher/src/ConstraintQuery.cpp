@@ -21,7 +21,8 @@ HRESULT Choose(std::initializer_list<Snap> snaps, const Model& model, const Mana
 {
     found.reset();
     for (const auto& [type, target] : snaps) {
-        if (!target || !manager.proposed.contains(type) || target->DistanceTo(model.cursor) > model.snapDistance) continue;
+        if (!target || !manager.proposed.contains(type) || target->DistanceTo(model.cursor) > model.snapDistance)
+            continue;
         found = {type, *target};
         if (type == Parallelism) found->geometry = vqt::Segment2D{*model.lineStart, *target};
         if (type == Concentricity) found->geometry = vqt::Arc2D{*target, model.snapDistance};
@@ -35,8 +36,8 @@ Snap Onto(const IDMCurve2D_var& curve, const Model& model)
     return {On, VQTSktGeometricToolbox::ProjectPoint(curve, model.cursor)};
 }
 
-HRESULT Create(const IUnknown* element, const VQTSktConstraint& constraint, std::initializer_list<VQT2DCstType> possible,
-               VQTListValVQTBaseUnknown_var* created)
+HRESULT Create(const IUnknown* element, const VQTSktConstraint& constraint,
+               std::initializer_list<VQT2DCstType> possible, VQTListValVQTBaseUnknown_var* created)
 {
     const vqt::Feature* const feature = vqt::As<vqt::Feature>(element);
     const VQTISketch_var sketch = feature && !feature->IsNull() ? feature->FindUpwards<VQTISketch>() : nullptr;
@@ -50,7 +51,8 @@ HRESULT Create(const IUnknown* element, const VQTSktConstraint& constraint, std:
 
 } // namespace
 
-HRESULT VQTSktConstraintQueryToolbox::GetConstraintOnLine(const IDMLine2D* line, const Model& model, const Manager& manager, Found& found)
+HRESULT VQTSktConstraintQueryToolbox::GetConstraintOnLine(const IDMLine2D* line, const Model& model,
+                                                          const Manager& manager, Found& found)
 {
     if (!line) return E_INVALIDARG;
     const VQTMathLine2D support = line->GetLine();
@@ -59,50 +61,59 @@ HRESULT VQTSktConstraintQueryToolbox::GetConstraintOnLine(const IDMLine2D* line,
     return Choose({{On, support.Project(model.cursor)}, parallel}, model, manager, found);
 }
 
-HRESULT VQTSktConstraintQueryToolbox::GetConstraintOnCircle(const IDMCircle2D* circle, const Model& model, const Manager& manager, Found& found)
+HRESULT VQTSktConstraintQueryToolbox::GetConstraintOnCircle(const IDMCircle2D* circle, const Model& model,
+                                                            const Manager& manager, Found& found)
 {
     if (!circle) return E_INVALIDARG;
     return Choose({{Concentricity, circle->GetArc().centre}, Onto(circle, model)}, model, manager, found);
 }
 
-HRESULT VQTSktConstraintQueryToolbox::GetConstraintOnEllipse(const IDMEllipse2D* ellipse, const Model& model, const Manager& manager, Found& found)
+HRESULT VQTSktConstraintQueryToolbox::GetConstraintOnEllipse(const IDMEllipse2D* ellipse, const Model& model,
+                                                             const Manager& manager, Found& found)
 {
     const std::optional<IDMEllipse2D::Axis> axis = ellipse ? ellipse->GetAxis() : std::nullopt;
     if (!axis) return E_INVALIDARG;
     return Choose({{Concentricity, axis->centre}, Onto(ellipse, model)}, model, manager, found);
 }
 
-HRESULT VQTSktConstraintQueryToolbox::GetConstraintOnCurve(const IDMCurve2D* curve, const Model& model, const Manager& manager, Found& found)
+HRESULT VQTSktConstraintQueryToolbox::GetConstraintOnCurve(const IDMCurve2D* curve, const Model& model,
+                                                           const Manager& manager, Found& found)
 {
     return curve ? Choose({Onto(curve, model)}, model, manager, found) : E_INVALIDARG;
 }
 
-HRESULT VQTSktConstraintQueryToolbox::GetConstraintOnPoint(const IDMPoint2D* point, const Model& model, const Manager& manager, Found& found)
+HRESULT VQTSktConstraintQueryToolbox::GetConstraintOnPoint(const IDMPoint2D* point, const Model& model,
+                                                           const Manager& manager, Found& found)
 {
     return point ? Choose({{Coincidence, point->GetPoint()}}, model, manager, found) : E_INVALIDARG;
 }
 
-HRESULT VQTSktCstQueryModelToolbox::CreateConstraintOnLine(const IUnknown* line, const VQTSktConstraint& constraint, Created* created)
+HRESULT VQTSktCstQueryModelToolbox::CreateConstraintOnLine(const IUnknown* line, const VQTSktConstraint& constraint,
+                                                           Created* created)
 {
     return Create(line, constraint, {On, Parallelism}, created);
 }
 
-HRESULT VQTSktCstQueryModelToolbox::CreateConstraintOnCircle(const IUnknown* circle, const VQTSktConstraint& constraint, Created* created)
+HRESULT VQTSktCstQueryModelToolbox::CreateConstraintOnCircle(const IUnknown* circle, const VQTSktConstraint& constraint,
+                                                             Created* created)
 {
     return Create(circle, constraint, {On, Concentricity}, created);
 }
 
-HRESULT VQTSktCstQueryModelToolbox::CreateConstraintOnEllipse(const IUnknown* ellipse, const VQTSktConstraint& constraint, Created* created)
+HRESULT VQTSktCstQueryModelToolbox::CreateConstraintOnEllipse(const IUnknown* ellipse,
+                                                              const VQTSktConstraint& constraint, Created* created)
 {
     return CreateConstraintOnCircle(ellipse, constraint, created);
 }
 
-HRESULT VQTSktCstQueryModelToolbox::CreateConstraintOnCurve(const IUnknown* curve, const VQTSktConstraint& constraint, Created* created)
+HRESULT VQTSktCstQueryModelToolbox::CreateConstraintOnCurve(const IUnknown* curve, const VQTSktConstraint& constraint,
+                                                            Created* created)
 {
     return Create(curve, constraint, {On}, created);
 }
 
-HRESULT VQTSktCstQueryModelToolbox::CreateConstraintOnPoint(const IUnknown* point, const VQTSktConstraint& constraint, Created* created)
+HRESULT VQTSktCstQueryModelToolbox::CreateConstraintOnPoint(const IUnknown* point, const VQTSktConstraint& constraint,
+                                                            Created* created)
 {
     return Create(point, constraint, {Coincidence}, created);
 }

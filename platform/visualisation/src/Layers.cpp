@@ -2,9 +2,9 @@
 
 #include "model/Container.h"
 #include "model/Document.h"
-#include "visualisation/VisProperties.h"
 #include "runtime/SessionLocal.h"
 #include "runtime/Settings.h"
+#include "visualisation/VisProperties.h"
 
 VQT_DEFINE_PLATFORM_CLASS(VQTFilterAppliedNotif, VQTNotification);
 

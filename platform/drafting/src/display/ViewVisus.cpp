@@ -55,7 +55,8 @@ public:
             sheet = Make<VQT2DBagRep>();
             sheet->AddChild(views_);
             // From now on the drawing has reps that the settings bear on.
-            if (const VQTIDrwSubscriber_var drawing = VQTISheet_var(GetImpl())->GetDrawing()) drawing->SubscribeSettings();
+            if (const VQTIDrwSubscriber_var drawing = VQTISheet_var(GetImpl())->GetDrawing())
+                drawing->SubscribeSettings();
         }
         views_->Empty();
         for (const VQTIDftViewMakeUp_var& makeUp : MakeUps()) views_->AddChild(RepOf(makeUp));

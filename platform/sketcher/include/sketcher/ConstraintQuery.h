@@ -40,10 +40,14 @@ struct VQTSktConstraintQueryToolbox {
     using Found = std::optional<VQTSktConstraint>;
 
     static HRESULT GetConstraintOnLine(const IDMLine2D* line, const Model& model, const Manager& manager, Found& found);
-    static HRESULT GetConstraintOnCircle(const IDMCircle2D* circle, const Model& model, const Manager& manager, Found& found);
-    static HRESULT GetConstraintOnEllipse(const IDMEllipse2D* ellipse, const Model& model, const Manager& manager, Found& found);
-    static HRESULT GetConstraintOnCurve(const IDMCurve2D* curve, const Model& model, const Manager& manager, Found& found);
-    static HRESULT GetConstraintOnPoint(const IDMPoint2D* point, const Model& model, const Manager& manager, Found& found);
+    static HRESULT GetConstraintOnCircle(const IDMCircle2D* circle, const Model& model, const Manager& manager,
+                                         Found& found);
+    static HRESULT GetConstraintOnEllipse(const IDMEllipse2D* ellipse, const Model& model, const Manager& manager,
+                                          Found& found);
+    static HRESULT GetConstraintOnCurve(const IDMCurve2D* curve, const Model& model, const Manager& manager,
+                                        Found& found);
+    static HRESULT GetConstraintOnPoint(const IDMPoint2D* point, const Model& model, const Manager& manager,
+                                        Found& found);
 };
 
 /// Each sketches the proposed geometry in the sketch that the element lies in, constrains it to the element, and
@@ -52,8 +56,10 @@ struct VQTSktCstQueryModelToolbox {
     using Created = VQTListValVQTBaseUnknown_var;
 
     static HRESULT CreateConstraintOnLine(const IUnknown* line, const VQTSktConstraint& constraint, Created* created);
-    static HRESULT CreateConstraintOnCircle(const IUnknown* circle, const VQTSktConstraint& constraint, Created* created);
-    static HRESULT CreateConstraintOnEllipse(const IUnknown* ellipse, const VQTSktConstraint& constraint, Created* created);
+    static HRESULT CreateConstraintOnCircle(const IUnknown* circle, const VQTSktConstraint& constraint,
+                                            Created* created);
+    static HRESULT CreateConstraintOnEllipse(const IUnknown* ellipse, const VQTSktConstraint& constraint,
+                                             Created* created);
     static HRESULT CreateConstraintOnCurve(const IUnknown* curve, const VQTSktConstraint& constraint, Created* created);
     static HRESULT CreateConstraintOnPoint(const IUnknown* point, const VQTSktConstraint& constraint, Created* created);
 };
