@@ -38,7 +38,9 @@ TEST_F(Detail, IsToldFromItsDittoByThePreconditions)
 
 TEST_F(Detail, IsActivatedInOneWindowAsTheCurrentViewOfTheCurrentSheet)
 {
+    GiveFormat(sheet);
     const VQTIView_var asView = detail;
+    GiveFormat(asView->GetSheet());
     asView->GetMakeUp()->SetScale(2);
     asView->GetMakeUp()->SetAngle(VQTPI / 2);
     const VQTIDrawShape_var fill = vqt::AddAreaFill(detail, {{{0, 0}, {10, 0}, {10, 10}}});

@@ -8,9 +8,11 @@
 #include "frame/CommandHeader.h"
 #include "frame/Window.h"
 #include "model/Container.h"
+#include "model/Document.h"
 #include "sketcher/Constraint.h"
 #include "sketcher/ElementProperties.h"
 #include "support/EventRecorder.h"
+#include "visualisation/Viewer.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -118,8 +120,13 @@ TEST_F(DisplaySettings, AViewThatLacksAnInterfaceIsReportedAndSkipped)
     EXPECT_EQ(Painted(line).lines.at(0).pen.colour, (vqt::Rgb{0, 128, 0}));
 }
 
-TEST_F(DisplaySettings, ReachTheTreeAndTheStyleHeader)
+TEST_F(DisplaySettings, ReachTheBackgroundTheTreeAndTheStyleHeader)
 {
+    GiveFormat(sheet);
+    const VQTFrmWindow* const window = VQTIEditor_var(document)->GetEditor()->CreateDefaultWindow();
+    SetOption("BackgroundColorRed", 17);
+    EXPECT_EQ(window->GetViewer()->GetBackground().colour.red, 17);
+
     const EventRecorder redraws(VQTFrmLayout::GetCurrentLayout(), VQTDfuSpecsTreeToolbox::RedrawEvent());
     SetOption("TreeFormulas", 7);
     EXPECT_EQ(redraws.Count(), 1);
