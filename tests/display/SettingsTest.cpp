@@ -123,7 +123,7 @@ TEST_F(DisplaySettings, AViewThatLacksAnInterfaceIsReportedAndSkipped)
 TEST_F(DisplaySettings, ReachTheBackgroundTheTreeAndTheStyleHeader)
 {
     GiveFormat(sheet);
-    const VQTFrmWindow* const window = VQTIEditor_var(document)->GetEditor()->CreateDefaultWindow();
+    VQTFrmWindow* const window = VQTIEditor_var(document)->GetEditor()->CreateDefaultWindow();
     SetOption("BackgroundColorRed", 17);
     EXPECT_EQ(window->GetViewer()->GetBackground().colour.red, 17);
 
