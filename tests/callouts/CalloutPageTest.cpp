@@ -1,9 +1,11 @@
 #include "CalloutFixture.h"
 #include "drafting/PainterProperties.h"
 #include "drafting/PropertyControls.h"
-#include "frame/PropertyEditor.h"
+#include "frame/OpenProperty.h"
 #include "frame/Selection.h"
 #include "model/Container.h"
+#include "model/Undo.h"
+#include "support/EditorTest.h"
 #include "visualisation/Toolboxes.h"
 #include "visualisation/Viewer.h"
 
@@ -227,6 +229,27 @@ TEST_F(CalloutPage, TheTwoTextsAreStyledAsOneAndReportWhenTheyDiffer)
     EXPECT_EQ(both->GetSupportedOrientations(count, &orientations), 0x00040201);
     EXPECT_EQ(static_cast<int>(orientations[count - 1]), 20);
     EXPECT_EQ(both->GetSupportedOrientations(count, &orientations), E_FAIL);
+}
+
+using CalloutInPropertiesDialog = EditorTest;
+
+TEST_F(CalloutInPropertiesDialog, OkIsOneUndoStepThatBringsBackNoCopy)
+{
+    const auto section = vqt::CreateSectionCallout(AddDrawnView(), AddDrawnView(), {{0, 0}, {100, 0}}, "A");
+    const auto shaft = [&] { return RecordingPainter(vqt::RepOf(section)).lines.at(3); };
+    Select({section});
+    OpenProperty::GetHeader()->Press();
+    auto* const dialog = frame.GetMainWindow()->Find<VQTPropertiesDialog>("Properties");
+    dialog->Find<VQTDlgSpinner>("_editorLong")->Enter(0.02);
+    EXPECT_THAT(shaft(), RunsBetween(0, -10, 0, 0));
+    dialog->PressOk();
+    vqt::RunDelayedDestructions();
+    EXPECT_THAT(shaft(), RunsBetween(0, -20, 0, 0));
+
+    EXPECT_TRUE(document->GetUndoLog().Undo());
+    EXPECT_THAT(shaft(), RunsBetween(0, -10, 0, 0));
+    EXPECT_TRUE(document->GetUndoLog().Redo());
+    EXPECT_EQ(VQTISpecObject_var(section)->GetFeatContainer()->ListMembers<VQTIDrwCallout>().Size(), 1);
 }
 
 } // namespace

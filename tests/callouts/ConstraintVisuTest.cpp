@@ -49,6 +49,32 @@ protected:
     VQTISketch_var sketch = view;
 };
 
+TEST_F(ConstraintVisu, ASymbolFollowsTheSizeAndTheSwitchOfTheSettings)
+{
+    VQTIDrwSubscriber_var(drawing)->SubscribeSettings();
+    sheet->SetCurrentView(view);
+    const auto parallel = AddParallel();
+    EXPECT_THAT(Shown(parallel).lines,
+                ElementsAre(RunsBetween(5, 0, 5, 0), RunsBetween(5, 4, 5, 4), RunsBetween(5, 0, 5, 4),
+                            RunsBetween(4, 2.25, 6, 2.25), RunsBetween(4, 1.75, 6, 1.75)));
+    EXPECT_EQ(Shown(parallel).lines[3].pen.colour, (vqt::Rgb{0, 0, 255}));
+
+    Set("CstRefSize", 4.0);
+    Set("CstColorG", 128);
+    EXPECT_THAT(Shown(parallel).lines[3], RunsBetween(3, 2.5, 7, 2.5));
+    EXPECT_THAT(Shown(parallel).lines[4], RunsBetween(3, 1.5, 7, 1.5));
+    EXPECT_EQ(Shown(parallel).lines[3].pen.colour, (vqt::Rgb{0, 128, 255}));
+    EXPECT_EQ(BagOf(parallel).GetBoundingElement(), (VQT2DBoundingBox{{3, -2}, {7, 6}}));
+
+    const auto group = vqt::CreateFixTogether(view, Sketch({Point{5, 5}}));
+    Set("CstVisuPara", 0);
+    EXPECT_EQ(BagOf(parallel).GetNbChildren(), 0);
+    EXPECT_EQ(BagOf(parallel).GetGraphicAttributeSet().GetPriority(), VQTDftVisualObjectTypes::Constraint);
+    EXPECT_EQ(Shown(group).order, "L");
+    Set("CstVisu", 0);
+    EXPECT_EQ(Shown(group).order, "");
+}
+
 TEST_F(ConstraintVisu, EachConstraintHasItsFigureAndItsPlaceForTheInactiveMarker)
 {
     const Segment2D base{{0, 0}, {10, 0}};

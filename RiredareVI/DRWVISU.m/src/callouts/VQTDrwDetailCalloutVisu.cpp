@@ -193,8 +193,8 @@ bool AreSame(const vqt::ProfileRecord& first, const vqt::ProfileRecord& second)
     if (first.points.size() != second.points.size() || first.kind != second.kind ||
         std::max({std::abs(turn.x), std::abs(turn.y), std::abs(turn.z)}) > GetDrwTolerance(DrwTolerance::Length))
         return false;
-    // Such a profile is compared by its segments, of which a single point has none.
-    if (first.kind != 0 && first.points.size() < 2) return true;
+    // An aligned profile is compared by its segments, of which a single point has none.
+    if (first.kind == vqt::ProfileRecord::Kind::Aligned && first.points.size() < 2) return true;
     return ArePointArraysEqual(first.points, second.points);
 }
 

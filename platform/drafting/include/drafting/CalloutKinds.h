@@ -142,8 +142,13 @@ inline constexpr AttributeKey kCalloutViewDef = "CalloutViewDef";
 
 /// How a view cuts its shape: as its section is now or, for a detail, as that of its parent was at its last update.
 struct ProfileRecord {
+    enum class Kind {
+        Offset = 0, ///< The profile ends in the direction that it starts in.
+        Aligned = 1,
+    };
+
     std::vector<VQTMathPoint> points;
-    int kind = 0;
+    Kind kind = Kind::Offset;
     VQTMathVector direction{1, 0, 0};
 };
 

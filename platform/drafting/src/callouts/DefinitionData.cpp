@@ -1,5 +1,6 @@
 #include "drafting/CalloutKinds.h"
 #include "drafting/Generation.h"
+#include "drafting/ModelToolboxes.h"
 #include "model/Feature.h"
 
 namespace vqt {
@@ -8,7 +9,7 @@ namespace {
 constexpr Attribute<int> kVersion{"DataVersion", DataVersion::kCurrent};
 
 constexpr Attribute<std::vector<VQTMathPoint>> kParentPoints{"ParentProfilePoints"};
-constexpr Attribute<int> kParentKind{"ParentProfileKind"};
+constexpr Attribute<ProfileRecord::Kind> kParentKind{"ParentProfileKind"};
 constexpr Attribute<VQTMathVector> kParentDirection{"ParentProfileDirection", {1, 0, 0}};
 
 class Version final : public FeatureExtension<VQTIDftGenVersion> {
@@ -18,6 +19,13 @@ public:
 };
 
 const ExtensionOf<Version> kVersionExtension{"Section", "Projection", "Detail", kHlrViewType};
+
+ProfileRecord::Kind KindOf(const std::vector<VQTMathPoint>& points)
+{
+    if (points.size() < 3) return ProfileRecord::Kind::Offset;
+    const double turn = (points[1] - points[0]).GetAngleTo(points.back() - points[points.size() - 2]);
+    return turn > GetDrwTolerance(DrwTolerance::Angle) ? ProfileRecord::Kind::Aligned : ProfileRecord::Kind::Offset;
+}
 
 } // namespace
 
@@ -29,8 +37,10 @@ int DataVersionOf(const IUnknown* object)
 
 ProfileRecord ProfileRecordOf(const VQTIGenerSpec& view)
 {
-    if (const VQTISection_var section = view.GetSection())
-        return {section->GetProfilePoints(), 0, section->GetDirection().value_or(kParentDirection.fallback)};
+    if (const VQTISection_var section = view.GetSection()) {
+        const std::vector<VQTMathPoint> points = section->GetProfilePoints();
+        return {points, KindOf(points), section->GetDirection().value_or(kParentDirection.fallback)};
+    }
     const Ref<Feature> detail = view.GetDetail();
     if (!detail) return {};
     return {detail->Get(kParentPoints), detail->Get(kParentKind), detail->Get(kParentDirection)};
