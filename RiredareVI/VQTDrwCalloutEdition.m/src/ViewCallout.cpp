@@ -22,6 +22,18 @@ bool HoldsCalloutOf(const VQTIView& holder, const VQTIView* view)
     });
 }
 
+/// Sheet by sheet.
+vqt::List<VQTIView_var> ViewsOfSameDrawing(const VQTIView& view)
+{
+    vqt::List<VQTIView_var> views;
+    const VQTIDrawing_var drawing = view.GetSheet() ? view.GetSheet()->GetDrawing() : nullptr;
+    if (!drawing) return views;
+    for (const VQTISheet* sheet : vqt::Select<VQTISheet>(drawing->GetSheetList())) {
+        views.AppendAll(vqt::Select<VQTIView>(sheet->GetViewList()));
+    }
+    return views;
+}
+
 } // namespace
 
 HRESULT CalloutToView(const VQTIDrwCallout_var& callout, VQTIView_var& view)
@@ -37,13 +49,30 @@ HRESULT HasViewCallout(VQTIView* view)
 {
     if (!view) return E_INVALIDARG;
     if (HasDefinition(*view)) return S_OK;
+    VQTIView_var holder;
+    return FindCalloutHolderView(view, holder);
+}
 
-    const VQTIDrawing_var drawing = view->GetSheet() ? view->GetSheet()->GetDrawing() : nullptr;
-    if (!drawing) return E_FAIL;
-    for (const VQTISheet* sheet : vqt::Select<VQTISheet>(drawing->GetSheetList())) {
-        for (const VQTIView* holder : vqt::Select<VQTIView>(sheet->GetViewList())) {
-            if (HoldsCalloutOf(*holder, view)) return S_OK;
-        }
+HRESULT FindCalloutHolderView(const VQTIView* view, VQTIView_var& holder)
+{
+    if (!view) return E_FAIL;
+    for (const VQTIView_var& candidate : ViewsOfSameDrawing(*view)) {
+        if (!HoldsCalloutOf(*candidate, view)) continue;
+        holder = candidate;
+        return S_OK;
     }
     return E_FAIL;
+}
+
+HRESULT FindQuickDetailViews(const VQTIView* view, VQTListValVQTISpecObject_var& details)
+{
+    if (!view) return E_INVALIDARG;
+    const int earlier = details.Size();
+    for (const VQTIGenerSpec_var& candidate : vqt::Select<VQTIGenerSpec>(ViewsOfSameDrawing(*view))) {
+        const VQTIDetail_var detail = candidate->GetDetail();
+        if (detail && detail->GetImpl()->IsAKindOf("QuickDetail") && detail->GetCalloutView() == view) {
+            details.Append(candidate);
+        }
+    }
+    return details.Size() > earlier ? S_OK : E_FAIL;
 }

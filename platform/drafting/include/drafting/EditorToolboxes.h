@@ -76,6 +76,9 @@ struct VQTDfuViewerToolbox {
     /// Gives the windows that show the sheet its background from the settings.
     static void ApplyBackgroundColorOnViewer(VQTISheet* sheet);
 
+    /// Has the drawing's windows draw it anew with the line widths of its standard.
+    static void ApplyThicknessAndLinetypesOnDrawing(const VQTIDrawing* drawing, const vqt::List<double>& lineWidths);
+
     /// Has the window of the object's document show it as large as it can, with a margin in pixels.
     static HRESULT ReframeOnObject(const IUnknown* object, int margin);
 };

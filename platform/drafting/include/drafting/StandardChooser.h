@@ -5,7 +5,7 @@
 
 /// Lets the user choose a standard, one of its sheet styles, and an orientation. Choosing a standard brings its default
 /// style, and choosing a style that style's orientation.
-class VQTDbuDlgStdAndSheetStyleChooser final : public VQTDlgFrame {
+class VQTDbuDlgStdAndSheetStyleChooser : public VQTDlgFrame {
     VQT_RESOURCE_FILE("VQTDbuDlgStdAndSheetStyleChooser", VQTDlgFrame);
 
     VQTDbuDlgStdAndSheetStyleChooser(VQTDialog* parent, VQTString name);
@@ -22,13 +22,15 @@ class VQTDbuDlgStdAndSheetStyleChooser final : public VQTDlgFrame {
     std::optional<VQTUnicodeString> GetFormatNameForCurrentSheetStyle() const;
     std::optional<double> GetScaleForCurrentSheetStyle() const;
 
+protected:
+    VQTDlgCombo* standards_;
+    VQTDlgCombo* styles_;
+
 private:
     const vqt::Standard* GetCurrentStandard() const;
     void ShowStyles();
     void ShowOrientation(SheetOrientation orientation);
 
-    VQTDlgCombo* standards_;
-    VQTDlgCombo* styles_;
     VQTDlgRadioButton* portrait_;
     VQTDlgRadioButton* landscape_;
 };

@@ -61,7 +61,7 @@ std::optional<VQTUnicodeString> VQTDbuDlgStdAndSheetStyleChooser::GetSheetStyle(
 
 std::optional<SheetOrientation> VQTDbuDlgStdAndSheetStyleChooser::GetSheetOrientation() const
 {
-    if (!GetCurrentSheetStyle()) return std::nullopt;
+    if (!GetCurrentStandard()) return std::nullopt;
     return landscape_->IsChecked() ? SheetOrientation::Landscape : SheetOrientation::Portrait;
 }
 

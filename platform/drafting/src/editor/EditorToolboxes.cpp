@@ -132,6 +132,19 @@ void VQTDfuViewerToolbox::ApplyBackgroundColorOnViewer(VQTISheet* sheet)
     }
 }
 
+void VQTDfuViewerToolbox::ApplyThicknessAndLinetypesOnDrawing(const VQTIDrawing* drawing,
+                                                              const vqt::List<double>& lineWidths)
+{
+    const VQTFrmEditor* const editor = vqt::FindEditorOf(drawing);
+    if (!editor) return;
+    for (VQTFrmWindow* window : editor->GetWindows()) {
+        VQTViewer* const viewer = window->GetViewer();
+        if (!viewer) continue;
+        viewer->SetLineWidths(lineWidths);
+        viewer->Draw();
+    }
+}
+
 HRESULT VQTDfuViewerToolbox::ReframeOnObject(const IUnknown* object, int margin)
 {
     VQTFrmWindow* const window = VQTDfuWindowToolbox::GetWindowFromLinkable(object);

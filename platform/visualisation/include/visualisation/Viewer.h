@@ -28,6 +28,10 @@ class VQTViewer : public VQTDlgFrame {
     const Background& GetBackground() const { return background_; }
     void SetBackgroundColor(vqt::Rgb colour, bool graduated = false) { background_ = {colour, graduated}; }
 
+    /// In millimetres, by line thickness; a thickness beyond the list has its usual width.
+    const vqt::List<double>& GetLineWidths() const { return lineWidths_; }
+    void SetLineWidths(vqt::List<double> widths) { lineWidths_ = std::move(widths); }
+
     virtual VQTViewpoint& GetMainViewpoint() = 0;
     void AddRep(VQTRep* rep) { GetMainViewpoint().GetContent().AddChild(rep); }
     void RemoveRep(VQTRep* rep) { GetMainViewpoint().GetContent().RemoveChild(rep); }
@@ -40,6 +44,7 @@ private:
     int width_;
     int height_;
     Background background_;
+    vqt::List<double> lineWidths_;
 };
 
 class VQT2DViewer : public VQTViewer {

@@ -1,0 +1,180 @@
+#include "dialog/Notify.h"
+#include "drafting/SheetSetup.h"
+#include "frame/CommandSelector.h"
+#include "model/Undo.h"
+#include "print/PrintDevice.h"
+#include "print/PrintDialog.h"
+#include "runtime/Settings.h"
+#include "support/EditorTest.h"
+#include "support/EventRecorder.h"
+#include "visualisation/Viewer.h"
+
+namespace {
+
+class PageSetup : public EditorTest {
+protected:
+    PageSetup()
+    {
+        for (VQTISheet* each : {sheet.Get(), second.Get()}) VQTDftStandardToolbox::ApplyStyle(each, "Sheet", "A4 ISO");
+    }
+
+    void Open()
+    {
+        Start("DrwPageSetup");
+        vqt::Idle();
+        dialog = vqt::GetMainWindow()->Find<VQTDlgDialog>("PageSetup");
+    }
+
+    VQTDlgCombo& Combo(std::string_view name) const { return *dialog->Find<VQTDlgCombo>(name); }
+    VQTDlgPushButton& Button(std::string_view name) const { return *dialog->Find<VQTDlgPushButton>(name); }
+    static VQTDrwStdSheetFormat FormatOf(const VQTIDftSheetFormat_var& of) { return of->GetFormat().value(); }
+
+    VQTISheet_var second = AddSheet();
+    VQTDlgDialog* dialog = nullptr;
+};
+
+TEST_F(PageSetup, AnotherStandardGoesToEverySheetForGood)
+{
+    Open();
+    vqt::QueueAnswer(vqt::Answer::Ok);
+    Combo("comboStandard").Choose("ANSI");
+    EXPECT_EQ(Combo("comboApplyOn").GetSelect(), 1);
+    EXPECT_FALSE(Combo("comboApplyOn").IsSensitive());
+    EXPECT_FALSE(Button("buttonUpgrade").IsSensitive());
+    EXPECT_EQ(vqt::StandardOf(drawing)->name, "ISO");
+
+    Combo("comboSheetStyle").Choose("C ANSI");
+    dialog->Find<VQTDlgRadioButton>("radioPortrait")->Tick();
+    const EventRecorder events;
+    dialog->PressOk();
+    EXPECT_EQ(vqt::StandardOf(drawing)->name, "ANSI");
+    EXPECT_FALSE(document->GetUndoLog().CanUndo());
+    EXPECT_EQ(window->GetViewer()->GetLineWidths(), vqt::FindStandard("ANSI")->lineWidths);
+    for (const VQTISheet_var& each : {sheet, second}) {
+        EXPECT_EQ(FormatOf(each).name, "C ANSI");
+        EXPECT_EQ(FormatOf(each).orientation, SheetOrientation::Portrait);
+        EXPECT_TRUE(events.SendersOf().Contains(each));
+    }
+    EXPECT_TRUE(dialog->IsDestructionRequested());
+}
+
+TEST_F(PageSetup, ADeclinedOrOlderStandardLeavesTheChoiceAsItWas)
+{
+    Open();
+    Combo("comboStandard").Choose("ANSI");
+    vqt::QueueAnswer(vqt::Answer::Ok);
+    Combo("comboStandard").Choose("JIS");
+    EXPECT_EQ(vqt::TakeShownBoxes().at(2).name, "InvalidStandardError");
+    EXPECT_EQ(Combo("comboSheetStyle").GetSelect(), 1);
+
+    Combo("comboSheetStyle").Choose("A2 ISO");
+    dialog->PressOk();
+    EXPECT_EQ(vqt::StandardOf(drawing)->name, "ISO");
+    EXPECT_EQ(FormatOf(sheet).name, "A2 ISO");
+    EXPECT_EQ(FormatOf(second).name, "A4 ISO");
+}
+
+TEST_F(PageSetup, AFormatOfTheUsersOwnIsOnlyTurned)
+{
+    VQTIDftSheetFormat_var(sheet)->SetFormat({"Strip", {100, 900}});
+    Open();
+    dialog->Find<VQTDlgRadioButton>("radioLandscape")->Tick();
+    dialog->PressOk();
+    EXPECT_EQ(VQTIDftSheetFormat_var(sheet)->GetSize(), (SheetSize{900, 100}));
+}
+
+TEST_F(PageSetup, SettingsLockItsControls)
+{
+    for (const char* key : {"DrwLockUpdateStandard", "DrwLockSwitchStandard", "DrwLockBackgroundView"}) {
+        VQTSettingRepository::GetRepository("DraftingOptions")->WriteSetting(key, 1);
+    }
+    Open();
+    for (const char* name : {"buttonUpgrade", "comboStandard", "BackgroundBtn"}) {
+        EXPECT_FALSE(dialog->Find(name)->IsSensitive()) << name;
+    }
+    dialog->PressCancel();
+
+    int anyArgument = 0;
+    StartClass("VQTDrwPageSetup", &anyArgument);
+    EXPECT_FALSE(vqt::GetMainWindow()->Find("PageSetup")->Find("frmBack"));
+}
+
+TEST_F(PageSetup, TakesTheBackgroundOfAnotherDrawing)
+{
+    const VQTISketch_var background = sheet->GetBackgroundView();
+    background->AddGeometry(vqt::Arc2D{{}, 1});
+    Open();
+    Button("BackgroundBtn").Press();
+    EXPECT_FALSE(dialog->Find("InsertBView"));
+
+    const vqt::Curve2D border = vqt::Segment2D{{0, 0}, {200, 0}};
+    const VQTIDrawing_var model = vqt::DrawingOf(session.New("VQTDrawing", "Model.VQTDrawing"));
+    VQTISketch_var(model->GetCurrentSheet()->GetBackgroundView())->AddGeometry(border);
+    Button("BackgroundBtn").Press();
+    dialog->Find<VQTDlgDialog>("InsertBView")->PressOk();
+    dialog->PressOk();
+    const auto curves = background->GetComponents<IDMCurve2D>();
+    ASSERT_EQ(curves.Size(), 1);
+    EXPECT_EQ(curves[1]->GetCurve(), border);
+}
+
+class Print : public PageSetup {
+protected:
+    static VQTPrintDialog* Dialog() { return vqt::GetMainWindow()->Find<VQTPrintDialog>("Print"); }
+
+    static void InterruptBy(const char* name)
+    {
+        auto* const interruption = new VQTCommand(name, VQTCommandMode::Shared);
+        vqt::StartCommand(interruption);
+        EXPECT_FALSE(Dialog()->IsShown());
+        interruption->RequestDelayedDestruction();
+        vqt::Idle();
+    }
+};
+
+TEST_F(Print, OffersThePrintableSheetsStartingWithTheCurrentOne)
+{
+    const VQTISheet_var third = AddSheet();
+    GiveFormat(third);
+    HideInterface<VQTIPrintableDrafting>(sheet);
+    drawing->SetCurrentSheet(third);
+    VQTPrinterManager::AddPrinter(VQTPrinter("Plotter"));
+    Start("Print");
+    EXPECT_EQ(Dialog()->Find<VQTDlgCombo>("comboPrintable")->GetSelect(), 1);
+
+    Dialog()->PressOk();
+    EXPECT_EQ(vqt::TakePrintJobs().at(0).pages.at(0).source.Get(), third.Identity());
+    EXPECT_FALSE(Dialog());
+    EXPECT_FALSE(vqt::GetCurrentCommand());
+}
+
+TEST_F(Print, ItsOneDialogOutlastsOnlyTheHelp)
+{
+    Start("Print");
+    const VQTPrintDialog* const first = Dialog();
+    Start("Print");
+    vqt::Idle();
+    InterruptBy("ContextualHelpCmd");
+    EXPECT_EQ(VQTPrintDialog::GetNInstance(), 1);
+    ASSERT_EQ(Dialog(), first);
+    EXPECT_TRUE(first->IsShown());
+
+    InterruptBy("Zoom");
+    EXPECT_FALSE(Dialog());
+}
+
+TEST_F(Print, ASwitchPrintsAtOnceOnTheDefaultPrinter)
+{
+    if (!InFreshProcess({"PRINT_DIALOG_NO_SHOW=1"})) return;
+    Start("Print");
+    EXPECT_EQ(vqt::TakeShownBoxes().at(0).text, "No printer is defined");
+
+    VQTPrinterManager::AddPrinter(VQTPrinter("Plotter", {420, 594}));
+    Start("Print");
+    const VQTPrintParameters parameters = vqt::TakePrintJobs().at(0).pages.at(0).parameters;
+    EXPECT_EQ(parameters.GetCurrentForm(), (VQTPrintForm{420, 594}));
+    EXPECT_EQ(parameters.GetMapToPaper(), VQTPrintParameters::MapToPaper::TrueSize);
+    EXPECT_EQ(frame.GetMessage(), "Sent to the printer Plotter");
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "dialog/Notify.h"
+#include "drafting/AreaFill.h"
+#include "drafting/Defaults.h"
+#include "drafting/DeletedElements.h"
+#include "drafting/DrawingContainer.h"
+#include "frame/Edit.h"
+#include "frame/StateCommand.h"
+#include "mechanical/Modeler.h"
+#include "model/Container.h"
+#include "model/Undo.h"
+#include "runtime/Messages.h"
+#include "runtime/Settings.h"
+#include "support/EditorTest.h"
+#include "support/EventRecorder.h"
+
+namespace {
+
+using Objects = VQTListValVQTBaseUnknown_var;
+
+class ViewCommands : public EditorTest {
+protected:
+    static void ExpectOneBox(const char* catalogue, const char* key)
+    {
+        const auto boxes = vqt::TakeShownBoxes();
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_EQ(boxes[0].text, VQTMsgCatalog::BuildMessage(catalogue, key));
+    }
+
+    VQTIView_var view = AddGeneratedView();
+    VQTIHlrView_var result = VQTIDrwResult_var(view)->GetResult();
+    VQTListValVQTIDrawItem_var items = result->GetDrawItems();
+};
+
+TEST_F(ViewCommands, IsolateSparesALockedViewAndIsOneUndoStep)
+{
+    const VQTIView_var locked = AddGeneratedView();
+    VQTIDrwLock_var(locked)->SetLocked(true);
+    Select({view, locked});
+    const EventRecorder events;
+    Start("DrwIsolate");
+
+    EXPECT_TRUE(view->IsIsolated());
+    EXPECT_FALSE(locked->IsIsolated());
+    EXPECT_EQ(std::ranges::count(events.SendersOf(), VQTBaseUnknown_var(sheet)), 2);
+    ExpectOneBox("VQTDrwIsolate", "IsolateImpossible");
+    EXPECT_EQ(document->GetUndoLog().GetUndoTitles(), std::vector<std::string>{"Isolate"});
+    document->GetUndoLog().Undo();
+    EXPECT_FALSE(view->IsIsolated());
+}
+
+TEST_F(ViewCommands, IsolatingADrawingCanBeUndoneThoughOneViewFails)
+{
+    struct Failing final : VQTIIsolate {
+        HRESULT Isolate() override { return E_FAIL; }
+    };
+    const VQTISheet_var second = AddSheet();
+    ReplaceInterface<VQTIIsolate, Failing>(AddGeneratedView(second));
+    Select({drawing});
+    const EventRecorder events;
+    Start("DrwIsolate");
+
+    EXPECT_TRUE(view->IsIsolated());
+    EXPECT_EQ(vqt::Select<VQTISheet>(events.SendersOf()), (vqt::List<VQTISheet_var>{second, sheet}));
+    ExpectOneBox("VQTDrwIsolate", "IsolateFailed");
+    EXPECT_EQ(document->GetUndoLog().GetUndoTitles(), std::vector<std::string>{"Isolate"});
+}
+
+TEST_F(ViewCommands, RestoreDropsTheUsersDeletionsOnly)
+{
+    for (const int position : {1, 2, 3}) VQTIGenDrwDelete_var(items[position])->Delete();
+    const vqt::Feature& table = *vqt::Ref<vqt::Feature>(result)->GetChild(vqt::kGeneratedElementTable);
+    table.GetChild(vqt::kGeneratedElementEntries)->Set(vqt::kDeletedByUser, false);
+    Select({view, sheet, AddDrawnView()});
+    const EventRecorder events;
+    StartClass("VQTDrwResetGenProperties");
+
+    EXPECT_EQ(table.GetChildren(vqt::kGeneratedElementEntries).Size(), 1);
+    EXPECT_FALSE(VQTIGenDrwDelete_var(items[2])->IsDeleted());
+    EXPECT_EQ(std::ranges::count(events.SendersOf(), VQTBaseUnknown_var(result)), 1);
+    EXPECT_EQ(VQTDfuDSVToolbox::GetViewUpdateStatus(view), UpdateStatus::OutOfDate);
+    ExpectOneBox("VQTDrwResetGenProperties", "WarningPanel.Message");
+}
+
+TEST_F(ViewCommands, RestoreCanUpdateTheViewsThatItChanged)
+{
+    SetVariable("DRW_NewRestoreDeleted");
+    VQTIGenDrwDelete_var(items[1])->Delete();
+    Select({view, AddGeneratedView()});
+    const EventRecorder generations(vqt::ModelEventPublisher(), vqt::kBeforeViewGeneration);
+    StartClass("VQTDrwResetGenProperties");
+    EXPECT_EQ(generations.SendersOf(""), Objects{result});
+    EXPECT_TRUE(vqt::TakeShownBoxes().empty());
+}
+
+TEST_F(ViewCommands, DuplicateCopiesGeneratedItemsAndGoesOn)
+{
+    const VQTISketch_var sketch = view;
+    Select({items[1], view});
+    Start("VQTDrwDupGenItemHdr");
+    const auto copies = sketch->GetComponents<IDMCurve2D>();
+    ASSERT_EQ(copies.Size(), 1);
+    EXPECT_EQ(vqt::SelectedLeaves(), Objects{copies[1]});
+    EXPECT_EQ(copies[1]->GetCurve(), IDMCurve2D_var(items[1])->GetCurve());
+    EXPECT_TRUE(vqt::Ref<vqt::Feature>(copies[1])->GetChildren().IsEmpty());
+
+    vqt::Pick(VQTPathElement::To(copies[1]));
+    VQTSettingRepository::GetRepository("DraftingOptions")->WriteSetting("DrwEndPtsDuplGenGeom", 1);
+    vqt::Pick(VQTPathElement::To(items[2]));
+    EXPECT_EQ(sketch->GetComponents<IDMCurve2D>().Size(), 2);
+    EXPECT_EQ(vqt::Ref<vqt::Feature>(vqt::SelectedLeaves()[1])->GetChildren().Size(), 2);
+
+    document->GetUndoLog().Undo();
+    EXPECT_EQ(sketch->GetComponents<IDMCurve2D>(), copies);
+}
+
+TEST_F(ViewCommands, ResetDefaultsEmptiesTheDefaultsAndNothingElse)
+{
+    const VQTIDrwAccessContainer_var access = VQTISpecObject_var(drawing)->GetFeatContainer();
+    const VQTIDrwDefaultContainer_var defaults = access->GetDefaultContainer();
+    ASSERT_EQ(defaults->Record(VQTIDrwDefault_var(view)), S_OK);
+    Start("DrwResetDefaults");
+    EXPECT_FALSE(defaults->GetDefault("View"));
+    EXPECT_FALSE(VQTISpecObject_var(view)->IsNull());
+}
+
+TEST_F(ViewCommands, EditingAFilledAreaOpensItsProperties)
+{
+    for (const VQTBaseUnknown_var& holder : Objects{view, result}) {
+        const VQTBaseUnknown_var area = vqt::AddAreaFill(holder, {{{0, 0}, {5, 0}, {0, 5}}});
+        const VQTCommand* const command = vqt::EditElement(*VQTPathElement::To(area));
+        ASSERT_TRUE(command);
+        EXPECT_EQ(command->GetName(), "OpenProperty");
+    }
+}
+
+} // namespace
