@@ -1,0 +1,268 @@
+#include "Samples.h"
+#include "Targets.h"
+#include "VQTDrwFrmEditor.h"
+#include "drafting/Drawing.h"
+#include "drafting/Generation.h"
+#include "drafting/Sheet.h"
+#include "frame/ApplicationFrame.h"
+#include "frame/CommandHeader.h"
+#include "glue/Application.h"
+#include "model/Feature.h"
+#include "model/ModelEvents.h"
+#include "program/Documents.h"
+#include "runtime/SessionLocal.h"
+#include "sketcher/Sketch.h"
+#include "visualisation/PathElement.h"
+#include "visualisation/Visu.h"
+
+#include <cairo-pdf.h>
+#include <ctime>
+
+namespace bench {
+namespace {
+
+using benchmark::DoNotOptimize;
+using benchmark::State;
+
+int EdgesOf(const State& state)
+{
+    return static_cast<int>(state.range());
+}
+
+/// Makes the processor time of `work` the time of the iteration.
+void Time(State& state, auto work)
+{
+    const std::clock_t start = std::clock();
+    work();
+    state.SetIterationTime(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+}
+
+/// Keeps work that failed from passing for fast.
+void Require(State& state, bool done)
+{
+    if (!done) state.SkipWithError("The work was not done.");
+}
+
+void Probe(State& state, const std::vector<std::string>& arguments)
+{
+    std::string command = "'" PROBE_PROGRAM "'";
+    for (const std::string& argument : arguments) command += " '" + argument + "'";
+    const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+    double seconds = 0;
+    Require(state, output && std::fscanf(output.get(), "%lf %lf", &seconds, &state.counters[kPeak].value) == 2);
+    state.SetIterationTime(seconds);
+}
+
+/// A fresh session, as the host starts it.
+class Session {
+public:
+    Session() { host::StartApplication(); }
+    Session(const Session&) = delete;
+    ~Session() { vqt::EndSession(); }
+};
+
+/// A sample drawing, just opened in a session of its own.
+struct Sample {
+    explicit Sample(int edges) : file(SampleDrawing(edges)) {}
+
+    VQTListValVQTIDrawItem_var Edges() const
+    {
+        return VQTIHlrView_var(VQTIDrwResult_var(view)->GetResult())->GetDrawItems();
+    }
+
+    /// Displays the drawing in a window.
+    VQTFrmEditor& OpenEditor() const
+    {
+        auto* const editor = vqt::As<VQTDrwFrmEditor>(VQTIEditor_var(document)->GetEditor());
+        editor->Init();
+        editor->Activate();
+        editor->CreateDefaultWindowforMacro("ISO");
+        vqt::RepOf(sheet);
+        return *editor;
+    }
+
+    VQTFrmEditor& SelectAllEdges() const
+    {
+        VQTFrmEditor& editor = OpenEditor();
+        for (const VQTIDrawItem* edge : Edges()) editor.GetCSO()->AddElement(VQTPathElement::To(edge));
+        return editor;
+    }
+
+    std::filesystem::path file;
+    Session session;
+    VQTDocument_var document = host::OpenDrawing(file);
+    VQTISheet_var sheet = vqt::DrawingOf(document)->GetCurrentSheet();
+    VQTIView_var view = sheet->GetViewList()[sheet->GetViewList().Size()];
+};
+
+/// What no export can beat: the same segments, stroked straight into a PDF on white paper.
+void Floor(State& state)
+{
+    constexpr double kPointsPerMillimetre = 72 / 25.4;
+    constexpr int kLinesPerRun = 256;
+    const std::vector<vqt::Segment2D> segments = RandomSegments(EdgesOf(state));
+    const VQTMathVector2D size = kPaper * kPointsPerMillimetre;
+    for (auto _ : state) {
+        Time(state, [&] {
+            cairo_surface_t* const surface = cairo_pdf_surface_create(ScratchFile("floor.pdf").c_str(), size.x, size.y);
+            cairo_t* const context = cairo_create(surface);
+            cairo_set_source_rgb(context, 1, 1, 1);
+            cairo_paint(context);
+            cairo_set_source_rgb(context, 0, 0, 0);
+            cairo_scale(context, kPointsPerMillimetre, kPointsPerMillimetre);
+            cairo_set_line_width(context, 0.35);
+            cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
+            for (int count = 0; const auto& [start, end] : segments) {
+                cairo_move_to(context, start.x, start.y);
+                cairo_line_to(context, end.x, end.y);
+                if (++count % kLinesPerRun == 0) cairo_stroke(context);
+            }
+            cairo_stroke(context);
+            cairo_destroy(context);
+            cairo_surface_destroy(surface);
+        });
+    }
+}
+
+void Export(State& state)
+{
+    for (auto _ : state) {
+        const Sample sample(EdgesOf(state));
+        Time(state, [&] { host::Export(*sample.document, ScratchFile("export.pdf")); });
+    }
+}
+
+void Convert(State& state)
+{
+    for (auto _ : state)
+        Probe(state, {HOST_PROGRAM, "convert", SampleDrawing(EdgesOf(state)), ScratchFile("convert.pdf")});
+}
+
+void Open(State& state)
+{
+    const std::filesystem::path file = SampleDrawing(EdgesOf(state));
+    for (auto _ : state) {
+        const Session session;
+        Time(state, [&] { host::OpenDrawing(file); });
+    }
+}
+
+void BuildReps(State& state)
+{
+    for (auto _ : state) {
+        const Sample sample(EdgesOf(state));
+        Time(state, [&] { Require(state, vqt::RepOf(sample.sheet)); });
+    }
+}
+
+/// Every edge of a displayed view moves.
+void Update(State& state)
+{
+    for (auto _ : state) {
+        const Sample sample(EdgesOf(state));
+        sample.OpenEditor();
+        VQTIDftGenView_var(sample.view)->GetLinks()->LoadLinkedDocuments();
+        sample.view->GetGenerSpec()->SetProjectionPlane(vqt::StandardViewPlane(DrwViewType::Rear));
+        Time(state, [&] {
+            VQTIDftGenManager_var(sample.view)->Update();
+            vqt::RepOf(sample.sheet);
+        });
+        Require(state, VQTIDftGenManager_var(sample.view)->GetUpdateStatus() == UpdateStatus::UpToDate);
+    }
+}
+
+void ContextualMenu(State& state)
+{
+    for (auto _ : state) {
+        const Sample sample(EdgesOf(state));
+        VQTFrmEditor& editor = sample.SelectAllEdges();
+        Time(state, [&] { Require(state, editor.GetContextualMenu()); });
+    }
+}
+
+void Delete(State& state)
+{
+    for (auto _ : state) {
+        const Sample sample(EdgesOf(state));
+        sample.SelectAllEdges();
+        Time(state, [&] {
+            VQTCommandHeader::GetHeaderFromList("Delete")->Press();
+            vqt::Idle();
+            vqt::RepOf(sample.sheet);
+        });
+        Require(state, sample.Edges().IsEmpty());
+    }
+}
+
+void Redisplay(State& state)
+{
+    const Sample sample(EdgesOf(state));
+    sample.OpenEditor();
+    const vqt::Ref<vqt::Feature> edge = sample.Edges()[EdgesOf(state) / 2];
+    double length = 1;
+    for (auto _ : state) {
+        edge->Set(vqt::kGeometry, vqt::ToReals(vqt::Segment2D{{0, 0}, {++length, 0}}));
+        vqt::AnnounceModified(edge);
+        DoNotOptimize(vqt::RepOf(sample.sheet));
+    }
+    Require(state, vqt::As<VQT2DRep>(vqt::RepOf(edge))->GetBoundingElement().high.x == length);
+}
+
+/// From one interface of a displayed edge to one that another extension answers, with the handle that holds it.
+void InterfaceQuery(State& state)
+{
+    const Sample sample(1);
+    sample.OpenEditor();
+    VQTIDrawItem* edge = sample.Edges()[1];
+    for (auto _ : state) {
+        DoNotOptimize(edge);
+        const VQTI2DGeoVisu_var visu = edge;
+        DoNotOptimize(visu.Get());
+    }
+    Require(state, vqt::Answers<VQTI2DGeoVisu>(edge));
+}
+
+struct Left {
+    virtual ~Left() = default;
+};
+struct Right {
+    virtual ~Right() = default;
+};
+struct Both : Left, Right {};
+
+void CrossCast(State& state)
+{
+    Both both;
+    Left* left = &both;
+    for (auto _ : state) {
+        DoNotOptimize(left);
+        DoNotOptimize(dynamic_cast<Right*>(left));
+    }
+}
+
+void Startup(State& state)
+{
+    for (auto _ : state) Probe(state, {});
+}
+
+/// For work that takes far longer to prepare than to time.
+void Once(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(Floor)->Apply(Once)->Arg(kMany);
+BENCHMARK(Convert)->Apply(Once)->Arg(kMany);
+BENCHMARK(Export)->Apply(Once)->Arg(kFew)->Arg(kMany);
+BENCHMARK(Open)->Apply(Once)->Arg(kFew)->Arg(kMany);
+BENCHMARK(BuildReps)->Apply(Once)->Arg(kFew)->Arg(kMany);
+BENCHMARK(Update)->Apply(Once)->Arg(kFew)->Arg(kMany);
+BENCHMARK(ContextualMenu)->Apply(Once)->Arg(kFew)->Arg(kMany);
+BENCHMARK(Delete)->Apply(Once)->Arg(kFew)->Arg(kMany);
+BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);
+BENCHMARK(InterfaceQuery)->Iterations(5'000'000);
+BENCHMARK(CrossCast)->Iterations(5'000'000);
+BENCHMARK(Startup)->Apply(Once);
+
+} // namespace
+} // namespace bench

@@ -1,0 +1,68 @@
+#include "Targets.h"
+
+#include <iomanip>
+
+namespace bench {
+namespace {
+
+struct Target {
+    std::string figure;
+    /// What the figure is divided by, if anything.
+    std::string reference;
+    double limit;
+};
+
+std::vector<Target> Targets()
+{
+    const std::string few = '/' + std::to_string(kFew);
+    const std::string many = '/' + std::to_string(kMany);
+    std::vector<Target> targets{
+        {"Export" + many, "Floor" + many, 1.5},
+        {"Convert" + many, "Floor" + many, 2},
+        {"Convert" + many + ' ' + kPeak, "", 200},
+        {"Startup", "Floor" + many, 1.0 / 40},
+        {"InterfaceQuery", "CrossCast", 2},
+        // No growth, with room for noise.
+        {"Redisplay" + many, "Redisplay" + few, 1.3},
+    };
+    for (const char* work : {"Open", "BuildReps", "Update", "Export", "ContextualMenu", "Delete"})
+        targets.push_back({work + many, work + few, 13});
+    return targets;
+}
+
+} // namespace
+
+void TargetReporter::ReportRuns(const std::vector<Run>& runs)
+{
+    const auto note = [this](const std::string& name, double value) {
+        double& best = best_.try_emplace(name, value).first->second;
+        best = std::min(best, value);
+    };
+    for (const Run& run : runs) {
+        if (run.error_occurred || run.repetitions == 1 || run.aggregate_name == "median")
+            ConsoleReporter::ReportRuns({run});
+        if (run.error_occurred || run.run_type == Run::RT_Aggregate) continue;
+
+        const benchmark::BenchmarkName& parts = run.run_name;
+        const std::string name = parts.function_name + (parts.args.empty() ? "" : '/' + parts.args);
+        const double seconds = parts.time_type == "manual_time" ? run.real_accumulated_time : run.cpu_accumulated_time;
+        note(name, seconds / static_cast<double>(run.iterations));
+        for (const auto& [counter, value] : run.counters) note(name + ' ' + counter, value);
+    }
+}
+
+void TargetReporter::Finalize()
+{
+    constexpr int kNameWidth = 48;
+    constexpr int kFigureWidth = 8;
+    std::ostream& out = GetOutputStream() << '\n' << std::left << std::setprecision(3);
+    best_[""] = 1;
+    for (const auto& [figure, reference, limit] : Targets()) {
+        if (!best_.contains(figure) || !best_.contains(reference)) continue;
+        const double ratio = best_[figure] / best_[reference];
+        out << std::setw(kNameWidth) << (reference.empty() ? figure : figure + " : " + reference)
+            << std::setw(kFigureWidth) << ratio << " at most " << limit << (ratio > limit ? "  MISSED\n" : "\n");
+    }
+}
+
+} // namespace bench
