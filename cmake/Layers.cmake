@@ -26,3 +26,5 @@ function(add_folder library folder)
     target_precompile_headers(${folder}-objects REUSE_FROM ${library}-headers)
     target_link_libraries(${library} PRIVATE ${folder}-objects)
 endfunction()
+
+add_library(leak-suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp)

@@ -1,25 +1,42 @@
 #include "program/Demo.h"
 
-#include "drafting/Generation.h"
-#include "drafting/Standards.h"
+#include "VQTDrwCreateDrwCmd.h"
+#include "dialog/Controls.h"
+#include "drafting/PropertyControls.h"
+#include "frame/CommandSelector.h"
 #include "model/Session.h"
 #include "program/Bracket.h"
-#include "program/Documents.h"
+#include "program/Detailing.h"
+#include "program/User.h"
 
 namespace host {
 namespace {
 
+/// A new drawing with the front, top and left views of `part`.
+VQTDocument_var CreateDrawingOf(const VQTIPrtPart_var& part)
+{
+    vqt::StartCommand(new VQTDrwCreateDrwCmd(part, nullptr, false));
+    user::Find<VQTDlgPushButton>("radioFUR").Press();
+    user::Confirm("createDrawing");
+    const auto& documents = VQTSession::GetPtrSession()->ListDocuments();
+    return documents[documents.Size()];
+}
+
+void SetScaleOnPropertyPage(const VQTIView_var& view, const VQTUnicodeString& scale)
+{
+    user::Select(view);
+    user::Start("OpenProperty");
+    user::Find<VQTDfuDlgFractionalEditors>("scaleEditors").Type(scale);
+    user::Confirm("Properties");
+}
+
 VQTDocument_var DrawBracket(const VQTIPrtPart_var& bracket)
 {
-    const VQTDocument_var document = VQTSession::GetPtrSession()->New("VQTDrawing", "bracket.VQTDrawing");
+    const VQTDocument_var document = CreateDrawingOf(bracket);
     const VQTISheet_var sheet = vqt::DrawingOf(document)->GetCurrentSheet();
-    VQTDftStandardToolbox::ApplyStyle(sheet, "Sheet", "A3 ISO");
-    for (const auto& [type, position] : {std::pair{DrwViewType::Front, VQTMathPoint2D{70, 180}},
-                                         {DrwViewType::Top, {70, 70}},
-                                         {DrwViewType::Left, {290, 180}}}) {
-        VQTIDftGenManager_var(vqt::AddGeneratedView(sheet, bracket, type, vqt::StandardViewPlane(type), position))
-            ->Update();
-    }
+    SetScaleOnPropertyPage(DetailBracketSheet(*sheet, *bracket), "3");
+    user::Select(sheet);
+    user::Start("VQTDrwUpdateSelectionHdr");
     return document;
 }
 

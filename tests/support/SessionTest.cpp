@@ -86,14 +86,3 @@ bool SessionTest::InFreshProcess(const std::vector<std::string>& variables)
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return false;
 }
-
-/// Fontconfig links its patterns by offsets, which the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\n";
-}
-
-extern "C" const char* __lsan_default_options()
-{
-    return "print_suppressions=0";
-}
