@@ -3,6 +3,7 @@
 #include "VQTDrwCreateDrwCmd.h"
 #include "dialog/Controls.h"
 #include "drafting/PropertyControls.h"
+#include "drafting/View.h"
 #include "frame/CommandSelector.h"
 #include "model/Session.h"
 #include "program/Bracket.h"
