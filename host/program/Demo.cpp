@@ -60,6 +60,8 @@ std::vector<std::filesystem::path> RunDemo(const std::filesystem::path& folder)
         const auto written = Export(*reopened, std::filesystem::path(drawingFile).replace_extension(extension));
         files.insert(files.end(), written.begin(), written.end());
     }
+    files.push_back(folder / "bracket.litescene");
+    ExportLiteScene(*reopened, files.back());
     return files;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialog/Notify.h"
 #include "exchange/Conversion.h"
+#include "exchange/LiteScene.h"
 #include "model/Session.h"
 #include "print/PrintDevice.h"
 #include "runtime/Log.h"
@@ -50,6 +51,13 @@ std::vector<std::filesystem::path> Export(VQTDocument& drawing, const std::files
     for (const vqt::PrintJob& job : vqt::TakePrintJobs()) files.push_back(job.file);
     if (files.empty()) throw Failure("The drawing has no sheet to write to " + file.string() + '.');
     return files;
+}
+
+void ExportLiteScene(VQTDocument& drawing, const std::filesystem::path& file)
+{
+    const VQTIExportTypeManager_var exporter = vqt::Make<VQTObject>(std::string(drawing.IsA()) + "_litescene");
+    if (FAILED(exporter->ExportData(&drawing, file))) throw Failure("Cannot export " + file.string() + '.');
+    CheckSession();
 }
 
 } // namespace host

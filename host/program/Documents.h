@@ -22,5 +22,6 @@ void Save(VQTDocument& document, const std::filesystem::path& file);
 
 /// Saves a drawing in the format of the file's extension. Returns the files written, which may be one per sheet.
 std::vector<std::filesystem::path> Export(VQTDocument& drawing, const std::filesystem::path& file);
+void ExportLiteScene(VQTDocument& drawing, const std::filesystem::path& file);
 
 } // namespace host

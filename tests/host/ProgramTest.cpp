@@ -8,6 +8,8 @@ namespace {
 
 class Program : public SessionTest {
 protected:
+    Program() { SetVariable("VQTTemp", TemporaryPath()); }
+
     struct Outcome {
         int status;
         std::string errors;

@@ -154,6 +154,8 @@ VQTIDrwBreakViewCallout_var CreateBreakCallout(VQTIView* view, VQTMathVector2D d
     const VQTIDrwBreakViewCallout_var callout = AddCallout(view, kBreakCalloutType, &lines);
     callout->SetTypeCode(1);
     callout->SetLineType(kZigzagLine);
+    // Displaying the callout writes its thickness back, which must not count as a change of the document.
+    callout->SetThickness(callout->GetThickness());
     InvalidateView(view);
     return callout;
 }
