@@ -65,17 +65,20 @@ VQTListValVQTBaseUnknown_var DrawPolygon(const VQTISketch_var& sketch, const Poi
 
 void AddSection(VQTISheet& sheet, const VQTIPrtPart& bracket)
 {
-    const VQTIView_var section = vqt::AddGeneratedView(&sheet, &bracket, Section, vqt::StandardViewPlane(Front), {290, 195});
+    const VQTIView_var section =
+        vqt::AddGeneratedView(&sheet, &bracket, Section, vqt::StandardViewPlane(Front), {290, 195});
     vqt::CreateSectionCallout(ViewOfType(sheet, Top), section, {{-10, 30}, {110, 30}}, "A");
     const Points corner{{0, 0}, {38, 0}, {38, 12}, {12, 12}, {12, 31}, {0, 31}};
-    vqt::AddAreaFill(section, {corner, Rectangle({52, 0}, {73, 12}), Rectangle({87, 0}, {100, 12}), Rectangle({0, 57}, {12, 70})})
+    vqt::AddAreaFill(
+        section, {corner, Rectangle({52, 0}, {73, 12}), Rectangle({87, 0}, {100, 12}), Rectangle({0, 57}, {12, 70})})
         ->SetPattern(vqt::HatchingPattern{{vqt::HatchFamily{}}});
     Write(section, "Section A-A", {35, -12});
 }
 
 void AddBrokenView(VQTISheet& sheet, const VQTIPrtPart& bracket)
 {
-    const VQTIView_var below = vqt::AddGeneratedView(&sheet, &bracket, Bottom, vqt::StandardViewPlane(Bottom), {175, 155});
+    const VQTIView_var below =
+        vqt::AddGeneratedView(&sheet, &bracket, Bottom, vqt::StandardViewPlane(Bottom), {175, 155});
     vqt::CreateProjectionCallout(ViewOfType(sheet, Front), below, {{20, -6}, {80, -6}}, "C");
     vqt::CreateBreakCallout(below, {1, 0}, {{{56, -60}, {56, 0}}, 0}, {{{69, -60}, {69, 0}}, -8});
     Write(below, "View C", {35, -72});

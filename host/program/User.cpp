@@ -33,7 +33,8 @@ VQTDialog& Widget(std::string_view name)
 
 void Confirm(std::string_view dialog)
 {
-    if (!Find<VQTDlgDialog>(dialog).PressOk()) throw Failure("The dialog " + std::string(dialog) + " cannot be confirmed.");
+    if (!Find<VQTDlgDialog>(dialog).PressOk())
+        throw Failure("The dialog " + std::string(dialog) + " cannot be confirmed.");
     vqt::Idle();
 }
 

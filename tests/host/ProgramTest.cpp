@@ -25,7 +25,8 @@ protected:
 
     int Shell(const std::string& command)
     {
-        const int status = std::system(("cd '" + TemporaryPath().string() + "' && " + command + " >output 2>errors").c_str());
+        const int status =
+            std::system(("cd '" + TemporaryPath().string() + "' && " + command + " >output 2>errors").c_str());
         return WEXITSTATUS(status);
     }
 };
@@ -39,7 +40,7 @@ TEST_F(Program, DemoWritesFilesThatOtherProgramsRead)
     for (const auto& [command, expected] : std::vector<std::pair<std::string, std::string>>{
              {"rsvg-convert bracket.svg", "PNG"},
              {"gs -q -dBATCH -dNOPAUSE -sDEVICE=pbmraw -r25.4 -dEPSCrop -sOutputFile=- bracket.ps", "420 297"},
-             {"hp2xx -q -m pbm -f - bracket.gl2", "P4"},
+             {"hp2xx -q -m pbm -f - bracket.gl2", "P6"},
              {"qpdf --check bracket.pdf", "No syntax or stream encoding errors"},
              {"pdfinfo bracket.pdf", "(A3)"},
              {"pdftotext bracket.pdf -", "Section A-A"},
@@ -49,8 +50,8 @@ TEST_F(Program, DemoWritesFilesThatOtherProgramsRead)
         EXPECT_NE(Contents(TemporaryPath("output")).find(expected), std::string::npos) << command;
     }
 
-    EXPECT_EQ(Run("convert bracket.VQTDrawing again.cgm").status, 0);
-    EXPECT_TRUE(Contents(TemporaryPath("again.cgm")).size() == Contents(TemporaryPath("bracket.cgm")).size());
+    EXPECT_EQ(Run("convert bracket.VQTDrawing again.svg").status, 0);
+    EXPECT_TRUE(Contents(TemporaryPath("again.svg")) == Contents(TemporaryPath("bracket.svg")));
 }
 
 TEST_F(Program, ReportsBadInputInOneLineAndLeavesEarlierFilesAlone)

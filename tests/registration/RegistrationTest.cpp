@@ -15,7 +15,8 @@ protected:
         if (implementer.IsAKindOf("VQTDrwSktLockHeader")) return {&Header("2DPoint")};
         if (!implementer.IsExtension()) return {VQTBaseUnknown_var::Adopt(implementer.CreateInstance())};
         VQTListValVQTBaseUnknown_var components;
-        for (const VQTMetaClass* type : implementer.GetExtendedTypes()) components.Append(vqt::Make<VQTObject>(type->IsA()));
+        for (const VQTMetaClass* type : implementer.GetExtendedTypes())
+            components.Append(vqt::Make<VQTObject>(type->IsA()));
         return components;
     }
 };
@@ -43,9 +44,9 @@ TEST_F(Registration, StartsEveryCommandByItsClassName)
 {
     for (const std::string name :
          {"VQTDrwCalloutEdition", "VQTDrwCalloutEndEdition", "VQTDrwViewReframeCmd", "VQTDuiDuplicateCmd",
-          "VQTDuiDuplicateGenItemCmd", "VQTDuiMVAnalyseCmd", "VQTDuiResetDefaults", "VQTDrwViewErrorCmd", "VQTSelectiveUpdate",
-          "VQTDrwLoadPDMContextCmd", "VQTDrwCCP_CutCom", "VQTDrwCCP_DeleteCom", "VQTDrwIsolate", "VQTDrwPageSetup", "VQTDrwPrint",
-          "VQTDrwResetGenProperties", "VQTDrwCreateDrwCmd"}) {
+          "VQTDuiDuplicateGenItemCmd", "VQTDuiMVAnalyseCmd", "VQTDuiResetDefaults", "VQTDrwViewErrorCmd",
+          "VQTSelectiveUpdate", "VQTDrwLoadPDMContextCmd", "VQTDrwCCP_CutCom", "VQTDrwCCP_DeleteCom", "VQTDrwIsolate",
+          "VQTDrwPageSetup", "VQTDrwPrint", "VQTDrwResetGenProperties", "VQTDrwCreateDrwCmd"}) {
         ASSERT_TRUE(IsExported("fctCreate" + name)) << name;
         EXPECT_TRUE(StartClass(name)) << name;
         vqt::Idle();
