@@ -121,7 +121,7 @@ void AddFrame(const VQTISheet& sheet)
     DrawPolygon(background, Rectangle({290, 10}, {410, 25}));
     DrawPolygon(background, Rectangle({290, 25}, {410, 40}));
     Write(background, "Angle bracket", {295, 31});
-    Write(background, "A3    Scale 1:1    First-angle projection", {295, 16});
+    Write(background, "A3    Scale 1:1    First angle", {295, 16});
 }
 
 } // namespace

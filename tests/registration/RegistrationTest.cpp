@@ -1,3 +1,5 @@
+#include "frame/PropertyEditor.h"
+#include "model/Container.h"
 #include "runtime/Library.h"
 #include "support/EditorTest.h"
 
@@ -9,14 +11,24 @@ class Registration : public EditorTest {
 protected:
     static bool IsExported(const std::string& name) { return vqt::FindFunction("VQTRiredareVI", name) != nullptr; }
 
+    VQTBaseUnknown_var ComponentOf(const VQTMetaClass& type) const
+    {
+        if (type.IsAKindOf(vqt::kFeatureType)) return &document->GetRoot()->CreateFeature(type.IsA());
+        if (type.IsAKindOf(vqt::kContainerType)) return document->GetRoot()->CreateContainer(type.IsA());
+        if (type.IsAKindOf("VQTDocument")) return VQTDocument::Create(type.IsA(), "Other");
+        return vqt::Make<VQTObject>(type.IsA());
+    }
+
     /// A component of each type that the class is registered for.
-    static VQTListValVQTBaseUnknown_var ComponentsFor(const VQTMetaClass& implementer)
+    VQTListValVQTBaseUnknown_var ComponentsFor(const VQTMetaClass& implementer) const
     {
         if (implementer.IsAKindOf("VQTDrwSktLockHeader")) return {&Header("2DPoint")};
-        if (!implementer.IsExtension()) return {VQTBaseUnknown_var::Adopt(implementer.CreateInstance())};
+        if (!implementer.IsExtension()) {
+            if (const VQTIEditProperties_var page = vqt::CreatePropertyEditor(implementer.IsA())) return {page};
+            return {VQTBaseUnknown_var::Adopt(implementer.CreateInstance())};
+        }
         VQTListValVQTBaseUnknown_var components;
-        for (const VQTMetaClass* type : implementer.GetExtendedTypes())
-            components.Append(vqt::Make<VQTObject>(type->IsA()));
+        for (const VQTMetaClass* type : implementer.GetExtendedTypes()) components.Append(ComponentOf(*type));
         return components;
     }
 };
@@ -31,6 +43,7 @@ TEST_F(Registration, AnswersEveryInterfaceOnEveryTypeThroughAnExportedCreator)
         classes.insert(implementer);
         EXPECT_TRUE(IsExported("CreateTIE" + pair) || IsExported("CreateBOA" + pair));
         for (const VQTBaseUnknown_var& component : ComponentsFor(*implementer)) {
+            ASSERT_TRUE(component);
             const VQTBaseUnknown_var answer = component->QueryInterface(interface->IsA());
             ASSERT_TRUE(answer) << component->IsA();
             EXPECT_EQ(answer->GetImplementer()->GetMetaObject(), implementer) << component->IsA();
