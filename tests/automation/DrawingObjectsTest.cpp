@@ -213,7 +213,7 @@ TEST_F(DrawingObjects, ThePaperOfASheetIsSaved)
     EXPECT_EQ(GET(Sheet(), GenViewsPosMode), 1);
 }
 
-TEST_F(DrawingObjects, ThePageSetupActsOnThePrintParameters)
+TEST_F(DrawingObjects, ThePageSetupActsOnThePrintParametersAndIsSavedWithItsSheet)
 {
     const OVRINDrawingPageSetup_var setup = GET(Sheet(), PageSetup);
     setup->put_Orientation(VqtPaperOrientation::Landscape);
@@ -222,14 +222,22 @@ TEST_F(DrawingObjects, ThePageSetupActsOnThePrintParameters)
     setup->put_TopMargin(3);
     setup->put_FitToPrinterFormat(true);
     setup->put_Banner("Draft");
+    setup->put_Gamma(1.5F);
     EXPECT_EQ(setup->put_PaperWidth(0), E_INVALIDARG);
+    EXPECT_EQ(setup->put_Gamma(std::nanf("")), E_INVALIDARG);
+
+    GET(Sheet(), PageSetup)->put_Left(7);
+    EXPECT_EQ(GET(setup, Left), 7);
+    EXPECT_EQ(GET(GET(OVRINDrawingSheet_var(AddSheet()), PageSetup), Zoom), 100);
+    SaveAndReopen();
 
     const VQTPrintParameters_var parameters = GET(Sheet(), PageSetup);
     EXPECT_EQ(parameters->GetCurrentForm(), (VQTPrintForm{420, 297}));
     EXPECT_EQ(parameters->GetScale(), 0.5F);
     EXPECT_EQ(parameters->GetMargins().top, 3);
     EXPECT_EQ(parameters->GetMapToPaper(), VQTPrintParameters::MapToPaper::FitToPage);
-    EXPECT_EQ(GET(setup, Banner), "Draft");
+    EXPECT_EQ(GET(OVRINPageSetup_var(parameters), Banner), "Draft");
+    EXPECT_EQ(GET(OVRINPageSetup_var(parameters), Gamma), 1.5F);
 }
 
 TEST_F(DrawingObjects, ATextFollowsTheScaleOfItsView)

@@ -5,6 +5,7 @@
 #include "drafting/GeneratedDimensions.h"
 #include "drafting/ProcessManager.h"
 #include "drafting/automation/Generative.h"
+#include "drafting/automation/PageSetup.h"
 #include "drafting/automation/ViewAdapters.h"
 #include "frame/Window.h"
 #include "mechanical/Modeler.h"
@@ -180,6 +181,39 @@ TEST_F(SheetUpdate, GenerationsAreKeptOncePerTargetAndFollowTheModel)
     EXPECT_THAT(MeasuresIn(ofAssembly), ElementsAre(250, 90));
 }
 
+TEST_F(SheetUpdate, AViewOfAnAssemblyTellsItsPartsApartAndOpensThemAgain)
+{
+    const VQTIPrtPart_var other = NewBlock("Other");
+    const VQTIProduct_var assembly = vqt::RootProductOf(session.New("VQTProduct", "Pair.VQTProduct"));
+    const VQTIProduct_var left = assembly->AddProduct("Left", Block());
+    VQTIMovable_var(assembly->AddProduct("Right", other))->SetPosition(VQTMathTransformation::Translation({150, 0, 0}));
+    const VQTIHlrView_var result = VQTIDrwResult_var(AddOutdatedView(assembly))->GetResult();
+    Sheet()->Update();
+
+    const VQTListValVQTIDrawItem_var items = result->GetDrawItems();
+    const int half = items.Size() / 2;
+    const VQTListValVQTIDrawItem_var ofOther = vqt::Select<VQTIDrawItem>(items | std::views::drop(half));
+    EXPECT_EQ(vqt::DocumentOf(items[1]->GetSourceEdge()), vqt::DocumentOf(Block()));
+    EXPECT_EQ(vqt::DocumentOf(ofOther[1]->GetSourceEdge()), vqt::DocumentOf(other));
+    EXPECT_FALSE(ofOther[1]->IsGeneratedFrom(items[1]->GetSourceEdge()));
+
+    VQTDftModelToolbox::DeleteSpec(left);
+    Sheet()->Update();
+    EXPECT_EQ(result->GetDrawItems(), ofOther);
+
+    const std::filesystem::path file = TemporaryPath("Other.VQTPart");
+    session.SaveAs(*vqt::DocumentOf(other), file);
+    session.Remove(*vqt::DocumentOf(other));
+    Sheet()->ForceUpdate();
+    EXPECT_EQ(result->GetDrawItems(), ofOther);
+
+    session.Remove(*vqt::DocumentOf(ofOther[1]->GetSourceEdge()));
+    std::filesystem::remove(file);
+    Sheet()->ForceUpdate();
+    EXPECT_EQ(result->GetDrawItems(), ofOther);
+    EXPECT_TRUE(result->GetError());
+}
+
 TEST_F(SheetUpdate, MendsOrDropsGenerationsThatHaveLostSomething)
 {
     const VQTIBasicTool_var body = Block()->GetMainBody();
@@ -279,9 +313,11 @@ TEST_F(SheetUpdate, PrintsTheSheetThatIsAskedUnlessTheUserWorksInAnother)
 
     VQTPrinterManager::AddPrinter(VQTPrinter("Plotter"));
     editor->SetUIActiveObject(*VQTPathElement::To(sheet));
+    GET(Sheet(), PageSetup)->put_Zoom(50);
     EXPECT_EQ(OVRINDrawingSheet_var(second)->PrintOut(), S_OK);
     jobs = vqt::TakePrintJobs();
     EXPECT_EQ(jobs.at(0).printer, "Plotter");
+    EXPECT_EQ(jobs.at(0).pages.at(0).parameters.GetScale(), 0.5F);
     EXPECT_EQ(sheet, jobs.at(0).pages.at(0).source.Get());
 
     window->RequestDelayedDestruction();

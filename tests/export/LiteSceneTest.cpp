@@ -1,5 +1,9 @@
 #include "exchange/LiteScene.h"
+#include "mechanical/Product.h"
+#include "runtime/ScopeExit.h"
 #include "support/DrawingTest.h"
+
+#include <clocale>
 
 namespace {
 
@@ -43,6 +47,32 @@ TEST_F(LiteScene, CarriesTheDrawingAsARepresentationOfTheProduct)
     EXPECT_EQ(view.children[0].children.size(), 8U);
     EXPECT_EQ(view.children[1].name, "drwg:Plane");
     EXPECT_EQ(view.children[2].name, "drwg:Position");
+}
+
+TEST_F(LiteScene, PutsThePartsOfAnAssemblyInTheirPlaces)
+{
+    const VQTIPrtPart_var rod = vqt::NewPart("Rod");
+    rod->GetMainBody()->AddEdge(vqt::Segment3D{{0, 0, 0}, {1, 0, 0}});
+    const VQTIProduct_var assembly = vqt::RootProductOf(session.New("VQTProduct", "Frame.VQTProduct"));
+    VQTIMovable_var(assembly->AddProduct("Rod", rod))->SetPosition(VQTMathTransformation::Translation({0, 5, 0}));
+    vqt::AddGeneratedView(sheet, assembly, DrwViewType::Front, {}, {});
+    ASSERT_EQ(exporter->ExportData(document.Get(), target), S_OK);
+
+    const VQTLightXmlElement product = VQTLightXmlParser::Parse(Contents(target)).value().children.at(0);
+    EXPECT_EQ(Attribute(product.children.at(0), "points"), "0 5 0 1 5 0");
+}
+
+TEST_F(LiteScene, LeavesTheLocaleAsItWasWhateverTheOutcome)
+{
+    ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+    const vqt::ScopeExit restore([] { std::setlocale(LC_ALL, "C"); });
+    EXPECT_EQ(exporter->ExportData(document.Get(), target), S_OK);
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C.UTF-8");
+
+    SetVariable("VQTTemp", TemporaryPath("missing"));
+    EXPECT_EQ(exporter->ExportData(document.Get(), target), E_FAIL);
+    ExpectLog({"internal error"});
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C.UTF-8");
 }
 
 TEST_F(LiteScene, ClosesOnlyTheDocumentThatItOpenedAndReportsFailures)

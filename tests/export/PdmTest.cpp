@@ -1,6 +1,7 @@
 #include "VQTDftPDMContextMgr.h"
 #include "dialog/Notify.h"
 #include "drafting/DittoServices.h"
+#include "drafting/EditorToolboxes.h"
 #include "exchange/ExternalLinks.h"
 #include "exchange/PdmIntegration.h"
 #include "support/EditorTest.h"
@@ -74,15 +75,22 @@ TEST_F(Pdm, LoadsTheContextAndRefreshesTheGeneratedViews)
 {
     const VQTIDrwResult_var view = AddGeneratedView();
     AddDrawnView();
+    const VQTIDrwResult_var second = AddGeneratedView();
     const EventRecorder events;
+    const EventRecorder redraws(VQTFrmLayout::GetCurrentLayout(), VQTDfuSpecsTreeToolbox::RedrawEvent());
     Start("VQTDrwLoadPDMContextHdr");
-    EXPECT_EQ(vqt::TakeShownBoxes().at(0).name, "Error");
+    const std::vector<vqt::ShownBox> boxes = vqt::TakeShownBoxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].name, "Error");
+    EXPECT_EQ(boxes[0].style, VQTDlgStyle{0x4000200});
+    EXPECT_EQ(redraws.Count(), 0);
     EXPECT_TRUE(events.SendersOf().IsEmpty());
 
     VQTPDMContextManagement::StoreContext(*document, "Gearbox");
     Start("VQTDrwLoadPDMContextHdr");
     EXPECT_THAT(vault->recovered, testing::ElementsAre("Gearbox"));
-    EXPECT_EQ(events.SendersOf(), VQTListValVQTBaseUnknown_var{view->GetResult()});
+    EXPECT_EQ(events.SendersOf(), (VQTListValVQTBaseUnknown_var{view->GetResult(), second->GetResult()}));
+    EXPECT_EQ(redraws.Count(), 1);
     EXPECT_TRUE(vqt::TakeShownBoxes().empty());
 }
 
@@ -144,7 +152,11 @@ TEST_F(Pdm, SynchronisesAComponentWithItsOriginal)
     EXPECT_EQ(text, "MML");
     EXPECT_EQ(VQTIExternalLink_var(ditto)->GetPointedDocumentName(text), S_OK);
     EXPECT_EQ(text, TemporaryPath("L.VQTDrawing"));
-    EXPECT_EQ(VQTIExternalLink_var(Instantiate(AddDetail()))->GetLinkType(text), E_FAIL);
+    LinkStatus linkStatus{};
+    EXPECT_EQ(VQTIExternalLink_var(ditto)->GetLinkStatus(linkStatus), S_OK);
+    EXPECT_EQ(static_cast<int>(linkStatus), 2);
+    EXPECT_EQ(VQTIExternalLink_var(Instantiate(AddDetail()))->GetLinkStatus(linkStatus), E_FAIL);
+    EXPECT_EQ(static_cast<int>(linkStatus), 0);
     EXPECT_EQ(status(), SynchronizationStatus::InStep);
 
     VQTISketch_var(original)->AddGeometry(vqt::Arc2D{{0, 0}, 3});
@@ -161,6 +173,26 @@ TEST_F(Pdm, SynchronisesAComponentWithItsOriginal)
     EXPECT_EQ(status(), SynchronizationStatus::Unknown);
     EXPECT_EQ(synchronize->Synchronize(), E_FAIL);
     EXPECT_EQ(VQTISketch_var(ditto->GetDetail())->GetComponents<VQTI2DCurve>().Size(), 2);
+}
+
+TEST_F(Pdm, RefreshesTheInstancesBeforeASynchronisationAndCompletesThemAfterIt)
+{
+    const VQTI2DDetail_var original = NewLibraryComponent();
+    const VQTI2DDitto_var ditto = Instantiate(original);
+    const auto curves = [&] { return VQTISketch_var(ditto->GetDetail())->GetComponents<VQTI2DCurve>(); };
+    // Only the refresh that follows a synchronisation gives an instance its copies of the modifiable elements.
+    VQTDfsDittoServices::BecomeModifiable(curves()[1], 0);
+    VQTDfsDittoServices::BecomeModifiable(VQTISketch_var(original)->AddGeometry(vqt::Arc2D{{0, 0}, 3}), 0);
+
+    std::vector<std::pair<int, int>> curvesAndCopies;
+    const EventRecorder subscriber;
+    vqt::AddCallback(&subscriber, vqt::ModelEventPublisher(), vqt::kModelEvent, [&](const vqt::Event& event) {
+        if (ditto != event.sender || !VQTDfsDittoServices::IsInsideRefreshDittosVisu()) return;
+        const int copies = VQTIDescendants_var(ditto)->GetAllChildren(VQTI2DCurve::ClassId()).Size();
+        curvesAndCopies.emplace_back(curves().Size(), copies);
+    });
+    EXPECT_EQ(VQTISynchronize_var(ditto)->Synchronize(), S_OK);
+    EXPECT_THAT(curvesAndCopies, testing::ElementsAre(std::pair(1, 0), std::pair(2, 1)));
 }
 
 } // namespace

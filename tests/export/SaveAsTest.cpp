@@ -132,6 +132,14 @@ TEST_F(SaveAs, GivesEverySheetAPdfFileOfItsOwn)
     }
 }
 
+TEST_F(SaveAs, NumbersThePdfFilesOfSheetsThatHaveNoName)
+{
+    NameSheets({"A", "B"});
+    for (const VQTISpecObject_var& each : drawing->GetSheetList()) HideInterface<VQTIAlias>(each);
+    Convert("pdf", "D.pdf");
+    EXPECT_EQ(TakeFiles(), (Names{"D.pdf", "D_1.pdf"}));
+}
+
 TEST_F(SaveAs, AsksOnceBeforeReplacingThePdfFilesOfSheets)
 {
     NameSheets({"1", "2", "3"});

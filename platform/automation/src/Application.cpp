@@ -1,14 +1,14 @@
 #include "automation/Application.h"
 
 #include "automation/DocumentImpl.h"
-#include "automation/PageSetup.h"
+#include "automation/PageSetupImpl.h"
 #include "frame/ApplicationFrame.h"
 #include "frame/CutCopyPaste.h"
 #include "frame/Editor.h"
 #include "frame/Journal.h"
 #include "frame/Window.h"
 #include "model/Session.h"
-#include "print/PrintDevice.h"
+#include "print/PrintParameters.h"
 
 namespace vqt {
 namespace {
@@ -83,7 +83,7 @@ public:
     HRESULT get_PageSetup(OVRINPageSetup_var& pageSetup) override { return HandOut(parameters_, pageSetup); }
 
 private:
-    VQTPrintParameters_var parameters_ = Make<VQTPrintParameters>(VQTPrinterManager::GetDefaultParameters());
+    VQTPrintParameters_var parameters_ = PageSetupOf(nullptr);
 };
 
 const ExtensionOf<Application> kApplication{VQTApplicationFrame::ClassName()};

@@ -1,24 +1,15 @@
 #include "automation/PageSetupImpl.h"
 
-#include "print/PrintParameters.h"
+#include "model/Feature.h"
+#include "print/PrintDevice.h"
 
 VQT_DEFINE_PLATFORM_CLASS(OVRINPageSetupImpl, VQTBaseObject);
 
 namespace {
 
-using enum VqtPaperSize;
 using MapToPaper = VQTPrintParameters::MapToPaper;
 using Margins = VQTPrintParameters::Margins;
 
-constexpr vqt::PaperFormat kPaperFormats[] = {
-    {A0, "A0 ISO", 841, 1189},      {A1, "A1 ISO", 594, 841},    {A2, "A2 ISO", 420, 594},
-    {A3, "A3 ISO", 297, 420},       {A4, "A4 ISO", 210, 297},    {A, "A ANSI", 215.9, 279.4},
-    {B, "B ANSI", 279.4, 431.8},    {C, "C ANSI", 431.8, 558.8}, {D, "D ANSI", 558.8, 863.6},
-    {E, "E ANSI", 863.6, 1117.6},   {F, "F ANSI", 711.2, 1016},  {Letter, "Letter", 215.9, 279.4},
-    {Legal, "Legal", 215.9, 355.6},
-};
-
-constexpr double kPaperTolerance = 0.5;
 constexpr float kPercent = 100;
 
 bool IsPositive(float number)
@@ -62,32 +53,94 @@ HRESULT SwitchMode(VQTPrintParameters& parameters, MapToPaper mode, bool on)
     return S_OK;
 }
 
+/// Ties print parameters to the feature that keeps them.
+class PageSetupTie : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(PageSetupTie);
+
+    vqt::Weak<vqt::Feature> keeper;
+};
+
+class Tie final : public vqt::Implements<PageSetupTie> {};
+
+const vqt::ExtensionOf<Tie> kTie{VQTPrintParameters::ClassName()};
+
+vqt::Feature* KeeperOf(const IUnknown* parameters)
+{
+    vqt::Feature* const keeper = vqt::Ref<PageSetupTie>(parameters)->keeper.Get();
+    return keeper && !keeper->IsNull() ? keeper : nullptr;
+}
+
+/// Gives `to` each value of `from` that a script can change, as `pass(key, value)` returns it.
+template <class Pass>
+void Transfer(const VQTPrintParameters& from, VQTPrintParameters& to, Pass pass)
+{
+    const auto [width, height] = from.GetCurrentForm();
+    const auto [left, right, top, bottom] = from.GetMargins();
+    to.SetCurrentForm({pass("PageWidth", width), pass("PageHeight", height)});
+    to.SetMargins({pass("PageLeftMargin", left), pass("PageRightMargin", right), pass("PageTopMargin", top),
+                   pass("PageBottomMargin", bottom)});
+    to.SetPosition(pass("PagePosition", from.GetPosition()));
+    to.SetScale(pass("PageScale", from.GetScale()));
+    to.SetRotation(pass("PageRotation", from.GetRotation()));
+    to.SetMapToPaper(pass("PageMapToPaper", from.GetMapToPaper()));
+    to.SetUseImageFormat(pass("PageUseImageFormat", from.GetUseImageFormat()));
+    to.SetTextBlanking(pass("PageTextBlanking", from.GetTextBlanking()));
+    to.SetWhitePixel(pass("PageWhiteInBlack", from.GetWhitePixel()));
+}
+
+void Load(VQTPrintParameters& parameters)
+{
+    const vqt::Feature* const keeper = KeeperOf(&parameters);
+    if (!keeper) return;
+    Transfer(VQTPrinterManager::GetDefaultParameters(), parameters, [&]<class T>(vqt::AttributeKey key, T initial) {
+        return static_cast<T>(keeper->Get(vqt::Attribute<vqt::Stored<T>>{key, initial}));
+    });
+}
+
+void Store(VQTPrintParameters& parameters)
+{
+    vqt::Feature* const keeper = KeeperOf(&parameters);
+    if (!keeper) return;
+    Transfer(parameters, parameters, [&]<class T>(vqt::AttributeKey key, T value) {
+        keeper->Set(vqt::Attribute<vqt::Stored<T>>{key}, value);
+        return value;
+    });
+}
+
 } // namespace
 
-const vqt::PaperFormat* vqt::FindPaperFormat(VqtPaperSize size)
+VQTPrintParameters_var vqt::PageSetupOf(const IUnknown* feature)
 {
-    const PaperFormat* const found = std::ranges::find(kPaperFormats, size, &PaperFormat::size);
-    return found == std::end(kPaperFormats) ? nullptr : found;
-}
-
-const vqt::PaperFormat* vqt::FindPaperFormat(std::string_view name)
-{
-    const PaperFormat* const found = std::ranges::find(kPaperFormats, name, &PaperFormat::name);
-    return found == std::end(kPaperFormats) ? nullptr : found;
-}
-
-VqtPaperSize vqt::PaperSizeOf(double width, double height)
-{
-    const auto [shorter, longer] = std::minmax(width, height);
-    for (const PaperFormat& format : kPaperFormats) {
-        if (std::hypot(format.width - shorter, format.height - longer) < kPaperTolerance) return format.size;
-    }
-    return User;
+    const auto parameters = Make<VQTPrintParameters>(VQTPrinterManager::GetDefaultParameters());
+    Ref<PageSetupTie>(parameters)->keeper = As<Feature>(feature);
+    Load(*parameters);
+    return parameters;
 }
 
 VQTPrintParameters& OVRINPageSetupImpl::Parameters() const
 {
-    return *vqt::As<VQTPrintParameters>(GetImpl());
+    VQTPrintParameters& parameters = *vqt::As<VQTPrintParameters>(GetImpl());
+    Load(parameters);
+    return parameters;
+}
+
+HRESULT OVRINPageSetupImpl::Commit(HRESULT change)
+{
+    if (SUCCEEDED(change)) Store(*vqt::As<VQTPrintParameters>(GetImpl()));
+    return change;
+}
+
+vqt::AttributeValue OVRINPageSetupImpl::ReadValue(vqt::AttributeKey key) const
+{
+    if (const vqt::Feature* const keeper = KeeperOf(this)) return keeper->GetValue(key);
+    const auto found = kept_.find(key.GetName());
+    return found == kept_.end() ? vqt::AttributeValue() : found->second;
+}
+
+void OVRINPageSetupImpl::WriteValue(vqt::AttributeKey key, vqt::AttributeValue value)
+{
+    if (vqt::Feature* const keeper = KeeperOf(this)) return keeper->SetValue(key, std::move(value));
+    kept_[key.GetName()] = std::move(value);
 }
 
 HRESULT OVRINPageSetupImpl::get_PaperSize(VqtPaperSize& value)
@@ -102,7 +155,7 @@ HRESULT OVRINPageSetupImpl::put_PaperSize(VqtPaperSize value)
     if (!format) return E_INVALIDARG;
     const VQTPrintForm& form = Parameters().GetCurrentForm();
     const VQTPrintForm upright{static_cast<float>(format->width), static_cast<float>(format->height)};
-    return SetForm(Parameters(), Oriented(upright, form.width > form.height));
+    return Commit(SetForm(Parameters(), Oriented(upright, form.width > form.height)));
 }
 
 HRESULT OVRINPageSetupImpl::get_PaperWidth(float& value)
@@ -112,7 +165,7 @@ HRESULT OVRINPageSetupImpl::get_PaperWidth(float& value)
 
 HRESULT OVRINPageSetupImpl::put_PaperWidth(float value)
 {
-    return SetForm(Parameters(), {value, Parameters().GetCurrentForm().height});
+    return Commit(SetForm(Parameters(), {value, Parameters().GetCurrentForm().height}));
 }
 
 HRESULT OVRINPageSetupImpl::get_PaperHeight(float& value)
@@ -122,12 +175,14 @@ HRESULT OVRINPageSetupImpl::get_PaperHeight(float& value)
 
 HRESULT OVRINPageSetupImpl::put_PaperHeight(float value)
 {
-    return SetForm(Parameters(), {Parameters().GetCurrentForm().width, value});
+    return Commit(SetForm(Parameters(), {Parameters().GetCurrentForm().width, value}));
 }
 
 HRESULT OVRINPageSetupImpl::get_Orientation(VqtPaperOrientation& value)
 {
-    if (keptChooseBestOrientation_) return Answer(value, VqtPaperOrientation::BestFit);
+    bool best = false;
+    get_ChooseBestOrientation(best);
+    if (best) return Answer(value, VqtPaperOrientation::BestFit);
     const VQTPrintForm& form = Parameters().GetCurrentForm();
     return Answer(value, form.width > form.height ? VqtPaperOrientation::Landscape : VqtPaperOrientation::Portrait);
 }
@@ -135,9 +190,10 @@ HRESULT OVRINPageSetupImpl::get_Orientation(VqtPaperOrientation& value)
 HRESULT OVRINPageSetupImpl::put_Orientation(VqtPaperOrientation value)
 {
     if (value < VqtPaperOrientation::Portrait || value > VqtPaperOrientation::BestFit) return E_INVALIDARG;
-    keptChooseBestOrientation_ = value == VqtPaperOrientation::BestFit;
-    if (keptChooseBestOrientation_) return S_OK;
-    return SetForm(Parameters(), Oriented(Parameters().GetCurrentForm(), value == VqtPaperOrientation::Landscape));
+    put_ChooseBestOrientation(value == VqtPaperOrientation::BestFit);
+    if (value == VqtPaperOrientation::BestFit) return S_OK;
+    return Commit(
+        SetForm(Parameters(), Oriented(Parameters().GetCurrentForm(), value == VqtPaperOrientation::Landscape)));
 }
 
 HRESULT OVRINPageSetupImpl::get_BottomMargin(float& value)
@@ -147,7 +203,7 @@ HRESULT OVRINPageSetupImpl::get_BottomMargin(float& value)
 
 HRESULT OVRINPageSetupImpl::put_BottomMargin(float value)
 {
-    return SetMargin(Parameters(), &Margins::bottom, value);
+    return Commit(SetMargin(Parameters(), &Margins::bottom, value));
 }
 
 HRESULT OVRINPageSetupImpl::get_TopMargin(float& value)
@@ -157,7 +213,7 @@ HRESULT OVRINPageSetupImpl::get_TopMargin(float& value)
 
 HRESULT OVRINPageSetupImpl::put_TopMargin(float value)
 {
-    return SetMargin(Parameters(), &Margins::top, value);
+    return Commit(SetMargin(Parameters(), &Margins::top, value));
 }
 
 HRESULT OVRINPageSetupImpl::get_LeftMargin(float& value)
@@ -167,7 +223,7 @@ HRESULT OVRINPageSetupImpl::get_LeftMargin(float& value)
 
 HRESULT OVRINPageSetupImpl::put_LeftMargin(float value)
 {
-    return SetMargin(Parameters(), &Margins::left, value);
+    return Commit(SetMargin(Parameters(), &Margins::left, value));
 }
 
 HRESULT OVRINPageSetupImpl::get_RightMargin(float& value)
@@ -177,7 +233,7 @@ HRESULT OVRINPageSetupImpl::get_RightMargin(float& value)
 
 HRESULT OVRINPageSetupImpl::put_RightMargin(float value)
 {
-    return SetMargin(Parameters(), &Margins::right, value);
+    return Commit(SetMargin(Parameters(), &Margins::right, value));
 }
 
 HRESULT OVRINPageSetupImpl::get_Left(float& value)
@@ -187,7 +243,7 @@ HRESULT OVRINPageSetupImpl::get_Left(float& value)
 
 HRESULT OVRINPageSetupImpl::put_Left(float value)
 {
-    return SetPosition(Parameters(), {value, Parameters().GetPosition().y});
+    return Commit(SetPosition(Parameters(), {value, Parameters().GetPosition().y}));
 }
 
 HRESULT OVRINPageSetupImpl::get_Bottom(float& value)
@@ -197,7 +253,7 @@ HRESULT OVRINPageSetupImpl::get_Bottom(float& value)
 
 HRESULT OVRINPageSetupImpl::put_Bottom(float value)
 {
-    return SetPosition(Parameters(), {Parameters().GetPosition().x, value});
+    return Commit(SetPosition(Parameters(), {Parameters().GetPosition().x, value}));
 }
 
 HRESULT OVRINPageSetupImpl::get_Zoom(float& value)
@@ -209,7 +265,7 @@ HRESULT OVRINPageSetupImpl::put_Zoom(float value)
 {
     if (!IsPositive(value)) return E_INVALIDARG;
     Parameters().SetScale(value / kPercent);
-    return S_OK;
+    return Commit();
 }
 
 HRESULT OVRINPageSetupImpl::get_Rotation(VqtImageRotation& value)
@@ -221,7 +277,7 @@ HRESULT OVRINPageSetupImpl::put_Rotation(VqtImageRotation value)
 {
     if (value < VqtImageRotation::None || value > VqtImageRotation::ThreeQuarters) return E_INVALIDARG;
     Parameters().SetRotation(static_cast<VQTPrintParameters::Rotation>(value));
-    return S_OK;
+    return Commit();
 }
 
 HRESULT OVRINPageSetupImpl::get_MaximumSize(bool& value)
@@ -231,7 +287,7 @@ HRESULT OVRINPageSetupImpl::get_MaximumSize(bool& value)
 
 HRESULT OVRINPageSetupImpl::put_MaximumSize(bool value)
 {
-    return SwitchMode(Parameters(), MapToPaper::FitToPage, value);
+    return Commit(SwitchMode(Parameters(), MapToPaper::FitToPage, value));
 }
 
 HRESULT OVRINPageSetupImpl::get_Scaling1To1(bool& value)
@@ -241,7 +297,7 @@ HRESULT OVRINPageSetupImpl::get_Scaling1To1(bool& value)
 
 HRESULT OVRINPageSetupImpl::put_Scaling1To1(bool value)
 {
-    return SwitchMode(Parameters(), MapToPaper::TrueSize, value);
+    return Commit(SwitchMode(Parameters(), MapToPaper::TrueSize, value));
 }
 
 HRESULT OVRINPageSetupImpl::get_UseImageSize(bool& value)
@@ -252,7 +308,7 @@ HRESULT OVRINPageSetupImpl::get_UseImageSize(bool& value)
 HRESULT OVRINPageSetupImpl::put_UseImageSize(bool value)
 {
     Parameters().SetUseImageFormat(value);
-    return S_OK;
+    return Commit();
 }
 
 HRESULT OVRINPageSetupImpl::get_TextBlanking(bool& value)
@@ -263,7 +319,7 @@ HRESULT OVRINPageSetupImpl::get_TextBlanking(bool& value)
 HRESULT OVRINPageSetupImpl::put_TextBlanking(bool value)
 {
     Parameters().SetTextBlanking(value);
-    return S_OK;
+    return Commit();
 }
 
 HRESULT OVRINPageSetupImpl::get_WhiteVectorsInBlack(bool& value)
@@ -274,7 +330,7 @@ HRESULT OVRINPageSetupImpl::get_WhiteVectorsInBlack(bool& value)
 HRESULT OVRINPageSetupImpl::put_WhiteVectorsInBlack(bool value)
 {
     Parameters().SetWhitePixel(value);
-    return S_OK;
+    return Commit();
 }
 
 HRESULT OVRINPageSetupImpl::get_FitToPrinterFormat(bool& value)

@@ -93,8 +93,10 @@ VQTLightXmlElement ProductOf(const VQTDocument* source)
     if (shapes.IsEmpty()) return product;
 
     // The first shape is the part or the root product, and holds the others.
-    for (const VQTEdge* edge : shapes[1]->GetEdges()) {
-        product.children.push_back({"Edge", {{"points", CoordinatesOf(vqt::Tessellate(edge->GetCurve()))}}});
+    shapes[1]->LoadParts();
+    for (const VQTIShape3D::PlacedEdge& placed : shapes[1]->GetPlacedEdges()) {
+        const vqt::Curve3D curve = vqt::Transformed(placed.edge->GetCurve(), placed.position);
+        product.children.push_back({"Edge", {{"points", CoordinatesOf(vqt::Tessellate(curve))}}});
     }
     return product;
 }

@@ -47,17 +47,24 @@ public:
     std::vector<PlacedEdge> GetPlacedEdges() const override
     {
         std::vector<PlacedEdge> placed;
-        for (const auto& [shape, position] : PlacedShapes()) {
-            for (const VQTEdge_var& edge : shape->GetEdges()) placed.push_back({edge, position});
+        for (const auto& [shape, position, occurrence] : PlacedShapes()) {
+            for (const VQTEdge_var& edge : shape->GetEdges()) placed.push_back({edge, position, occurrence});
         }
         return placed;
+    }
+
+    bool IsComplete() const override { return std::ranges::all_of(ShapeLinks(), &Link::Resolve); }
+
+    void LoadParts() override
+    {
+        for (const Link& link : ShapeLinks()) link.Load();
     }
 
     int GetRevision() const override
     {
         std::string state;
-        for (const auto& [shape, position] : PlacedShapes()) {
-            state += std::to_string(shape->GetRevision());
+        for (const auto& [shape, position, occurrence] : PlacedShapes()) {
+            state += std::to_string(occurrence) + ' ' + std::to_string(shape->GetRevision());
             for (const double real : std::bit_cast<RealsOf<VQTMathTransformation>>(position))
                 state += ' ' + FormatNumber(real);
             state += ';';
@@ -66,16 +73,36 @@ public:
     }
 
 private:
-    std::vector<std::pair<VQTIShape3D_var, VQTMathTransformation>> PlacedShapes() const
-    {
-        List<VQTIProduct_var> products{this};
-        products.AppendAll(VQTIDescendants_var(this)->GetAllChildren(VQTIProduct::ClassId()));
+    struct PlacedShape {
+        VQTIShape3D_var shape;
+        VQTMathTransformation position;
+        int occurrence;
+    };
 
-        std::vector<std::pair<VQTIShape3D_var, VQTMathTransformation>> shapes;
-        for (const VQTIProduct_var& product : products) {
+    /// This product and all below it.
+    FeatureList Products() const
+    {
+        FeatureList products{&Self()};
+        products.AppendAll(Select<Feature>(VQTIDescendants_var(this)->GetAllChildren(VQTIProduct::ClassId())));
+        return products;
+    }
+
+    std::vector<Link> ShapeLinks() const
+    {
+        std::vector<Link> links;
+        for (const Feature* product : Products())
+            std::ranges::copy(product->GetRawLinks(kShape), std::back_inserter(links));
+        return links;
+    }
+
+    std::vector<PlacedShape> PlacedShapes() const
+    {
+        std::vector<PlacedShape> shapes;
+        for (const Feature* product : Products()) {
             // Only in a damaged file is the shape a product, which could then be this very one.
-            const VQTIShape3D_var shape = product->GetShape();
-            if (shape && !Answers<VQTIProduct>(shape)) shapes.emplace_back(shape, AbsolutePositionOf(product));
+            const VQTIShape3D_var shape = product->GetLink(kShape);
+            if (shape && !Answers<VQTIProduct>(shape))
+                shapes.push_back({shape, AbsolutePositionOf(VQTIProduct_var(product)), product->GetId()});
         }
         return shapes;
     }

@@ -2,23 +2,36 @@
 
 #include "automation/BaseObject.h"
 #include "automation/PageSetup.h"
+#include "model/Attribute.h"
 
-class VQTPrintParameters;
+#include <cmath>
+#include <map>
+
+VQT_HANDLE(VQTPrintParameters);
+
+namespace vqt {
+
+/// New print parameters that stand for the page setup of a feature. What a script writes to them goes into the
+/// feature's attributes, so that it is saved, copied and undone. Without a feature they are the session's defaults.
+VQTPrintParameters_var PageSetupOf(const IUnknown* feature);
+
+/// The type in which an attribute holds a `T`. None has single precision.
+template <class T>
+using Stored = std::conditional_t<std::is_same_v<T, float>, double, T>;
+
+} // namespace vqt
 
 /// Defines the two members of a property that no print device reads.
 #define VQT_KEPT_PROPERTY(name, Type, initial)                                                                         \
-public:                                                                                                                \
-    HRESULT get_##name(Type& value)                                                                                    \
+    HRESULT get_##name(Type& value) const                                                                              \
     {                                                                                                                  \
-        return Answer(value, kept##name##_);                                                                           \
+        return Answer(value, Recall<Type>("Page" #name, initial));                                                     \
     }                                                                                                                  \
     HRESULT put_##name(const Type& value)                                                                              \
     {                                                                                                                  \
-        return Answer(kept##name##_, value);                                                                           \
+        return Keep("Page" #name, value);                                                                              \
     }                                                                                                                  \
-                                                                                                                       \
-private:                                                                                                               \
-    Type kept##name##_ = initial
+    static_assert(true)
 
 /// The members of a page setup, for an extension of print parameters to derive from.
 class OVRINPageSetupImpl : public VQTBaseObject {
@@ -65,6 +78,7 @@ class OVRINPageSetupImpl : public VQTBaseObject {
     VQT_KEPT_PROPERTY(TextScaling, bool, true);
     VQT_KEPT_PROPERTY(Use3DAccuracy, bool, false);
 
+private:
     template <class T>
     static HRESULT Answer(T& target, const std::type_identity_t<T>& value)
     {
@@ -72,7 +86,32 @@ class OVRINPageSetupImpl : public VQTBaseObject {
         return S_OK;
     }
 
+    template <class T>
+    T Recall(vqt::AttributeKey key, T initial) const
+    {
+        return static_cast<T>(vqt::Decode<vqt::Stored<T>>(ReadValue(key)).value_or(std::move(initial)));
+    }
+
+    template <class T>
+    HRESULT Keep(vqt::AttributeKey key, const T& value)
+    {
+        if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isfinite(value)) return E_INVALIDARG;
+        }
+        WriteValue(key, vqt::Encode<vqt::Stored<T>>(value));
+        return S_OK;
+    }
+
+    vqt::AttributeValue ReadValue(vqt::AttributeKey key) const;
+    void WriteValue(vqt::AttributeKey key, vqt::AttributeValue value);
+
+    /// Brought up to date with the feature that keeps them, which an undo or another script may have changed.
     VQTPrintParameters& Parameters() const;
+    /// Hands a successful change of the parameters on to that feature, and returns its result.
+    HRESULT Commit(HRESULT change = S_OK);
+
+    /// The kept properties of parameters that belong to no feature, by name.
+    std::map<std::string_view, vqt::AttributeValue> kept_;
 };
 
 #undef VQT_KEPT_PROPERTY

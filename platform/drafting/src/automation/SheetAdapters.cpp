@@ -1,5 +1,7 @@
 #include "drafting/automation/SheetAdapters.h"
 
+#include "automation/PageSetupImpl.h"
+#include "drafting/DrawingEditor.h"
 #include "drafting/EditorToolboxes.h"
 #include "drafting/ElementQueries.h"
 #include "drafting/ModelToolboxes.h"
@@ -10,7 +12,8 @@
 #include "frame/Journal.h"
 #include "frame/Window.h"
 #include "math/Finite.h"
-#include "print/PrintDevice.h"
+#include "model/Document.h"
+#include "print/PrintParameters.h"
 #include "runtime/Dictionary.h"
 
 VQT_DEFINE_PLATFORM_CLASS(VQTVBSheetsAdapter, VQTBaseCollection);
@@ -88,6 +91,18 @@ private:
     VQTIDft2DPrintArea_var Area() const { return this; }
 };
 
+/// The page setup of a drawing's window is that of the sheet that it shows.
+class DrawingWindow final : public vqt::AutomationObject<OVRINWindow> {
+public:
+    HRESULT get_PageSetup(OVRINPageSetup_var& pageSetup) override
+    {
+        const VQTFrmEditor* const editor = vqt::As<VQTFrmWindow>(GetImpl())->GetEditor();
+        const VQTIDrawing_var drawing = editor ? vqt::DrawingOf(editor->GetDocument()) : nullptr;
+        return vqt::HandOut(vqt::PageSetupOf(drawing ? drawing->GetCurrentSheet() : nullptr), pageSetup);
+    }
+};
+
+const vqt::ExtensionOf<DrawingWindow> kDrawingWindow{VQTGraphAndDrwWindow::ClassName()};
 const vqt::ExtensionOf<PrintArea> kPrintArea(vqt::kSheetTypes);
 const vqt::ExtensionOf<LayoutSheets> kLayoutSheets{"LayoutPLQ"};
 
@@ -174,13 +189,7 @@ HRESULT VQTVBSheetAdapter::IsDetail(bool& isDetail)
 
 HRESULT VQTVBSheetAdapter::get_PageSetup(OVRINDrawingPageSetup_var& pageSetup)
 {
-    if (const OVRINWindow_var window = VQTDfuWindowToolbox::GetWindowFromLinkable(this)) {
-        OVRINPageSetup_var ofWindow;
-        window->get_PageSetup(ofWindow);
-        return vqt::HandOut(ofWindow, pageSetup);
-    }
-    if (!printParameters_) printParameters_ = vqt::Make<VQTPrintParameters>(VQTPrinterManager::GetDefaultParameters());
-    return vqt::HandOut(printParameters_, pageSetup);
+    return vqt::HandOut(vqt::PageSetupOf(this), pageSetup);
 }
 
 HRESULT VQTVBSheetAdapter::get_PrintArea(OVRIN2DPrintArea_var& area)

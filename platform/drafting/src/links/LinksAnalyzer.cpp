@@ -10,7 +10,7 @@ namespace {
 
 void AddSolids(VQT3DBagRep& bag, const VQTIShape3D& shape)
 {
-    for (const auto& [edge, position] : shape.GetPlacedEdges()) {
+    for (const auto& [edge, position, occurrence] : shape.GetPlacedEdges()) {
         bag.AddChild(Make<VQT3DLineRep>(Tessellate(Transformed(edge->GetCurve(), position))));
     }
 }
@@ -31,7 +31,7 @@ public:
         // Every edge of a shape belongs to one of its solids.
         if (!links || !context.Includes(VQTDftGenContext::kSolids)) return box;
         for (const VQTIShape3D_var& shape : Select<VQTIShape3D>(links->GetLinkedObjects())) {
-            for (const auto& [edge, position] : shape->GetPlacedEdges()) {
+            for (const auto& [edge, position, occurrence] : shape->GetPlacedEdges()) {
                 for (const VQTMathPoint point : Tessellate(edge->GetCurve())) box.Add(position * point);
             }
         }

@@ -52,10 +52,10 @@ std::vector<ProjectedEdge> ProjectEdges(const List<VQTIShape3D_var>& shapes, con
 {
     std::vector<ProjectedEdge> projected;
     for (int link = 1; link <= shapes.Size(); ++link) {
-        for (const auto& [edge, position] : shapes[link]->GetPlacedEdges()) {
+        for (const auto& [edge, position, occurrence] : shapes[link]->GetPlacedEdges()) {
             if (auto geometry = std::visit([&](const auto& curve) { return Project(curve, plane); },
                                            Transformed(edge->GetCurve(), position))) {
-                projected.push_back({link, Ref<Feature>(edge)->GetId(), *std::move(geometry)});
+                projected.push_back({{link, occurrence, Ref<Feature>(edge)->GetId()}, *std::move(geometry)});
             }
         }
     }
@@ -68,8 +68,8 @@ std::vector<ProjectedEdge> Broken(std::vector<ProjectedEdge> edges, const VQTIDr
     const std::optional<BreakGap> gap = viewBreak ? viewBreak->GetGap() : std::nullopt;
     if (!gap) return edges;
     std::vector<ProjectedEdge> parts;
-    for (const auto& [link, edge, geometry] : edges) {
-        for (Curve2D& part : gap->Break(geometry)) parts.push_back({link, edge, std::move(part)});
+    for (const auto& [source, geometry] : edges) {
+        for (Curve2D& part : gap->Break(geometry)) parts.push_back({source, std::move(part)});
     }
     return parts;
 }
@@ -103,7 +103,9 @@ public:
 
     void LoadLinkedDocuments() override
     {
-        for (const Link& link : Self().GetRawLinks(kPositiveLinks)) link.Load();
+        for (const Link& link : Self().GetRawLinks(kPositiveLinks)) {
+            if (const VQTIShape3D_var shape = link.Load()) shape->LoadParts();
+        }
     }
 };
 
@@ -200,6 +202,7 @@ private:
         const VQTListValVQTBaseUnknown_var objects = Links()->GetLinkedObjects();
         List<VQTIShape3D_var> shapes = Select<VQTIShape3D>(objects);
         if (shapes.IsEmpty() || shapes.Size() != objects.Size()) return std::nullopt;
+        if (!std::ranges::all_of(shapes, &VQTIShape3D::IsComplete)) return std::nullopt;
         return shapes;
     }
 };

@@ -2,7 +2,9 @@
 
 #include "Structure.h"
 #include "mechanical/Part.h"
+#include "mechanical/Product.h"
 #include "model/Container.h"
+#include "model/Document.h"
 #include "model/ModelEvents.h"
 #include "sketcher/Sketch.h"
 #include "visualisation/VisManager.h"
@@ -26,6 +28,7 @@ constexpr Attribute<DrawItemKind> kKind{"Kind", DrawItemKind::Edge};
 constexpr Attribute<bool> kAlongGeometry{"AlongGeometry", true};
 // Numbers, not links: a link into another document would cost each of very many items that document's address.
 constexpr Attribute<int> kSourceLink{"SourceLink", 1};
+constexpr Attribute<int> kSourceOccurrence{"SourceOccurrence"};
 constexpr Attribute<int> kSourceEdge{"SourceEdge"};
 constexpr Attribute<ColourWord> kSourceColour{"SourceColour"};
 constexpr Attribute<PointSymbol> kSourceSymbol{"SourceSymbol"};
@@ -36,6 +39,27 @@ Feature& AddItem(Feature& result, const Curve2D& geometry)
     item.Set(kGeometry, ToReals(geometry));
     result.AppendChild(kDrawItems, item);
     return item;
+}
+
+EdgeSource SourceOf(const Feature& item)
+{
+    return {item.Get(kSourceLink), item.Get(kSourceOccurrence), item.Get(kSourceEdge)};
+}
+
+/// What nearly all items have in common is left unset.
+void SetSource(Feature& item, const EdgeSource& source)
+{
+    item.Set(kSourceEdge, source.edge);
+    if (source.link != kSourceLink.fallback) item.Set(kSourceLink, source.link);
+    if (source.occurrence != kSourceOccurrence.fallback) item.Set(kSourceOccurrence, source.occurrence);
+}
+
+/// The feature of that number in the document of `neighbour`, unless it has been removed.
+Feature* FindBeside(const IUnknown* neighbour, int id)
+{
+    const VQTDocument* const document = DocumentOf(neighbour);
+    Feature* const feature = document ? document->FindFeature(id) : nullptr;
+    return feature && !feature->IsNull() ? feature : nullptr;
 }
 
 class HlrView final : public FeatureExtension<VQTIHlrView> {
@@ -149,12 +173,10 @@ public:
 
     VQTEdge_var GetSourceEdge() const override
     {
-        const VQTIShape3D_var shape = SourceShape();
-        if (!shape) return nullptr;
-        for (const VQTEdge_var& edge : shape->GetEdges()) {
-            if (Ref<Feature>(edge)->GetId() == Self().Get(kSourceEdge)) return edge;
-        }
-        return nullptr;
+        const EdgeSource source = SourceOf(Self());
+        if (source.occurrence == 0) return FindBeside(SourceShape(), source.edge);
+        const VQTIProduct_var occurrence = FindBeside(SourceShape(), source.occurrence);
+        return occurrence ? FindBeside(occurrence->GetShape(), source.edge) : nullptr;
     }
 
     bool IsGeneratedFrom(const VQTEdge* edge) const override
@@ -185,16 +207,13 @@ const ExtensionOf<DrawItem> kDrawItem{kGenerated.point, kGenerated.curve};
 void structure::StoreProjection(Feature& result, const std::vector<ProjectedEdge>& edges)
 {
     const VisuTransaction transaction;
-    std::multimap<std::pair<int, int>, Ref<Feature>> earlier;
-    for (const Ref<Feature>& item : result.GetChildren(kDrawItems))
-        earlier.insert({{item->Get(kSourceLink), item->Get(kSourceEdge)}, item});
+    std::multimap<EdgeSource, Ref<Feature>> earlier;
+    for (const Ref<Feature>& item : result.GetChildren(kDrawItems)) earlier.insert({SourceOf(*item), item});
 
-    for (const auto& [link, edge, geometry] : edges) {
-        const auto found = earlier.find({link, edge});
+    for (const auto& [source, geometry] : edges) {
+        const auto found = earlier.find(source);
         if (found == earlier.end() || found->second->IsA() != kGenerated.For(geometry)) {
-            Feature& item = AddItem(result, geometry);
-            item.Set(kSourceEdge, edge);
-            if (link != kSourceLink.fallback) item.Set(kSourceLink, link);
+            SetSource(AddItem(result, geometry), source);
             continue;
         }
         if (GeometryOf(*found->second) != geometry) {

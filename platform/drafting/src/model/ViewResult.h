@@ -5,11 +5,21 @@
 
 namespace vqt::structure {
 
+/// Tells an edge from all others that a view shows, be they of other parts or of other occurrences of the same.
+struct EdgeSource {
+    /// The position of the link that the edge came through.
+    int link;
+    /// See `VQTIShape3D::PlacedEdge`.
+    int occurrence;
+    /// The edge's number in its own document.
+    int edge;
+
+    auto operator<=>(const EdgeSource&) const = default;
+};
+
 /// An edge as a view sees it.
 struct ProjectedEdge {
-    /// The position of the link that the edge came through, and the edge's number in its document.
-    int link;
-    int edge;
+    EdgeSource source;
     Curve2D geometry;
 };
 

@@ -74,9 +74,16 @@ class VQTIShape3D : public virtual VQTBaseUnknown {
     struct PlacedEdge {
         VQTEdge_var edge;
         VQTMathTransformation position;
+        /// The number, in the shape's document, of the product that places the edge; 0 if the shape holds it itself.
+        int occurrence = 0;
     };
     /// Each edge as often as the shape places it.
     virtual std::vector<PlacedEdge> GetPlacedEdges() const;
+
+    /// False while a part that the shape places is not in the session, so that some of its edges are missing.
+    virtual bool IsComplete() const { return true; }
+    /// Opens the documents of those parts, as far as their files are found.
+    virtual void LoadParts() {}
 
     /// Changes whenever the edges do.
     virtual int GetRevision() const = 0;

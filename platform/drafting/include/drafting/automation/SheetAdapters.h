@@ -5,7 +5,6 @@
 #include "drafting/automation/Sheet.h"
 
 VQT_HANDLE(VQTICallTrac2);
-VQT_HANDLE(VQTPrintParameters);
 
 /// The members of a drawing's sheets that do not depend on how a sheet is made.
 class VQTVBSheetsAdapter : public vqt::ListCollection {
@@ -42,7 +41,7 @@ class VQTVBSheetAdapter : public VQTBaseObject {
     HRESULT get_Parent(VQTBaseDispatch_var& parent) override;
     HRESULT Activate();
     HRESULT IsDetail(bool& isDetail);
-    /// That of the document's window, with which the sheet is printed; without a window, one of the sheet's own.
+    /// The sheet's own, which is also that of the drawing's windows while the sheet is the current one.
     HRESULT get_PageSetup(OVRINDrawingPageSetup_var& pageSetup);
     HRESULT get_PrintArea(OVRIN2DPrintArea_var& area);
 
@@ -76,6 +75,4 @@ private:
     std::optional<VQTDrwStdSheetFormat> Format() const;
     HRESULT SetFormat(const VQTDrwStdSheetFormat& format);
     HRESULT Resize(double SheetSize::*side, double length);
-
-    VQTPrintParameters_var printParameters_;
 };
