@@ -1,6 +1,7 @@
 #include "exchange/Pdm.h"
 
 #include "model/Container.h"
+#include "model/LinkedFiles.h"
 #include "model/Session.h"
 #include "runtime/SessionLocal.h"
 
@@ -114,5 +115,5 @@ VQTIDocId_var vqt::DocIdOf(const Link& link)
     const ExternalAddress* const address = link.GetAddress();
     // If the document is open and the link still leads nowhere, its target is gone.
     if (!address || VQTSession::GetPtrSession()->FindDocument(address->documentId)) return nullptr;
-    return VQTFindDocId(address->documentPath);
+    return VQTFindDocId(FileOf(*address));
 }

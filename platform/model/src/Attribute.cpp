@@ -1,6 +1,7 @@
 #include "model/Attribute.h"
 
 #include "model/Feature.h"
+#include "model/LinkedFiles.h"
 #include "model/Session.h"
 
 #include <unordered_map>
@@ -35,9 +36,9 @@ Feature* Link::Load() const
     VQTSession& session = *VQTSession::GetPtrSession();
     std::error_code ignored;
     if (address_ && !session.FindDocument(address_->documentId) &&
-        std::filesystem::exists(address_->documentPath, ignored)) {
+        std::filesystem::exists(FileOf(*address_), ignored)) {
         VQTDocument_var document;
-        session.Open(address_->documentPath, document);
+        session.Open(FileOf(*address_), document);
     }
     return Resolve();
 }

@@ -1,5 +1,6 @@
 #include "DocumentFile.h"
 #include "model/Container.h"
+#include "model/LinkedFiles.h"
 
 #include <cmath>
 #include <pugixml.hpp>
@@ -79,7 +80,7 @@ struct ValueWriter {
     void WriteAddress(pugi::xml_node element, const ExternalAddress& address, const Feature* target) const
     {
         // The other document may have been saved, or saved elsewhere, since the link was made.
-        const std::filesystem::path path = target ? target->GetDocument()->GetPath().string() : address.documentPath;
+        const std::filesystem::path path = target ? target->GetDocument()->GetPath() : FileOf(address);
         element.append_attribute("feature") = address.featureId;
         element.append_attribute("document") = address.documentId.c_str();
         element.append_attribute("path") = path.lexically_relative(folder).c_str();

@@ -2,6 +2,7 @@
 
 #include "DocumentFile.h"
 #include "model/Container.h"
+#include "model/LinkedFiles.h"
 #include "model/Persistency.h"
 #include "runtime/Events.h"
 #include "runtime/Files.h"
@@ -123,6 +124,7 @@ HRESULT VQTSession::Remove(VQTDocument& document)
     documents_.RemoveValue(leaving);
     vqt::RaiseEvent(this, DocumentRemovalEvent(), nullptr, &document);
     RunExits(document, &VQTIDocPersistencyExits::BeforeClose);
+    vqt::RememberFileOf(document);
     document.Close();
     return S_OK;
 }
