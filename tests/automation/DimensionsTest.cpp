@@ -1,5 +1,6 @@
 #include "AutomationTest.h"
 #include "annotation/Dimension.h"
+#include "annotation/DimensionFactory.h"
 #include "annotation/TextProperties.h"
 #include "drafting/automation/Dimension.h"
 #include "support/EventRecorder.h"
@@ -162,6 +163,26 @@ TEST_F(Dimensions, BadRequestsCreateNothingAndEmptyTheOutput)
     int count = 9;
     EXPECT_EQ(dimensions->get_Count(count), S_OK);
     EXPECT_EQ(count, 0);
+}
+
+TEST_F(Dimensions, ANewDimensionThatCannotBeHandedOutIsAFailure)
+{
+    struct Factory final : vqt::Implements<VQTIDrwAnnotationFactory> {
+        explicit Factory(VQTIDrwAnnotationFactory* original) : real(original) {}
+
+        VQTIDrwDimDimension_var CreateDimension(VQTDrwDimType type) override
+        {
+            const VQTIDrwDimDimension_var made = real->CreateDimension(type);
+            HideInterface<OVRINDrawingDimension>(made);
+            return made;
+        }
+
+        VQTIDrwAnnotationFactory* real;
+    };
+    OVRINDrawingDimension_var dimension = Add(5, {circle});
+    ReplaceInterface<VQTIDrwAnnotationFactory, Factory>(view, VQTIDrwAnnotationFactory_var(view));
+    EXPECT_EQ(dimensions->Add(5, {circle}, {}, kAuto, dimension), E_NOINTERFACE);
+    EXPECT_FALSE(dimension);
 }
 
 TEST_F(Dimensions, AnEnumeratorOutlastsChangesAndNamesFollowTheHeldCount)
