@@ -9,6 +9,7 @@
 #include "model/Document.h"
 #include "runtime/Environment.h"
 
+#include <ranges>
 #include <unordered_set>
 
 namespace {
