@@ -11,6 +11,8 @@
 #include "runtime/Library.h"
 #include "runtime/Settings.h"
 #include "support/DrawingTest.h"
+#include "support/RecordingPainter.h"
+#include "visualisation/Toolboxes.h"
 #include "visualisation/Visu.h"
 
 namespace {
@@ -127,6 +129,51 @@ TEST_F(DocumentServices, ANewDrawingWorksWithTheStandardLayers)
     layers->SetCurrentFilter(layers->GetListOfFilters()[1]);
     EXPECT_TRUE(layers->IsLayerVisible(0));
     EXPECT_FALSE(layers->IsLayerVisible(5));
+}
+
+TEST_F(DocumentServices, LayersAndFiltersAreSavedWithTheDrawing)
+{
+    SaveAndReopen();
+    VQTILayersAndFilters_var layers = document;
+    ASSERT_EQ(layers->GetListOfFilters().Size(), 2);
+    EXPECT_FALSE(layers->GetCurrentFilter());
+    EXPECT_TRUE(document->IsSaved());
+
+    const auto notes = Make<VQTLayersFilter>("Notes", "");
+    notes->SetListOfLayers({layers->GetListOfLayers()[3]});
+    layers->SetListOfFilters({notes});
+    layers->SetCurrentFilter(notes);
+    layers->SetCurrentLayer(1);
+    EXPECT_FALSE(document->IsSaved());
+
+    SaveAndReopen();
+    layers = document;
+    EXPECT_EQ(layers->GetListOfLayers()[1]->GetComment(), "Geometry");
+    EXPECT_THAT(layers->GetListOfFilters(), ElementsAre(layers->GetCurrentFilter()));
+    EXPECT_TRUE(layers->IsLayerVisible(2) && !layers->IsLayerVisible(0));
+    EXPECT_EQ(layers->GetCurrentLayer(), 1);
+    EXPECT_EQ(VQTIDftPrivateLayersAndFilters_var(document)->GetStoredCurrentFilter()->GetName(), "Notes");
+}
+
+TEST_F(DocumentServices, ABatchPrintsTheSheetThroughItsFilter)
+{
+    GiveFormat(sheet);
+    const VQTISketch_var sketch = AddDrawnView();
+    VQTILayersAndFilters_var(document)->SetCurrentLayer(1);
+    sketch->AddGeometry(Segment2D{{10, 10}, {50, 10}});
+    VQTDftVisPropertiesToolbox::SetLayer(sketch->AddGeometry(Segment2D{{10, 20}, {50, 20}}));
+
+    const VQTIBatchPrintable_var batch = document;
+    VQTPrintVisuParameters parameters;
+    parameters.SetImageNumList({VQTPrintVisuParameters::kAllImages});
+    for (const auto& [filter, lines] :
+         {std::pair{"Geometry|0|0", 1U}, {"Both|0,1|0", 2U}, {"Notes|2|0", 1U}, {"", 2U}}) {
+        parameters.SetPrintFilterName(filter);
+        RecordingPainter painter;
+        batch->CreateImages(&parameters).value().at(0)->Paint(painter);
+        EXPECT_EQ(painter.lines.size(), lines) << filter;
+        EXPECT_EQ(batch->EndBatch(), S_OK);
+    }
 }
 
 TEST_F(DocumentServices, StoredLayersAndFiltersAreReadOnceAndAsFarAsTheirListsAgree)

@@ -4,7 +4,7 @@
 
 HRESULT VQTDittoServices::CreateDitto(VQTISketch* sketch, VQTI2DDetail* detail, VQTI2DDitto_var* ditto)
 {
-    if (!ditto || FAILED(VQTDfsDittoServices::CreateDitto(sketch, detail, *ditto))) return E_FAIL;
+    if (!ditto || FAILED(VQTDfsDittoServices::CreateDitto(sketch, detail, *ditto)) || !*ditto) return E_FAIL;
     VQTDftVisPropertiesToolbox::SetLayer(*ditto);
     return S_OK;
 }

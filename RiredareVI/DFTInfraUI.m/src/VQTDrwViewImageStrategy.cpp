@@ -1,11 +1,20 @@
 #include "VQTDrwViewImageStrategy.h"
 
+#include <limits>
+
 namespace {
 
 constexpr float kMargin = 1.0F;
 constexpr float kHalfSideWhenEmpty = 0.5F;
 constexpr float kHalfSideWhenInfinite = 100000.0F;
 constexpr float kImageUnitsPerViewUnit = 10.0F;
+
+/// 0 for an extent that no image can have, which only damaged geometry gives.
+int ToImageUnits(float extent)
+{
+    const float units = extent * kImageUnitsPerViewUnit;
+    return units > 0 && units < static_cast<float>(std::numeric_limits<int>::max()) ? static_cast<int>(units) : 0;
+}
 
 } // namespace
 
@@ -26,8 +35,8 @@ HRESULT VQTDrwViewImageStrategy::ComputeImageBounds(const VQTDfuViewImageStrateg
 
 void VQTDrwViewImageStrategy::GetImageSize(int& width, int& height) const
 {
-    width = static_cast<int>((xmax_ - xmin_) * kImageUnitsPerViewUnit);
-    height = static_cast<int>((ymax_ - ymin_) * kImageUnitsPerViewUnit);
+    width = ToImageUnits(xmax_ - xmin_);
+    height = ToImageUnits(ymax_ - ymin_);
 }
 
 void VQTDrwViewImageStrategy::GetImageBounds(float& xmin, float& xmax, float& ymin, float& ymax) const

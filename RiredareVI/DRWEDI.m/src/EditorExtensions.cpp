@@ -18,7 +18,7 @@ class VQTDrwExtSketcherSettings final : public VQTBaseUnknown {
 };
 
 VQT_DEFINE_CLASS(VQTDrwExtSketcherSettings, DataExtension, VQTBaseUnknown, "DrwDrawing", "VQTDrwCont");
-VQT_REGISTER_TRANSIENT_TIE(VQTISketcherSettings, VQTDrwExtSketcherSettings);
+VQT_REGISTER_TIE(VQTISketcherSettings, VQTDrwExtSketcherSettings);
 
 /// Prints what the viewer of a drafting window shows, under the name of its document.
 class VQTPrintableGraphAndDrwWindow final : public VQTBaseUnknown {

@@ -17,6 +17,7 @@ constexpr int kFileErrorCode = 1;
 
 void RunExits(VQTDocument& document, HRESULT (VQTIDocPersistencyExits::*exit)(IUnknown*))
 {
+    if (const VQTIDocPersistencyExits_var own = &document) (own.Get()->*exit)(&document);
     for (VQTIDocPersistencyExits* exits : vqt::Select<VQTIDocPersistencyExits>(document.ListContainers())) {
         (exits->*exit)(&document);
     }

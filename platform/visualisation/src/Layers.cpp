@@ -37,10 +37,7 @@ VQTUnicodeString StoredText(const char* stem, int position)
 
 VQTLayersFilter* FindFilter(const VQTUnicodeString& name)
 {
-    for (VQTLayersFilter* filter : Application().filters) {
-        if (filter->GetName() == name) return filter;
-    }
-    return nullptr;
+    return VQTLayersFilter::GetFilterFromList(Application().filters, name);
 }
 
 template <class List>
@@ -92,6 +89,15 @@ bool VQTLayersFilter::Shows(int layerNumber) const
 {
     if (layers_) return VQTLayer::GetLayerFromList(*layers_, layerNumber) != nullptr;
     return (',' + contents_ + ',').find(',' + std::to_string(layerNumber) + ',') != std::string::npos;
+}
+
+VQTLayersFilter* VQTLayersFilter::GetFilterFromList(const VQTListPtrVQTLayersFilter& filters,
+                                                    const VQTUnicodeString& name)
+{
+    for (VQTLayersFilter* filter : filters) {
+        if (filter && filter->GetName() == name) return filter;
+    }
+    return nullptr;
 }
 
 VQTLayersFilter* VQTLayersFilter::GetCurrentFilter()
@@ -159,6 +165,28 @@ void VQTApplyFilter(const VQTUnicodeString& name, const VQTUnicodeString& conten
 bool VQTFecLayersAndFiltersImpl::IsLayerVisible(int number) const
 {
     return !currentFilter_ || number == VQTLayerNumber::GetNoneLayerNumber() || currentFilter_->Shows(number);
+}
+
+void VQTFecLayersAndFiltersImpl::SetCurrentLayer(int number)
+{
+    if (std::exchange(currentLayer_, number) != number) NoteChange();
+}
+
+void VQTFecLayersAndFiltersImpl::SetListOfLayers(VQTListPtrVQTLayer layers)
+{
+    layers_ = std::move(layers);
+    NoteChange();
+}
+
+void VQTFecLayersAndFiltersImpl::SetListOfFilters(VQTListPtrVQTLayersFilter filters)
+{
+    filters_ = std::move(filters);
+    NoteChange();
+}
+
+void VQTFecLayersAndFiltersImpl::NoteChange() const
+{
+    if (const VQTDocument_var document = this) document->SetDirty(true);
 }
 
 HRESULT VQTFecLayersAndFiltersImpl::GetCurrentFilter(VQTUnicodeString& name) const

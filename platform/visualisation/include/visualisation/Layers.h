@@ -63,6 +63,9 @@ public:
     void SetListOfLayers(VQTListPtrVQTLayer layers) { layers_ = std::move(layers); }
     bool Shows(int layerNumber) const;
 
+    /// The first filter of that name, or null.
+    static VQTLayersFilter* GetFilterFromList(const VQTListPtrVQTLayersFilter& filters, const VQTUnicodeString& name);
+
     /// The application's filter; null while everything is shown.
     static VQTLayersFilter* GetCurrentFilter();
 
@@ -137,14 +140,15 @@ VQT_BEGIN_FORWARDER(VQTILayersAndFilters)
     VQT_FORWARD(const VQTListPtrVQTLayersFilter&, GetListOfFilters, (), ())
 VQT_END_FORWARDER
 
-/// The operations of `VQTILayersAndFilters`, for a document's extension to derive from. They last for the session.
+/// The operations of `VQTILayersAndFilters`, for a document's extension to derive from. What they hold is saved with
+/// the document. To look through another filter does not count as a change of it.
 class VQTFecLayersAndFiltersImpl : public VQTBaseUnknown {
 public:
     bool IsLayerVisible(int number) const;
     void SetCurrentFilter(VQTLayersFilter* filter) { currentFilter_ = filter; }
-    void SetCurrentLayer(int number) { currentLayer_ = number; }
-    void SetListOfLayers(VQTListPtrVQTLayer layers) { layers_ = std::move(layers); }
-    void SetListOfFilters(VQTListPtrVQTLayersFilter filters) { filters_ = std::move(filters); }
+    void SetCurrentLayer(int number);
+    void SetListOfLayers(VQTListPtrVQTLayer layers);
+    void SetListOfFilters(VQTListPtrVQTLayersFilter filters);
 
     HRESULT GetCurrentFilter(VQTUnicodeString& name) const;
     VQTLayersFilter* GetCurrentFilter() const { return currentFilter_; }
@@ -159,6 +163,8 @@ protected:
     virtual void UseStandard();
 
 private:
+    void NoteChange() const;
+
     std::optional<VQTListPtrVQTLayer> layers_;
     std::optional<VQTListPtrVQTLayersFilter> filters_;
     VQTLayersFilter_var currentFilter_;
