@@ -345,6 +345,7 @@ TEST_F(BreakVisu, TheStandardValuesAreThoseOfTheViewsStyleOrElseTheCalloutsOwn)
     EXPECT_EQ(values.GetWidth(), 1);
     EXPECT_EQ(values.GetShowAttr(), VQTShowAttribut::Show);
     EXPECT_GT(Redrawn(callout).lines.at(0).points.size(), 2U);
+    EXPECT_EQ(callout->GetThickness(), 5) << "displaying must not write the style into the drawing";
 }
 
 TEST_F(BreakVisu, PropertiesReachTheCurvesThatAreLeft)

@@ -134,10 +134,22 @@ TEST_F(Detail, HasTheVisualPropertiesOfAViewAndItsDittoTheGenericOnes)
 TEST_F(Detail, HidingAGeneratedDittoHidesWhatItStandsFor)
 {
     VQTIDftGen3DRepresentation_var(ditto)->Set3DRepresentation(Block());
-    for (const vqt::ShowMode mode : {vqt::ShowMode::Hidden, vqt::ShowMode::Shown}) {
+    const auto edgesAfterUpdate = [&] {
+        VQTIDftGenManager_var(view)->Update();
+        return Painted(result).lines;
+    };
+    EXPECT_THAT(edgesAfterUpdate(), SizeIs(8));
+    for (const auto& [mode, edges] :
+         {std::pair{vqt::ShowMode::Hidden, 0}, {vqt::ShowMode::Shown, 8}, {vqt::ShowMode::Hidden, 0}}) {
         VQTILineicGraphicProperties_var(ditto)->SetShowMode(mode);
-        EXPECT_EQ(VQTIDftGenSRMgr_var(result)->IsHidden(Block()), mode == vqt::ShowMode::Hidden);
+        EXPECT_THAT(edgesAfterUpdate(), SizeIs(edges));
     }
+
+    const VQTIDftGenSRMgr_var manager = result;
+    manager->Reset();
+    EXPECT_THAT(edgesAfterUpdate(), SizeIs(8));
+    manager->Hide(VQTISpecObject_var(result->GetDrawItems()[1]->GetSourceEdge())->GetFather());
+    EXPECT_THAT(edgesAfterUpdate(), SizeIs(0));
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "frame/Editor.h"
 #include "model/Document.h"
 #include "model/Undo.h"
+#include "print/PrintImage.h"
+#include "print/PrintableRep.h"
+#include "sketcher/Sketch.h"
 #include "support/EventRecorder.h"
 #include "visualisation/GraphicProperties.h"
 #include "visualisation/Layers.h"
@@ -128,6 +131,16 @@ TEST_F(GeneratedView, DrawsBreakLinesAsZigzagsOfOneSizeOnPaper)
     EXPECT_THAT(Painted(sheet).lines[1].points, SizeIs(2));
 }
 
+TEST_F(GeneratedView, AnItemWithDamagedGeometryHasNoRep)
+{
+    for (const DrawItemKind kind : {DrawItemKind::Edge, DrawItemKind::Zigzag}) {
+        const VQTIDrawItem_var item = AddEdge(0);
+        item->SetKind(kind);
+        vqt::Ref<vqt::Feature>(item)->Unset(vqt::kGeometry.key);
+        EXPECT_EQ(RepOf(item), nullptr);
+    }
+}
+
 TEST_F(GeneratedView, AnnouncesWhatDependsOnItsPlacement)
 {
     const VQTBaseUnknown_var zigzag = AddEdge(0);
@@ -161,6 +174,26 @@ TEST_F(GeneratedView, PrintsWithoutGreyAndWithThePrintSourceOncePerElement)
     ASSERT_THAT(ChildrenOf(printable), SizeIs(3));
     EXPECT_EQ(ChildrenOf(printable)[1], ChildrenOf(printable)[2]);
     EXPECT_EQ(printable->GetGraphicAttributeSet(), VQTGraphicAttributeSet());
+}
+
+TEST_F(GeneratedView, IsPrintedInItsOwnColoursWhileTheDisplayIsGrey)
+{
+    VQTILineicGraphicProperties_var(AddEdge(0))->SetColor(vqt::kRed);
+    VQTISketch_var(view)->AddGeometry(vqt::Segment2D{{0, 1}, {1, 1}});
+    makeUp->SetPosition({100, 50});
+    SetOption("HLRFilter", 1);
+    const auto printed = [&] {
+        RecordingPainter paper;
+        VQTIPrintable_var(sheet)->CreatePrintableImage()->Paint(paper);
+        return paper.lines;
+    };
+
+    ASSERT_THAT(printed(), ElementsAre(RunsBetween(100, 50, 120, 50), RunsBetween(100, 51, 101, 51)));
+    EXPECT_EQ(printed()[0].pen.colour, vqt::kRed);
+    EXPECT_EQ(Painted(sheet).lines.at(0).pen.colour, (vqt::Rgb{185, 185, 185}));
+
+    VQTIGraphicProperties_var(result)->SetShowMode(vqt::ShowMode::Hidden);
+    EXPECT_THAT(printed(), SizeIs(1));
 }
 
 TEST_F(GeneratedView, GivesAPointTheLookOfItsSourceOnlyOnce)

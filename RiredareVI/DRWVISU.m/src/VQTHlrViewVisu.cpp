@@ -2,6 +2,7 @@
 #include "drafting/AreaFill.h"
 #include "drafting/HlrContent.h"
 #include "drafting/ModelToolboxes.h"
+#include "print/PrintableRep.h"
 #include "runtime/Log.h"
 #include "runtime/ScopeExit.h"
 #include "runtime/Settings.h"

@@ -68,18 +68,18 @@ VQTIDftGenParamAccess_var StyleOf(const VQTIDrwBreakViewCallout& callout)
     return access;
 }
 
-// A value that the platform holds wins over the callout's, and is written into the callout.
+// To the platform, a line type or a width of 0 is none.
 
-int SettleLineType(VQTIDrwBreakViewCallout& callout, int stored)
+std::optional<int> LineTypeIn(const Values& values)
 {
-    if (stored != 0) callout.SetLineType(stored == kStoredZigzag ? vqt::kZigzagLine : stored);
-    return callout.GetLineType();
+    const int lineType = values.GetLineType().value_or(0);
+    if (lineType == 0) return std::nullopt;
+    return lineType == kStoredZigzag ? vqt::kZigzagLine : lineType;
 }
 
-int SettleThickness(VQTIDrwBreakViewCallout& callout, int stored)
+std::optional<int> WidthIn(const Values& values)
 {
-    if (stored != 0) callout.SetThickness(stored);
-    return callout.GetThickness();
+    return values.GetWidth() == 0 ? std::nullopt : values.GetWidth();
 }
 
 } // namespace
@@ -117,12 +117,16 @@ class VQTDrwBreakCalloutExtIVisProperties final : public CalloutVisProperties {
         if (!callout || !(Covers(type, Type::LineType) || type == Type::Width || isShow))
             return VQTExtIVisProperties::GetPropertiesAtt(values, type, geometry, unset);
 
-        Values stored;
-        VQTExtIVisProperties::GetPropertiesAtt(stored, type, geometry, unset);
-        values.Take(stored, type);
-        if (Covers(type, Type::LineType))
-            values.SetLineType(SettleLineType(*callout, stored.GetLineType().value_or(0)));
-        if (Covers(type, Type::Width)) values.SetWidth(SettleThickness(*callout, stored.GetWidth().value_or(0)));
+        // What the platform holds is written into the callout. A standard value is not: displaying changes nothing.
+        Values read;
+        VQTExtIVisProperties::GetPropertiesAtt(read, type, geometry);
+        if (const std::optional<int> lineType = LineTypeIn(read)) callout->SetLineType(*lineType);
+        if (const std::optional<int> width = WidthIn(read)) callout->SetThickness(*width);
+
+        VQTExtIVisProperties::GetPropertiesAtt(read, type, geometry, unset);
+        values.Take(read, type);
+        if (Covers(type, Type::LineType)) values.SetLineType(LineTypeIn(read).value_or(callout->GetLineType()));
+        if (Covers(type, Type::Width)) values.SetWidth(WidthIn(read).value_or(callout->GetThickness()));
         return S_OK;
     }
 

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "model/SpecObject.h"
-#include "runtime/Forwarder.h"
 #include "runtime/UnknownList.h"
 #include "visualisation/CustomRep.h"
 
 VQT_HANDLE(VQTDrwItem);
 VQT_HANDLE(VQTIDftHRVStabilizer);
-VQT_HANDLE(VQTIDrwPrintable);
 VQT_HANDLE(VQTIHlrViewContent);
 
 /// What a view's result holds besides its draw items.
@@ -40,17 +38,6 @@ class VQTIDftHRVStabilizer : public virtual VQTBaseUnknown {
 
     virtual VQT2DCustomRep* GetRep() = 0;
 };
-
-/// An element that looks different on paper.
-class VQTIDrwPrintable : public virtual VQTBaseUnknown {
-    VQT_INTERFACE(VQTIDrwPrintable);
-
-    virtual VQTRep_var BuildPrintableRep() = 0;
-};
-
-VQT_BEGIN_FORWARDER(VQTIDrwPrintable)
-    VQT_FORWARD(VQTRep_var, BuildPrintableRep, (), ())
-VQT_END_FORWARDER
 
 /// One primitive of a stabiliser, as something that can be selected.
 class VQTDrwItem : public VQTBaseUnknown {

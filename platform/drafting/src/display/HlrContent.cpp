@@ -115,18 +115,32 @@ class ShowManager final : public FeatureExtension<VQTIDftGenSRMgr> {
 public:
     void Hide(const IUnknown* object) override
     {
-        if (!IsHidden(object)) Self().AppendLink(kHidden, object);
+        if (IsHidden(object)) return;
+        Self().AppendLink(kHidden, object);
+        InvalidateView(Self().GetParent());
     }
 
     void Show(const IUnknown* object) override
     {
         std::vector<Link> links = Self().GetRawLinks(kHidden);
         const auto leadsToObject = [object](const Link& link) { return object && object->IsEqual(link.Resolve()); };
-        if (std::erase_if(links, leadsToObject) > 0) Self().SetValue(kHidden.key, Links{std::move(links)});
+        if (std::erase_if(links, leadsToObject) == 0) return;
+        Self().SetValue(kHidden.key, Links{std::move(links)});
+        InvalidateView(Self().GetParent());
     }
 
-    bool IsHidden(const IUnknown* object) const override { return Self().GetLinks(kHidden).Contains(object); }
-    void Reset() override { Self().Unset(kHidden.key); }
+    bool IsHidden(const IUnknown* object) const override { return GetHiddenObjects().Contains(object); }
+    VQTListValVQTBaseUnknown_var GetHiddenObjects() const override
+    {
+        return Select<VQTBaseUnknown>(Self().GetLinks(kHidden));
+    }
+
+    void Reset() override
+    {
+        if (Self().GetRawLinks(kHidden).empty()) return;
+        Self().Unset(kHidden.key);
+        InvalidateView(Self().GetParent());
+    }
 
 private:
     static constexpr LinkAttribute kHidden{"HiddenObjects"};

@@ -6,6 +6,7 @@
 #include "drafting/GenerationBoxes.h"
 #include "drafting/ModelToolboxes.h"
 #include "drafting/Sheet.h"
+#include "drafting/ShowManager.h"
 #include "mechanical/Part.h"
 #include "model/ModelEvents.h"
 #include "model/SpecEvents.h"
@@ -48,11 +49,22 @@ std::optional<Curve2D> Project(const Arc3D& arc, const VQTMathPlane& plane)
     return Segment2D{low, high};
 }
 
-std::vector<ProjectedEdge> ProjectEdges(const List<VQTIShape3D_var>& shapes, const VQTMathPlane& plane)
+bool BelongsToAny(const VQTEdge* edge, const VQTListValVQTBaseUnknown_var& objects)
+{
+    for (const Feature* owner = As<Feature>(edge); owner; owner = owner->GetParent()) {
+        if (objects.Contains(owner)) return true;
+    }
+    return false;
+}
+
+std::vector<ProjectedEdge> ProjectEdges(const List<VQTIShape3D_var>& shapes, const VQTMathPlane& plane,
+                                        const VQTListValVQTBaseUnknown_var& hidden)
 {
     std::vector<ProjectedEdge> projected;
     for (int link = 1; link <= shapes.Size(); ++link) {
+        if (hidden.Contains(shapes[link])) continue;
         for (const auto& [edge, position, occurrence] : shapes[link]->GetPlacedEdges()) {
+            if (!hidden.IsEmpty() && BelongsToAny(edge, hidden)) continue;
             if (auto geometry = std::visit([&](const auto& curve) { return Project(curve, plane); },
                                            Transformed(edge->GetCurve(), position))) {
                 projected.push_back({{link, occurrence, Ref<Feature>(edge)->GetId()}, *std::move(geometry)});
@@ -178,8 +190,9 @@ public:
         }
 
         RaiseEvent(ModelEventPublisher(), kBeforeViewGeneration, nullptr, result.Identity());
+        const VQTListValVQTBaseUnknown_var hidden = VQTIDftGenSRMgr_var(result)->GetHiddenObjects();
         StoreProjection(*Ref<Feature>(result),
-                        Broken(ProjectEdges(*shapes, Self().Get(kPlane)), Self().GetChild(kBreak)));
+                        Broken(ProjectEdges(*shapes, Self().Get(kPlane), hidden), Self().GetChild(kBreak)));
         RecordParentProfile(*VQTIGenerSpec_var(this));
         result->SetError(std::nullopt);
         Self().Set(kGeneratedRevisions, RevisionsOf(*shapes));

@@ -25,7 +25,7 @@ public:
         return image;
     }
 
-    /// The images hold the sheet's own rep, so there is nothing to let go of.
+    /// Each image owns the reps that were built for it, so there is nothing to let go of.
     HRESULT EndPrinting() override { return S_OK; }
 
     std::optional<double> GetStrokeFontPrintRatio() const override

@@ -47,10 +47,10 @@ private:
     VQTBaseUnknown_WR source_;
 };
 
-/// The image of a rep tree.
+/// The image of a rep tree, as it is to look on paper: see `VQTIDrwPrintable`.
 class VQTPrint2DRepImage final : public VQTPrintImage {
 public:
-    explicit VQTPrint2DRepImage(VQTRep_var rep) : rep_(std::move(rep)) {}
+    explicit VQTPrint2DRepImage(const VQTRep_var& rep);
 
     void Paint(vqt::Painter& painter) const override;
 

@@ -42,10 +42,6 @@ class VQTPathElement final : public VQTBaseUnknown {
         return nullptr;
     }
 
-    /// A walk towards the root, whose first step yields the leaf itself and whose last yields null.
-    void InitToLeafElement() { cursor_ = GetSize(); }
-    VQTBaseUnknown* NextFatherElement() { return cursor_ >= 1 ? elements_[cursor_--].Get() : nullptr; }
-
     /// How the user is pointing while a pick is decoded into this path. A trap selects all that it decodes.
     enum class InteractiveContext { Click = 0, Trap = 3 };
     InteractiveContext GetInteractiveContext() const { return context_; }
@@ -55,6 +51,5 @@ class VQTPathElement final : public VQTBaseUnknown {
 
 private:
     VQTListValVQTBaseUnknown_var elements_;
-    int cursor_ = 0;
     InteractiveContext context_ = InteractiveContext::Click;
 };
