@@ -1,0 +1,133 @@
+#include "PopulatedDrawing.h"
+#include "exchange/LiteScene.h"
+#include "runtime/ScopeExit.h"
+
+#include <clocale>
+#include <locale>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kExtensions[] = {"svg", "pdf", "ps", "gl2", "cgm", "tif", "jpg", "catalog"};
+
+class SafeExport : public PopulatedDrawing {
+protected:
+    /// Into a new folder, which is returned. A small sheet keeps the raster formats quick.
+    fs::path ExportEveryFormat(const std::string& folderName)
+    {
+        const fs::path folder = TemporaryPath(folderName);
+        fs::create_directories(folder);
+        for (const VQTIDftSheetFormat_var& format : vqt::Select<VQTIDftSheetFormat>(drawing->GetSheetList())) {
+            format->SetFormat({"Small", {297.5, 120.25}, SheetOrientation::Landscape});
+        }
+        EXPECT_EQ(session.SaveAs(*document, folder / "D.VQTDrawing"), S_OK);
+        for (const char* extension : kExtensions) Export((folder / "D").replace_extension(extension));
+        const VQTIExportTypeManager_var liteScene = vqt::Make<VQTObject>("VQTDrawing_litescene");
+        EXPECT_EQ(liteScene->ExportData(document.Get(), (folder / "D.xml").string()), S_OK);
+        for (const VQTError& error : session.TakeErrors()) ADD_FAILURE() << error.GetNLSMessage();
+        return folder;
+    }
+
+    std::set<fs::path> Files()
+    {
+        std::set<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(TemporaryPath())) {
+            if (!entry.is_directory()) files.insert(entry.path());
+        }
+        return files;
+    }
+
+    void Run(const fs::path& folder, const std::string& command)
+    {
+        const std::string line = "cd '" + folder.string() + "' && (" + command + ") >/dev/null";
+        EXPECT_EQ(std::system(line.c_str()), 0) << command;
+    }
+
+    /// Without the lines that differ from one export to the next.
+    static std::string LastingContents(const fs::path& file)
+    {
+        std::istringstream stream(Contents(file));
+        std::string contents;
+        for (std::string line; std::getline(stream, line);) {
+            const bool numbered = line.starts_with("<document ") || line.starts_with("<g id=");
+            if (!numbered && line.find("CreationDate") == std::string::npos) contents += line;
+        }
+        return contents;
+    }
+};
+
+TEST_F(SafeExport, NamesCannotLeaveTheFolderOrBreakAFile)
+{
+    const std::vector<std::string> names{
+        "/../../up",           "..\\..\\up",          "..",
+        "\"'`$(touch up)`",    "]]></svg><!--&amp;",  ") show (\\",
+        "a\n%%EOF\r\t\x03PG;\x1b\x7f", "Größe ⌀ 図面 😀", "%s%n%999999d",
+    };
+    std::string all;
+    for (const std::string& name : names) {
+        const VQTISheet_var added = AddSheet();
+        VQTIAlias_var(added)->SetAlias(name);
+        VQTIAlias_var(AddGeneratedView())->SetAlias(name);
+        VQTIAlias_var(AddDetail(VQTISheet_var(drawing->GetSheetList()[2])))->SetAlias(name);
+        all += name;
+    }
+    VQTIAlias_var(sheet)->SetAlias(all);
+    Write(sheet->GetMainView(), all);
+
+    const std::set<fs::path> before = Files();
+    const fs::path folder = ExportEveryFormat("far/down/target");
+    std::size_t sheetFiles = 0;
+    for (const fs::path& file : Files()) {
+        EXPECT_TRUE(before.contains(file) || file.parent_path() == folder) << file;
+        sheetFiles += file.extension() == ".pdf";
+    }
+    EXPECT_EQ(sheetFiles, names.size() + 2);
+
+    Run(folder, R"(for file in ./*.pdf; do qpdf --check "$file" || exit; done)");
+    Run(folder, "rsvg-convert D.svg");
+    Run(folder, "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage D.ps");
+    Run(folder, "hp2xx -q -m eps -f - D.gl2");
+    Run(folder, "tiffinfo -D D.tif");
+    EXPECT_THAT(Contents(folder / "D.gl2"), testing::Not(testing::HasSubstr("\x03PG;\x1b")));
+
+    const VQTLightXmlElement product = VQTLightXmlParser::Parse(Contents(folder / "D.xml")).value().children.at(0);
+    const std::string& data = product.children.back().children.at(0).children.at(0).value;
+    const std::string tree = VQTBinaryXmlCodec::Decode(data, "http://example.org/xsd/LITESCENE/Drawing").value();
+    EXPECT_EQ(VQTLightXmlParser::Parse(tree).value().children.size(), names.size() + 1);
+
+    VQTDocument_var catalogue;
+    EXPECT_TRUE(SUCCEEDED(session.Open(folder / "D.catalog", catalogue)));
+    CloseDrawings();
+    ASSERT_TRUE(Open(folder / "D.VQTDrawing"));
+    EXPECT_EQ(AliasOf(sheet), all);
+}
+
+TEST_F(SafeExport, ADecimalCommaChangesNoFile)
+{
+    VQTIView_var(sheet->GetViewList()[3])->GetMakeUp()->SetScale(0.75);
+    const fs::path plain = ExportEveryFormat("plain");
+    CloseDrawings();
+
+    Run(TemporaryPath(), "localedef -i de_DE -f ISO-8859-1 ./comma");
+    SetVariable("LOCPATH", TemporaryPath());
+    const vqt::ScopeExit restore([] { std::locale::global(std::locale::classic()); });
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    std::locale::global(std::locale(std::locale::classic(), new Comma));
+    ASSERT_TRUE(std::setlocale(LC_ALL, "comma"));
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+
+    ASSERT_TRUE(Open(plain / "D.VQTDrawing"));
+    const fs::path comma = ExportEveryFormat("exported");
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+    for (const fs::path& file : std::vector<fs::path>(fs::directory_iterator(plain), {})) {
+        EXPECT_TRUE(LastingContents(file) == LastingContents(comma / file.filename())) << file.filename();
+    }
+}
+
+} // namespace
