@@ -9,14 +9,16 @@ namespace {
 
 using Node = pugi::xml_node;
 
-constexpr const char* kIntegers[] = {"0", "1", "2", "3", "5", "9", "13", "-1", "-7", "255", "100000", "2147483647", "-2147483648"};
-constexpr const char* kReals[] = {"0",    "0",     "-1",    "1",     "5e-324", "1e-300", "1e-12",   "1e-5",     "1e5",
-                                  "1e9",  "-1e12", "1e19",  "1e150", "1e300",  "-1e300", "1.7e308", "-1.7e308", "nan"};
-constexpr const char* kTexts[] = {"", " ", "../../x", "/", "%s%n/P1", "\n\n", "\x01<&\">", "\xff\xc3", "ISO", "Sheet.1"};
+constexpr const char* kIntegers[] = {"0",  "1",  "2",   "3",      "5",          "9",          "13",
+                                     "-1", "-7", "255", "100000", "2147483647", "-2147483648"};
+constexpr const char* kReals[] = {"0",   "0",     "-1",   "1",     "5e-324", "1e-300", "1e-12",   "1e-5",     "1e5",
+                                  "1e9", "-1e12", "1e19", "1e150", "1e300",  "-1e300", "1.7e308", "-1.7e308", "nan"};
+constexpr const char* kTexts[] = {"",     " ",         "../../x",  "/",   "%s%n/P1",
+                                  "\n\n", "\x01<&\">", "\xff\xc3", "ISO", "Sheet.1"};
 constexpr const char* kKinds[] = {"integer", "integers", "real", "reals", "text", "texts", "links", "children"};
 /// Declared types that the drawing itself has no feature of.
-constexpr const char* kOtherTypes[] = {"Feature", "ViewPLQ", "DrwCallout", "DrwDetail", "DrwBalloon", "DrwTable",
-                                       "DrwAxisLine", "DrwDressUp", "VQTEarlyGenShape"};
+constexpr const char* kOtherTypes[] = {"Feature",  "ViewPLQ",     "DrwCallout", "DrwDetail",       "DrwBalloon",
+                                       "DrwTable", "DrwAxisLine", "DrwDressUp", "VQTEarlyGenShape"};
 
 std::vector<std::string> Words(const std::string& text)
 {
@@ -47,7 +49,8 @@ public:
         (this->*chance_.Among({&Vandal::ChangeReals, &Vandal::ChangeReals, &Vandal::ChangeReals, &Vandal::ChangeInteger,
                                &Vandal::ChangeText, &Vandal::ChangeLength, &Vandal::ChangeKind, &Vandal::ChangeType,
                                &Vandal::ChangeType, &Vandal::Relink, &Vandal::Relink, &Vandal::MoveChild,
-                               &Vandal::MoveChild, &Vandal::DropAttribute, &Vandal::DropAttribute, &Vandal::ChangeContainer}))();
+                               &Vandal::MoveChild, &Vandal::DropAttribute, &Vandal::DropAttribute,
+                               &Vandal::ChangeContainer}))();
     }
 
 private:
@@ -55,7 +58,8 @@ private:
     Node Any(const char* xpath)
     {
         std::map<std::string, std::vector<Node>> byName;
-        for (const pugi::xpath_node& found : xml_.select_nodes(xpath)) byName[NameOf(found.node())].push_back(found.node());
+        for (const pugi::xpath_node& found : xml_.select_nodes(xpath))
+            byName[NameOf(found.node())].push_back(found.node());
         const Node node = chance_.Among(chance_.Among(std::views::values(byName)));
         Trace("  " + NameOf(node) + ' ' + node.attribute("id").value() + node.parent().attribute("id").value());
         return node;
@@ -119,7 +123,8 @@ private:
     void ChangeType()
     {
         const Node node = Any("//feature");
-        node.attribute("type") = Traced(chance_.OneIn(6) ? chance_.Among(kOtherTypes) : Any("//feature").attribute("type").value());
+        node.attribute("type") =
+            Traced(chance_.OneIn(6) ? chance_.Among(kOtherTypes) : Any("//feature").attribute("type").value());
     }
 
     /// To any feature, or to one of the right type, which is what makes cycles.

@@ -42,7 +42,8 @@ private:
         if (chance.OneIn(4)) Export(TemporaryPath("Exported").replace_extension(chance.Among({"cgm", "gl2", "pdf"})));
 
         const vqt::Ref<VQTUpdateProcess> update =
-            vqt::Make<VQTUpdateProcess>(VQTListValVQTISpecObject_var{drawing}, VQTIDrwUpdateProcess::kForceMode, false, VQTIDrwUpdateProcess::kDefaultProcessName);
+            vqt::Make<VQTUpdateProcess>(VQTListValVQTISpecObject_var{drawing}, VQTIDrwUpdateProcess::kForceMode, false,
+                                        VQTIDrwUpdateProcess::kDefaultProcessName);
         update->StartUpdateProcess();
         Display(drawing->GetCurrentSheet());
 

@@ -62,10 +62,9 @@ void PopulatedDrawing::AddGeneratedViews()
     vqt::CreateSectionCallout(front, section, {{-8, 10}, {50, 10}, {50, 30}, {108, 30}}, "A");
     vqt::CreateProjectionCallout(front, top, {{20, 50}, {80, 50}}, "B");
     vqt::CreateDetailCallout(front, AddDrawnView(nullptr, Detail), {Arc2D{{0, 0}, 10}}, "C");
-    vqt::CreateDetailCallout(top, AddDrawnView(nullptr, Detail),
-                             {Segment2D{{0, -5}, {9, -5}}, Arc2D{{9, 0}, 5, -VQTPI / 2, VQTPI / 2},
-                              Segment2D{{9, 5}, {0, -5}}},
-                             "D");
+    vqt::CreateDetailCallout(
+        top, AddDrawnView(nullptr, Detail),
+        {Segment2D{{0, -5}, {9, -5}}, Arc2D{{9, 0}, 5, -VQTPI / 2, VQTPI / 2}, Segment2D{{9, 5}, {0, -5}}}, "D");
     vqt::CreateBreakCallout(top, {1, 0}, {{{30, 0}, {30, 60}}, 0}, {{{70, 0}, {70, 60}}, -35});
     vqt::AddBreakout(front)->GetProfileSketch()->AddGeometry(Arc2D{{80, 20}, 9});
     vqt::AddClipping(section)->GetProfileSketch()->AddGeometry(Arc2D{{50, 20}, 45});

@@ -10,20 +10,45 @@
 
 namespace {
 
-constexpr const char* kSwitchSettings[] = {
-    "HLRFilter",       "CstVisu",       "CstVisuHori",           "DimDesignMode",
-    "DimNotUpToDate",  "DimFake",       "NotPerpendicularCallout", "TreeParameters",
-    "ViewReferential", "ViewRefZoom",   "Drw_settings_DiagElts", "GraduatedColor",
-    "GenDim",          "DrwPreventGVS", "DrwPreventGVSUsage",    "DrwGenerationModeVal",
-    "DrwLockUserDefaults", "PreventViewGeomUpgrade", "VQTDrwAFAskForDelSupport"};
+constexpr const char* kSwitchSettings[] = {"HLRFilter",
+                                           "CstVisu",
+                                           "CstVisuHori",
+                                           "DimDesignMode",
+                                           "DimNotUpToDate",
+                                           "DimFake",
+                                           "NotPerpendicularCallout",
+                                           "TreeParameters",
+                                           "ViewReferential",
+                                           "ViewRefZoom",
+                                           "Drw_settings_DiagElts",
+                                           "GraduatedColor",
+                                           "GenDim",
+                                           "DrwPreventGVS",
+                                           "DrwPreventGVSUsage",
+                                           "DrwGenerationModeVal",
+                                           "DrwLockUserDefaults",
+                                           "PreventViewGeomUpgrade",
+                                           "VQTDrwAFAskForDelSupport"};
 constexpr const char* kSizeSettings[] = {"CstRefSize", "ViewAxisSize"};
 
 /// What most commands and pages are for.
-constexpr const char* kFavouriteTypes[] = {"View", "View", "View", "View", "Sheet", "GenLine", "DrwDitto", "DrwDetailDefinition",
-    "DrwSectionCallout", "DrwProjectionCallout", "DrwDetailCallout", "DrwBreakCallout", "2DLine"};
+constexpr const char* kFavouriteTypes[] = {"View",
+                                           "View",
+                                           "View",
+                                           "View",
+                                           "Sheet",
+                                           "GenLine",
+                                           "DrwDitto",
+                                           "DrwDetailDefinition",
+                                           "DrwSectionCallout",
+                                           "DrwProjectionCallout",
+                                           "DrwDetailCallout",
+                                           "DrwBreakCallout",
+                                           "2DLine"};
 /// The commands that other modules have the headers of.
-constexpr const char* kCommandsWithoutHeader[] = {"VQTDrwCalloutEndEdition", "VQTDrwCalloutEndEdition", "VQTDuiDuplicateCmd",
-    "VQTDrwResetGenProperties", "VQTDrwCreateDrwCmd"};
+constexpr const char* kCommandsWithoutHeader[] = {"VQTDrwCalloutEndEdition", "VQTDrwCalloutEndEdition",
+                                                  "VQTDuiDuplicateCmd", "VQTDrwResetGenProperties",
+                                                  "VQTDrwCreateDrwCmd"};
 
 void CollectStarters(const VQTCmdContainer& menu, std::vector<VQTCmdStarter_var>& starters)
 {
@@ -77,7 +102,8 @@ protected:
         int total = 0;
         for (const Action& action : kActions) total += action.weight;
         int drawn = chance_.Below(static_cast<std::size_t>(total));
-        const Action& action = *std::ranges::find_if(kActions, [&](const Action& a) { return (drawn -= a.weight) < 0; });
+        const Action& action =
+            *std::ranges::find_if(kActions, [&](const Action& a) { return (drawn -= a.weight) < 0; });
         Trace(action.name);
         (this->*action.perform)();
     }
@@ -92,7 +118,8 @@ protected:
     void SaveCloseAndReopen()
     {
         // The main view stands in for a current view that was deleted. Opening only writes that down.
-        for (VQTISheet* each : vqt::Select<VQTISheet>(drawing->GetSheetList())) each->SetCurrentView(each->GetCurrentView());
+        for (VQTISheet* each : vqt::Select<VQTISheet>(drawing->GetSheetList()))
+            each->SetCurrentView(each->GetCurrentView());
 
         const std::filesystem::path file = TemporaryPath("Saved.VQTDrawing");
         ASSERT_EQ(session.SaveAs(*document, file), S_OK) << session.TakeErrors().at(0).GetNLSMessage();
@@ -114,7 +141,8 @@ private:
     {
         std::map<std::string_view, std::vector<vqt::Ref<vqt::Feature>>> byType;
         for (const auto& feature : Features()) byType[feature->IsA()].push_back(feature);
-        const std::string_view type = chance_.OneIn(2) ? chance_.Among(kFavouriteTypes) : chance_.Among(std::views::keys(byType));
+        const std::string_view type =
+            chance_.OneIn(2) ? chance_.Among(kFavouriteTypes) : chance_.Among(std::views::keys(byType));
         const vqt::Ref<vqt::Feature> feature = chance_.Among(byType[type]);
         if (feature) Trace("  " + std::string(type) + ' ' + std::to_string(feature->GetId()));
         return feature;
@@ -202,7 +230,8 @@ private:
 
     void ExportAnyFormat()
     {
-        Export(TemporaryPath("Exported").replace_extension(chance_.Among({"svg", "pdf", "ps", "cgm", "gl2", "catalog"})));
+        Export(
+            TemporaryPath("Exported").replace_extension(chance_.Among({"svg", "pdf", "ps", "cgm", "gl2", "catalog"})));
     }
 
     /// Deleting wears the drawing down.
@@ -215,6 +244,25 @@ private:
     Chance chance_{seed};
     const std::filesystem::path original_ = TemporaryPath("Original.VQTDrawing");
 };
+
+TEST_F(PopulatedDrawing, NeitherTheStandardNorAViewsParameterCanBeDeleted)
+{
+    for (const auto& feature : Features()) {
+        if (!feature->IsAKindOf("DrwStandard") && !feature->IsAKindOf("CkeParameter")) continue;
+        Select({feature});
+        Start("Delete");
+        vqt::Idle();
+        EXPECT_FALSE(feature->IsNull()) << feature->IsA();
+    }
+}
+
+TEST_F(PopulatedDrawing, ThePageSetupClosesWithItsDrawing)
+{
+    Start("DrwPageSetup");
+    ASSERT_EQ(OpenDialogs().size(), 1U);
+    CloseDrawings();
+    EXPECT_THAT(OpenDialogs(), testing::IsEmpty());
+}
 
 TEST_F(RandomUser, NeverBreaksTheApplicationOrTheDrawing)
 {

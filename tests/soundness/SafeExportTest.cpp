@@ -45,14 +45,14 @@ protected:
         EXPECT_EQ(std::system(line.c_str()), 0) << command;
     }
 
-    /// Without the lines that differ from one export to the next.
+    /// Without what differs from one export to the next: dates, and the numbers of documents and of surfaces.
     static std::string LastingContents(const fs::path& file)
     {
-        std::istringstream stream(Contents(file));
-        std::string contents;
-        for (std::string line; std::getline(stream, line);) {
-            const bool numbered = line.starts_with("<document ") || line.starts_with("<g id=");
-            if (!numbered && line.find("CreationDate") == std::string::npos) contents += line;
+        std::string contents = Contents(file);
+        for (const std::string_view mark : {"CreationDate", "<document ", "surface"}) {
+            for (std::size_t at = contents.find(mark); at != std::string::npos; at = contents.find(mark, at)) {
+                contents.erase(at, contents.find_first_of(">&\n", at) - at);
+            }
         }
         return contents;
     }
@@ -61,9 +61,15 @@ protected:
 TEST_F(SafeExport, NamesCannotLeaveTheFolderOrBreakAFile)
 {
     const std::vector<std::string> names{
-        "/../../up",           "..\\..\\up",          "..",
-        "\"'`$(touch up)`",    "]]></svg><!--&amp;",  ") show (\\",
-        "a\n%%EOF\r\t\x03PG;\x1b\x7f", "Größe ⌀ 図面 😀", "%s%n%999999d",
+        "/../../up",
+        "..\\..\\up",
+        "..",
+        "\"'`$(touch up)`",
+        "]]></svg><!--&amp;",
+        ") show (\\",
+        "a\n%%EOF\r\t\x03PG;\x1b\x7f",
+        "Größe ⌀ 図面 😀",
+        "%s%n%999999d",
     };
     std::string all;
     for (const std::string& name : names) {

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr const char* kTexts[] = {"",       "0",     "1",      "2",    "-3",  "0.25",   "45",    "1:2", "3/0", "1000",
-                                  "1e-300", "1e300", "1e-5",   "nan",  "inf", "12,5mm", "Front", " ",   "a\nb",
-                                  "../x",   "<&\">", "Größe ⌀", "%s%n", "/P1"};
+constexpr const char* kTexts[] = {"",      "0",    "1",      "2",     "-3",    "0.25",    "45",   "1:2",
+                                  "3/0",   "1000", "1e-300", "1e300", "1e-5",  "nan",     "inf",  "12,5mm",
+                                  "Front", " ",    "a\nb",   "../x",  "<&\">", "Größe ⌀", "%s%n", "/P1"};
 constexpr double kValues[] = {0, 1e-300, 1e-5, 0.002, 0.1, 1, 3, -1, 100, 1e9, 1e300};
 
 using Use = std::function<void(Chance&)>;

@@ -2,10 +2,23 @@
 
 #include "frame/CommandAccess.h"
 #include "frame/Dialogs.h"
+#include "frame/Editor.h"
+#include "frame/Window.h"
 #include "runtime/SessionLocal.h"
 
 VQT_DEFINE_PLATFORM_CLASS(VQTApplicationFrame, VQTBaseUnknown);
 VQT_DEFINE_PLATFORM_CLASS(VQTFrmDialog, VQTDlgDialog);
+
+VQTFrmDialog::VQTFrmDialog(VQTDialog* parent, VQTString name, VQTDlgStyle style)
+    : VQTDlgDialog(parent, std::move(name), style)
+{
+    const vqt::Weak<VQTFrmEditor> editor = VQTFrmEditor::GetCurrentEditor();
+    if (!editor) return;
+    vqt::AddCallback(this, VQTFrmLayout::GetCurrentLayout(), VQTFrmEditor::EDITOR_CLOSE_ENDED(),
+                     [this, editor](const vqt::Event& closing) {
+                         if (closing.sender == editor.Get() && !IsDestructionRequested()) CloseWithDocument();
+                     });
+}
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "frame/Editor.h"
 #include "model/Container.h"
 #include "model/Document.h"
+#include "model/Knowledge.h"
 #include "runtime/SessionLocal.h"
 
 #include <unordered_set>
@@ -26,6 +27,12 @@ bool IsRemoved(const IUnknown* object)
 {
     const vqt::Feature* const feature = vqt::As<vqt::Feature>(object);
     return feature && feature->IsNull();
+}
+
+/// The document cannot do without what stands at its top, such as its standard, nor a feature without its parameters.
+bool IsDispensable(const vqt::Feature* feature)
+{
+    return feature->GetParent() && !vqt::Answers<VQTICkeParm>(feature) && vqt::Answers<LifeCycleObject>(feature);
 }
 
 } // namespace
@@ -74,7 +81,7 @@ bool VQTCCP_Actor::ReadCSO()
 
 bool VQTCCP_Actor::CanCut()
 {
-    return std::ranges::all_of(features_, [](const auto& feature) { return vqt::Answers<LifeCycleObject>(feature); });
+    return std::ranges::all_of(features_, IsDispensable);
 }
 
 bool VQTCCP_Actor::CanCopy()

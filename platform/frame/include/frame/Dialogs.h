@@ -7,7 +7,8 @@ class VQTFrmDialog : public VQTDlgDialog {
     VQT_DECLARE_CLASS(VQTFrmDialog);
     VQT_RESOURCE_FILE("VQTFrmDialog", VQTDlgDialog);
 
-    using VQTDlgDialog::VQTDlgDialog;
+    /// The dialog gets the MDI close notification when the editor that is current now is closed.
+    VQTFrmDialog(VQTDialog* parent, VQTString name, VQTDlgStyle style = 0);
 };
 
 namespace vqt {
