@@ -218,6 +218,11 @@ TEST_F(CalloutPage, TheTwoTextsAreStyledAsOneAndReportWhenTheyDiffer)
     EXPECT_EQ(both->GetBold(bold), 0x00040202);
     EXPECT_TRUE(bold);
 
+    unsigned packed = 0;
+    both->SetFontColor(0x102030FF);
+    VQTIDrwTextProperties_var(section->GetSecondText())->GetFontColor(packed);
+    EXPECT_EQ(packed, 0x102030FF);
+
     LifeCycleObject_var(section->GetFirstText())->Remove();
     vqt::TextColor colour{1, 1, 1, 1};
     EXPECT_EQ(both->GetFontRGBA(colour), S_TEXTS_DIFFER);

@@ -308,6 +308,24 @@ TEST_F(StylePage, DifferingStylesSurviveAnUntouchedOk)
     EXPECT_EQ(Style(b)->GetStyleName(), "Machining.xml");
 }
 
+TEST_F(StylePage, AViewOfAnAnnotationViewKeepsItsOwnStyleToo)
+{
+    VQTIOwner_var(b)->SetOwnerName(VQTUnicodeString(VQTIOwner::kAnnotationViewOwner));
+    Style(b)->SetStyleName("Machining.xml");
+    Open({a, b});
+    dialog->PressOk();
+    EXPECT_EQ(Style(a)->GetStyleName(), "DefaultGenerativeStyle.xml");
+}
+
+TEST_F(StylePage, AViewThatLosesItsStyleIsOutOfDateWhereverItIsInTheSelection)
+{
+    Open({a, b});
+    Press("buttonRemoveStyle");
+    Apply();
+    EXPECT_TRUE(IsOutOfDate(a));
+    EXPECT_FALSE(IsOutOfDate(b));
+}
+
 TEST_F(StylePage, TheLockHoldsBackARemovalUntilItIsLifted)
 {
     Open({a});

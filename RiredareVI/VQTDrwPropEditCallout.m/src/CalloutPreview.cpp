@@ -4,6 +4,7 @@
 #include "drafting/CalloutKinds.h"
 #include "drafting/ModelToolboxes.h"
 #include "model/Container.h"
+#include "model/Undo.h"
 #include "visualisation/Toolboxes.h"
 #include "visualisation/Viewpoint.h"
 
@@ -28,6 +29,7 @@ VQTISpecObject_var CopyOf(const VQTISpecObject_var& callout)
 
 VQTBaseUnknown_var CalloutPreview::ShowCopyOf(const VQTBaseUnknown_var& callout, VQTViewpoint& viewpoint)
 {
+    const vqt::UnrecordedChanges scratch(callout);
     const VQTISpecObject_var copy = CopyOf(callout);
     if (!copy) return nullptr;
     copies_.Append(copy);
@@ -39,6 +41,7 @@ VQTBaseUnknown_var CalloutPreview::ShowCopyOf(const VQTBaseUnknown_var& callout,
 void CalloutPreview::Clear()
 {
     for (const VQTBaseUnknown_var& copy : std::exchange(copies_, {})) {
+        const vqt::UnrecordedChanges scratch(copy);
         if (viewpoint_) VQTVisManager::GetVisManager()->DetachFrom(VQTPathElement(copy), *viewpoint_.Get());
         VQTDftModelToolbox::DeleteSpec(copy);
     }

@@ -4,7 +4,8 @@
 
 class VQTViewpoint;
 
-/// Copies of callouts, shown in a viewpoint. They are real features beside their originals until they are cleared.
+/// Copies of callouts, shown in a viewpoint. They are real features beside their originals until they are cleared,
+/// and are kept out of the undo log: whoever changes one does so under `vqt::UnrecordedChanges`.
 class CalloutPreview {
 public:
     CalloutPreview() = default;

@@ -2,6 +2,7 @@
 
 #include "drafting/CalloutKinds.h"
 
+#include <cstdint>
 #include <optional>
 
 /// The look of an arrow, as the property page and the format painter pass it on. Millimetres and degrees.
@@ -84,7 +85,7 @@ struct CalloutValues {
     void Apply(VQTIDrwDetailCallout& callout) const;
 
     /// The same for a copy in the preview.
-    void Preview(VQTIDrwProfileCallout& copy) const { Write(copy, styleWord & 0xFFFF); }
+    void Preview(VQTIDrwProfileCallout& copy) const { Write(copy, static_cast<std::uint16_t>(styleWord)); }
     void Preview(VQTIDrwDetailCallout& copy) const;
 
 private:

@@ -1,16 +1,20 @@
 #include "VQTDrwFrameCallout.h"
 
 #include "model/Knowledge.h"
+#include "model/Undo.h"
 #include "visualisation/Viewer.h"
 
 using vqt::ArrowSymbol;
+using vqt::kMillimetresPerMetre;
 using vqt::ProfileStyle;
 using vqt::Sensitivity;
 
 namespace {
 
-constexpr double kMillimetresPerMetre = 1000.0;
-constexpr double kMetresPerMillimetre = 0.001;
+constexpr double kMetresPerMillimetre = 1 / kMillimetresPerMetre;
+/// The bits of a style word that outlast the choice of a preset.
+constexpr int kKeptByPresets = 0xFFF0;
+constexpr vqt::Rgb kPreviewBackground{150, 250, 150};
 
 /// In the order of the icon box.
 constexpr std::array kArrowSymbols{ArrowSymbol::Filled, ArrowSymbol::Blanked, ArrowSymbol::Closed, ArrowSymbol::Open};
@@ -112,7 +116,7 @@ void VQTDrwFrameCallout::OnSectionStyle(const SectionPreset& preset)
     }
     Enable({cornerThickness_->GetCombo()});
     values_.cornerThickness.value = preset.cornerThickness;
-    values_.styleWord = (values_.styleWord & 0xFFF0) + preset.layout;
+    values_.styleWord = (values_.styleWord & kKeptByPresets) + preset.layout;
     values_.styleChosen = true;
     UpdateControls();
     RefreshPreview();
@@ -222,7 +226,7 @@ void VQTDrwFrameCallout::LoadCallouts(const VQTListValVQTBaseUnknown_var& callou
     sectionPart_->SetSensitivity(vqt::EnabledIf(hasProfiles));
     detailPart_->SetSensitivity(vqt::EnabledIf(hasDetails));
     if (use.IsLeadersOnly()) arrowPart_->SetSensitivity(Sensitivity::Disabled);
-    viewer_->SetBackgroundColor({150, 250, 150});
+    viewer_->SetBackgroundColor(kPreviewBackground);
     scaleLink_->SetState(vqt::CheckedIf((values_.styleWord & ProfileStyle::kScaleMask) != 0));
 }
 
@@ -239,6 +243,7 @@ void VQTDrwFrameCallout::RefreshPreview()
     ArrowUse use;
     bool hasProfiles = false;
     for (const VQTBaseUnknown_var& copy : preview_.GetCopies()) {
+        const vqt::UnrecordedChanges scratch(copy);
         if (const VQTIDrwProfileCallout_var profile = copy) {
             values_.Preview(*profile);
             hasProfiles = use.arrowed = true;

@@ -62,6 +62,18 @@ HRESULT Write(const IUnknown* text, const vqt::Attribute<T>& attribute, const T&
     return feature ? S_OK : E_UNEXPECTED;
 }
 
+constexpr vqt::Attribute<unsigned> kFontColor{"TextFontColor", 0xFF};
+
+unsigned Pack(const vqt::TextColor& color)
+{
+    return color.red << 24 | color.green << 16 | color.blue << 8 | color.alpha;
+}
+
+vqt::TextColor Unpack(unsigned packed)
+{
+    return {packed >> 24, packed >> 16 & 0xFF, packed >> 8 & 0xFF, packed & 0xFF};
+}
+
 const vqt::ExtensionOf<VQTDrwExtITextProperties> kTextProperties{vqt::kAnnotationType};
 
 } // namespace
@@ -84,6 +96,7 @@ HRESULT VQTDrwExtITextProperties::SetValue(const VQTIDrwTextProperties_var& sour
 #define VQT_COPY(Type, Name, initial)                                                                                  \
     if (Type value{}; SUCCEEDED(source->Get##Name(value))) Set##Name(value);
     VQT_STORED_TEXT_PROPERTIES(VQT_COPY)
+    if (vqt::TextColor color; SUCCEEDED(source->GetFontRGBA(color))) SetFontRGBA(color);
     return refresh ? Refresh(0) : S_OK;
 }
 
@@ -105,15 +118,29 @@ HRESULT VQTDrwExtITextProperties::Refresh(const int& update)
 HRESULT VQTDrwExtITextProperties::GetFontRGBA(vqt::TextColor& color) const
 {
     unsigned packed = 0;
-    const HRESULT result = GetFontColor(packed);
-    color = {packed >> 24, packed >> 16 & 0xFF, packed >> 8 & 0xFF, packed & 0xFF};
+    const HRESULT result = Read(this, kFontColor, packed);
+    color = Unpack(packed);
     return result;
 }
 
 HRESULT VQTDrwExtITextProperties::SetFontRGBA(const vqt::TextColor& color)
 {
     if (std::max({color.red, color.green, color.blue, color.alpha}) > 0xFF) return E_INVALIDARG;
-    return SetFontColor(color.red << 24 | color.green << 16 | color.blue << 8 | color.alpha);
+    return Write(this, kFontColor, Pack(color));
+}
+
+// These two store nothing themselves, so that a class which keeps its colour elsewhere replaces only the pair above.
+HRESULT VQTDrwExtITextProperties::GetFontColor(unsigned& packed) const
+{
+    vqt::TextColor color;
+    const HRESULT result = GetFontRGBA(color);
+    packed = Pack(color);
+    return result;
+}
+
+HRESULT VQTDrwExtITextProperties::SetFontColor(const unsigned& packed)
+{
+    return SetFontRGBA(Unpack(packed));
 }
 
 HRESULT VQTDrwExtITextProperties::IsWrapped(bool& wrapped) const

@@ -23,7 +23,7 @@ struct DisplayUnit {
 DisplayUnit DisplayUnitOf(ControlUnit unit)
 {
     switch (unit) {
-    case ControlUnit::Length: return {"mm", 1000.0};
+    case ControlUnit::Length: return {"mm", vqt::kMillimetresPerMetre};
     case ControlUnit::Angle: return {"deg", 180.0 / std::numbers::pi};
     case ControlUnit::None: break;
     }

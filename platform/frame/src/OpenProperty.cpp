@@ -51,7 +51,7 @@ VQTIEditProperties_var vqt::CreatePropertyEditor(const VQTUnicodeString& editorN
 VQTPropertiesDialog::VQTPropertiesDialog(VQTDialog* parent, const VQTListValVQTBaseUnknown_var& selection)
     : VQTDlgDialog(parent, "Properties", OkButton | ApplyButton | CancelButton)
 {
-    // One transaction spans the dialog's life, so that no undo brings back what a page made only to preview it.
+    // One transaction spans the dialog's life: all that it applies is undone in one step.
     const VQTFrmEditor* const editor = VQTFrmEditor::GetCurrentEditor();
     if (editor && editor->GetNoEngine()) transaction_ = editor->GetNoEngine()->NewTransaction();
 

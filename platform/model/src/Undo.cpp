@@ -139,6 +139,7 @@ void UndoLog::Empty()
 
 UndoLog::Transaction* UndoLog::TransactionToJoin()
 {
+    if (pauses_ > 0) return nullptr;
     if (recording_ && !replaying_ && AreTransactionsLocked()) Empty();
     if (!recording_ || replaying_) return nullptr;
     if (!open_) NewTransaction();
@@ -159,6 +160,17 @@ void UndoLog::RecordPlacement(Feature& feature, Feature::Placement before)
     if (Transaction* const transaction = TransactionToJoin()) {
         transaction->changes.push_back({.feature = &feature, .placement = std::move(before)});
     }
+}
+
+UnrecordedChanges::UnrecordedChanges(const IUnknown* feature)
+{
+    if (VQTDocument* const document = DocumentOf(feature)) log_ = &document->GetUndoLog();
+    if (log_) ++log_->pauses_;
+}
+
+UnrecordedChanges::~UnrecordedChanges()
+{
+    if (log_) --log_->pauses_;
 }
 
 } // namespace vqt

@@ -142,7 +142,7 @@ void GDRasterOptionPanel::GetRasterValues(RasterValues& values) const
     }
     const auto get = [](const OutputControls& controls) {
         return RasterValues::Output{RasterQuality{controls.quality->GetSelect()},
-                                    static_cast<int>(controls.resolution->GetValue())};
+                                    WholeResolution(controls.resolution->GetValue())};
     };
     values.display = get(display_);
     values.print = get(print_);

@@ -36,7 +36,7 @@ namespace {
 /// In millimetres, and no more precise than views keep it.
 float SizeOf(const VQTDlgSpinner& spinner)
 {
-    return static_cast<float>(spinner.GetValue() * kMillimetresPerMetre);
+    return static_cast<float>(spinner.GetValue() * vqt::kMillimetresPerMetre);
 }
 
 void SetStyleFollowBit(VQTISpecAttrAccess& attributes, int bit)
@@ -103,8 +103,7 @@ bool GenerationPart::ApplyGeneration(const VQTIView_var& view, const OVRINDrawin
     ApplyFilters(target);
     ApplyMode(target);
 
-    const bool hasStyle = target.style && !target.style->GetStyleName().empty();
-    if (styleRemoved_ && hasStyle && tally.Admit()) target.style->RemoveStyle();
+    if (styleRemoved_ && !StyleNameOf(view).empty() && tally.Admit()) target.style->RemoveStyle();
     return target.needsUpdate;
 }
 

@@ -75,5 +75,3 @@ private:
 
 /// The smallest change of the size filter that counts, and the step of its spinner.
 double SizeFilterTolerance();
-
-inline constexpr double kMillimetresPerMetre = 1000.0;

@@ -9,12 +9,6 @@ using vqt::DressUpValue;
 
 namespace {
 
-/// A damaged file can hold any number.
-int WholeResolution(double resolution)
-{
-    return resolution > 0 ? static_cast<int>(std::min<double>(resolution, std::numeric_limits<int>::max())) : 0;
-}
-
 /// Whether the view is cut or cropped in a way that only the exact and the approximate generation can follow.
 bool IsCut(const VQTIGenerSpec& specification)
 {
@@ -35,6 +29,7 @@ void GenerationPart::Clear()
     exactOnly_ = false;
     restricted_ = false;
     chosenStyle_.clear();
+    viewStyles_.clear();
 }
 
 void GenerationPart::ResetThreeStateModes()
@@ -52,6 +47,7 @@ void GenerationPart::LoadStyle(const VQTIView_var& view)
         controls_.style->ClearSelect();
         controls_.styleFrame->SetSensitivity(vqt::Sensitivity::Disabled);
     } else if (const VQTIDftGenViewStyle_var style = StyleOf(view)) {
+        viewStyles_.push_back(style);
         loadedStyle_ = style->GetStyleName();
         controls_.style->FillStyles();
         controls_.style->SetSelectedStyle(loadedStyle_);
@@ -156,7 +152,7 @@ void GenerationPart::LoadFiltersAndQualities(const VQTIDftGenOptions& options)
 {
     controls_.occlusion.Set(options.GetOcclusionCulling());
     controls_.sizeFilter.Set(options.GetSizeFilter() > 0);
-    controls_.size->SetValue(options.GetSizeFilter() / kMillimetresPerMetre, vqt::Notify::Yes);
+    controls_.size->SetValue(options.GetSizeFilter() / vqt::kMillimetresPerMetre, vqt::Notify::Yes);
 
     const vqt::RasterQualities qualities = options.GetRasterQualities();
     raster_.display = {qualities.display, WholeResolution(qualities.displayResolution)};

@@ -3,11 +3,10 @@
 #include "GenerationControls.h"
 #include "OptionPanels.h"
 #include "SelectedViews.h"
+#include "drafting/GenerativeStyles.h"
 
 class AngleField;
-class VQTIDftGenParamAccess;
 VQT_HANDLE(OVRINDrawingView);
-
 VQT_HANDLE(VQTIGenerSpec);
 
 /// The half of the view page that edits how views are generated: style, mode, filters and dress-up.
@@ -127,6 +126,8 @@ private:
 
     bool usesStyles_ = true;
     bool styleRemoved_ = false;
+    /// Of every loaded view that an apply would give the chosen style.
+    std::vector<VQTIDftGenViewStyle_var> viewStyles_;
     VQTUnicodeString chosenStyle_;
     VQTUnicodeString loadedStyle_;
     vqt::FilletRepresentation filletsOfStyle_ = vqt::FilletRepresentation::None;

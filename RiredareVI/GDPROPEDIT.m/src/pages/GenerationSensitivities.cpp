@@ -47,12 +47,10 @@ void GenerationPart::UpdateGenerationSensitivities()
 
 void GenerationPart::OfferDifferingStyles()
 {
-    const VQTIDftGenViewStyle_var first = views_.generated.IsEmpty() ? nullptr : StyleOf(views_.generated[1]);
-    const auto differs = [&first](const VQTIView_var& view) {
-        const VQTIDftGenViewStyle_var style = StyleOf(view);
-        return style && style->GetStyleName() != first->GetStyleName();
+    const auto differs = [this](const VQTIDftGenViewStyle_var& style) {
+        return style->GetStyleName() != viewStyles_.front()->GetStyleName();
     };
-    if (!first || std::ranges::none_of(views_.generated, differs)) return;
+    if (std::ranges::none_of(viewStyles_, differs)) return;
 
     controls_.style->FillStyles();
     controls_.style->InsertLine(0, "");

@@ -51,6 +51,12 @@ private:
     VQT2DManipulator* manipulator_ = nullptr;
 };
 
+/// A damaged view or standard can lead to any number.
+inline int WholeResolution(double resolution)
+{
+    return resolution > 0 ? static_cast<int>(std::min<double>(resolution, std::numeric_limits<int>::max())) : 0;
+}
+
 /// The raster options as the page edits them: with whole resolutions.
 struct RasterValues {
     struct Output {

@@ -14,7 +14,6 @@ namespace {
 constexpr const char* kCatalog = "VQTPropEditDittoFrame";
 constexpr double kSmallestScale = 0.01;
 constexpr double kLargestScale = 10000.0;
-constexpr double kMillimetresPerMetre = 1000.0;
 constexpr int kDecimals = 3;
 
 /// A ditto's matrix as the user edits it, without the mirror.
@@ -24,14 +23,16 @@ struct Placement {
         const VQTMathVector2D axis = matrix.Determinant() < 0 ? -matrix.first : matrix.first;
         const double scale = axis.Norm();
         const double angle = scale > 0 ? std::acos(std::clamp(axis.x / scale, -1.0, 1.0)) : 0.0;
-        return {axis.y < 0 ? 2 * VQTPI - angle : angle, scale, matrix.translation / kMillimetresPerMetre};
+        return {axis.y < 0 ? 2 * VQTPI - angle : angle, scale, matrix.translation / vqt::kMillimetresPerMetre};
     }
 
     VQTMathTransformation2D ToMatrix(bool mirrored) const
     {
         const VQTMathVector2D axis = scale * VQTMathVector2D::AtAngle(angle);
-        return {mirrored ? -axis : axis, axis.Perpendicular(), position * kMillimetresPerMetre};
+        return {mirrored ? -axis : axis, axis.Perpendicular(), position * vqt::kMillimetresPerMetre};
     }
+
+    bool HasUsableScale() const { return scale >= kSmallestScale && scale <= kLargestScale; }
 
     double angle;
     double scale;
@@ -210,7 +211,7 @@ class VQTPropEditDitto final : public VQTEditor {
         if (!frame_ || !ditto) return;
 
         const Placement placement = frame_.Get()->GetValues();
-        if (placement.scale < kSmallestScale || placement.scale > kLargestScale) {
+        if (!placement.HasUsableScale()) {
             vqt::ShowNotifyBox({.name = "Warning",
                                 .style = VQTDlgNotify::Warning,
                                 .title = "Warning",

@@ -1,4 +1,5 @@
 #include "VQTPropEditView.h"
+#include "ViewGeneration.h"
 #include "annotation/Dimension.h"
 #include "annotation/Text.h"
 #include "drafting/Callout.h"
@@ -6,7 +7,6 @@
 #include "drafting/GenerationOptions.h"
 #include "drafting/ModelToolboxes.h"
 #include "drafting/PropertyPages.h"
-#include "drafting/ViewEvents.h"
 #include "drafting/ViewProperties.h"
 #include "drafting/automation/View.h"
 #include "frame/Editor.h"
@@ -36,7 +36,7 @@ void GiveDefaultFraming(const VQTIDftFramingDefinition_var& framing, const VQTID
     }
     const std::optional<VQTMathBox2D> bounds = VQTDfsBoundsToolbox::ComputeViewVisuBounds(view);
     if (bounds && SUCCEEDED(framing->SetProfile(DefaultFraming(*bounds)))) {
-        vqt::Announce<VQTModifyFramingDefinition>(framing, VQTModifyFramingDefinition::Kind::Profile);
+        VQTDfsVisuEventsToolbox::DispatchModifyFramingDefinition(framing, VQTModifyFramingDefinition::Kind::Profile);
     }
 }
 
@@ -45,7 +45,7 @@ void ApplyFraming(const VQTIDftFramingDefinition_var& framing, const VQTIDftView
     if (!framing) return;
     if (active && makeUp && framing->GetProfile().empty()) GiveDefaultFraming(framing, *makeUp);
     framing->SetFramingActive(active);
-    vqt::Announce<VQTModifyFramingDefinition>(framing, VQTModifyFramingDefinition::Kind::Activation);
+    VQTDfsVisuEventsToolbox::DispatchModifyFramingDefinition(framing, VQTModifyFramingDefinition::Kind::Activation);
 }
 
 /// The texts of a callout can show the name and the scale of the view that it defines.
@@ -88,7 +88,7 @@ void AnnounceChange(const VQTIView_var& view, const VQTIDftViewMakeUp_var& makeU
     if (kind == ViewKind::AnnotationView) {
         VQTDfsVisuEventsToolbox::DispatchModify(view);
     } else if (makeUp) {
-        vqt::Announce<VQTModifyPositionMatrix>(makeUp, VQTModifyPositionMatrix::Kind::Any);
+        VQTDfsVisuEventsToolbox::DispatchModifyPositionMatrix(makeUp, VQTModifyPositionMatrix::Kind::Any);
     }
     VQTDfuSpecsTreeToolbox::RedrawSpecsTreeFromObjectToLeaf(view);
 }
@@ -144,6 +144,7 @@ bool VQTPropEditView::ApplyToView(const VQTIView_var& view, ApplyTally& tally)
     const ViewKind kind = views_.ClassifyView(view);
     const VQTIDftViewMakeUp_var makeUp = VQTDftModelToolbox::FindMakeup(view);
     const OVRINDrawingView_var automation = view;
+    const VQTUnicodeString formerStyle = StyleNameOf(view);
 
     bool needsUpdate = ApplyPlacement(view, automation, kind, tally);
     names_.Apply(view, kind, tally);
@@ -158,7 +159,9 @@ bool VQTPropEditView::ApplyToView(const VQTIView_var& view, ApplyTally& tally)
     }
 
     if (!tally.locked && tally.changes != 0 && kind != ViewKind::AnnotationView) UpdateElements(view);
-    if (!tally.locked && !needsUpdate && HasGeneration(kind) && generation_.IsStyleChanged()) vqt::InvalidateView(view);
+    // Among views of different styles the page knows only the last one's, which the user may have chosen for all.
+    const bool restyled = generation_.IsStyleChanged() || StyleNameOf(view) != formerStyle;
+    if (!tally.locked && !needsUpdate && HasGeneration(kind) && restyled) vqt::InvalidateView(view);
     AnnounceChange(view, makeUp, kind);
     return needsUpdate && HasGeneration(kind);
 }
@@ -188,7 +191,7 @@ void VQTPropEditView::ApplyViewFrame(const VQTIView_var& view, const VQTIDftView
 
     if (tally.Admit() && makeUp) {
         makeUp->SetFrameVisible(viewFrame_->IsChecked());
-        vqt::Announce<VQTModifyViewFrameStatus>(makeUp);
+        VQTDfsVisuEventsToolbox::DispatchModifyViewFrameStatus(makeUp);
         ++tally.changes;
     }
     if (const VQTIProperty_var properties = view; properties && kind == ViewKind::AnnotationView) {

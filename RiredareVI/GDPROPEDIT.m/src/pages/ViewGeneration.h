@@ -15,6 +15,13 @@ inline VQTIDftGenViewStyle_var StyleOf(const VQTIView_var& view)
     return ResultOf(view);
 }
 
+/// Empty for a view without style.
+inline VQTUnicodeString StyleNameOf(const VQTIView_var& view)
+{
+    const VQTIDftGenViewStyle_var style = StyleOf(view);
+    return style ? style->GetStyleName() : VQTUnicodeString();
+}
+
 inline bool IsRotationRefused(const VQTIView_var& view)
 {
     return VQTDftGenToolbox::IsViewRotationAllowed(view) == ViewRotation::Refused;

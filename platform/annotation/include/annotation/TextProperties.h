@@ -57,7 +57,6 @@ enum class TextOrientation { Sheet = 0, View = 10, Fixed = 20 };
 #define VQT_STORED_TEXT_PROPERTIES(PROPERTY)                                                                           \
     PROPERTY(VQTUnicodeString, FontName, "Sans")                                                                       \
     PROPERTY(double, FontSize, 3.5)                                                                                    \
-    PROPERTY(unsigned, FontColor, 0xFF)                                                                                \
     PROPERTY(double, FontRatio, 100.0)                                                                                 \
     PROPERTY(double, FontSlant, 0.0)                                                                                   \
     PROPERTY(int, FontPitch, 0)                                                                                        \
@@ -101,6 +100,9 @@ enum class TextOrientation { Sheet = 0, View = 10, Fixed = 20 };
     OPERATION(Refresh, (const int& update), (update))                                                                  \
     OPERATION(GetFontRGBA, (vqt::TextColor & color) const, (color))                                                    \
     OPERATION(SetFontRGBA, (const vqt::TextColor& color), (color))                                                     \
+    /* The same colour, packed. */                                                                                     \
+    OPERATION(GetFontColor, (unsigned& packed) const, (packed))                                                        \
+    OPERATION(SetFontColor, (const unsigned& packed), (packed))                                                        \
     OPERATION(IsWrapped, (bool& wrapped) const, (wrapped))                                                             \
     /* -1 for an element that offers no choice of frames. */                                                           \
     OPERATION(GetSupportedFrameCount, (int& count) const, (count))                                                     \

@@ -9,6 +9,8 @@ namespace vqt {
 /// What a numeric control holds. Values are in metres and radians; the user reads millimetres and degrees.
 enum class ControlUnit { None, Length, Angle };
 
+inline constexpr double kMillimetresPerMetre = 1000.0;
+
 /// A value as the user reads it, with its unit's symbol and at most `decimals` decimals: "12.5mm", "45deg".
 VQTUnicodeString FormatQuantity(double value, ControlUnit unit, int decimals);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drafting/Generation.h"
+#include "drafting/ViewEvents.h"
 #include "runtime/Error.h"
 
 class VQTNotification;
@@ -53,6 +54,9 @@ struct VQTDfsViewActivationToolbox {
 struct VQTDfsVisuEventsToolbox {
     static void DispatchModify(const IUnknown* element, const IID& iid = CLSID_VQTBaseUnknown);
     static void DispatchModifyVisProperties(const IUnknown* element);
+    static void DispatchModifyPositionMatrix(const IUnknown* element, VQTModifyPositionMatrix::Kind kind);
+    static void DispatchModifyViewFrameStatus(const IUnknown* makeUp);
+    static void DispatchModifyFramingDefinition(const IUnknown* view, VQTModifyFramingDefinition::Kind kind);
     static void DispatchCreate(const IUnknown* element, const IUnknown* father);
     static void DispatchNotification(const IUnknown* element, VQTNotification& notification);
 };

@@ -197,6 +197,22 @@ void VQTDfsVisuEventsToolbox::DispatchModifyVisProperties(const IUnknown* elemen
     vqt::Announce<VQTModifyVisProperties>(element);
 }
 
+void VQTDfsVisuEventsToolbox::DispatchModifyPositionMatrix(const IUnknown* element, VQTModifyPositionMatrix::Kind kind)
+{
+    vqt::Announce<VQTModifyPositionMatrix>(element, kind);
+}
+
+void VQTDfsVisuEventsToolbox::DispatchModifyViewFrameStatus(const IUnknown* makeUp)
+{
+    vqt::Announce<VQTModifyViewFrameStatus>(makeUp);
+}
+
+void VQTDfsVisuEventsToolbox::DispatchModifyFramingDefinition(const IUnknown* view,
+                                                              VQTModifyFramingDefinition::Kind kind)
+{
+    vqt::Announce<VQTModifyFramingDefinition>(view, kind);
+}
+
 void VQTDfsVisuEventsToolbox::DispatchNotification(const IUnknown* element, VQTNotification& notification)
 {
     vqt::DispatchModelEvent(element, notification);

@@ -64,6 +64,7 @@ public:
 private:
     friend class Container;
     friend class Feature;
+    friend class UnrecordedChanges;
 
     /// Holds the other state: swapping it with the feature's undoes the change, swapping again redoes it.
     struct Change {
@@ -93,9 +94,23 @@ private:
     std::set<std::pair<const Feature*, std::uint64_t>> recorded_;
     int lastNumber_ = 0;
     int locks_ = 0;
+    int pauses_ = 0;
     bool recording_ = false;
     bool open_ = false;
     bool replaying_ = false;
+};
+
+/// While it lives, the log of a feature's document takes no notice of changes. That is sound only for scratch features
+/// that nothing else refers to, and that are made, changed and removed under it.
+class UnrecordedChanges {
+public:
+    explicit UnrecordedChanges(const IUnknown* feature);
+    UnrecordedChanges(const UnrecordedChanges&) = delete;
+    UnrecordedChanges& operator=(const UnrecordedChanges&) = delete;
+    ~UnrecordedChanges();
+
+private:
+    Ref<UndoLog> log_;
 };
 
 } // namespace vqt
