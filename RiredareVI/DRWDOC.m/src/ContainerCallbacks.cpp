@@ -9,6 +9,8 @@
 #include "runtime/Log.h"
 #include "sketcher/MechanicalEvents.h"
 
+#include <ranges>
+
 namespace {
 
 /// A view has to be loaded before an undo can change it. Answers whether any was not.

@@ -1,6 +1,7 @@
 #include "Registration.h"
 #include "exchange/LegacyModel.h"
 
+#include <array>
 #include <cstdio>
 
 namespace {

@@ -16,6 +16,8 @@
 #include "sketcher/ElementProperties.h"
 #include "sketcher/Sketch.h"
 
+#include <ranges>
+
 using vqt::AssertionFailed;
 
 namespace {

@@ -29,11 +29,6 @@ void VQTIExecLogEnv::StartLog()
     TheJournal() = {.active = true};
 }
 
-void VQTIExecLogEnv::StopLog()
-{
-    TheJournal().active = false;
-}
-
 bool VQTIExecLogEnv::IsLogActive()
 {
     return TheJournal().active;

@@ -4,6 +4,7 @@
 #include "Writers.h"
 
 #include <bit>
+#include <map>
 
 namespace vqt {
 namespace {

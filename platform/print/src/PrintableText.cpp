@@ -1,6 +1,7 @@
 #include "PrintableText.h"
 
 #include <bit>
+#include <optional>
 
 namespace vqt {
 namespace {

@@ -32,7 +32,9 @@ const char* TextOf(vqt::Assertion kind)
 /// A source file by framework, module and name, wherever the sources were built.
 std::string ProjectPath(std::string_view path)
 {
-    const std::size_t root = path.rfind("/RiredareVI/");
+    std::size_t root = path.rfind("/src/");
+    for (int folders = 2; folders > 0 && root != std::string_view::npos && root > 0; --folders)
+        root = path.rfind('/', root - 1);
     return std::string(root == std::string_view::npos ? path : path.substr(root + 1));
 }
 

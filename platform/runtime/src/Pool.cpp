@@ -1,5 +1,7 @@
 #include "runtime/Pool.h"
 
+#include <utility>
+
 namespace vqt {
 
 Pool::Pool(std::string_view name, std::size_t slotSize, std::size_t blockSize)

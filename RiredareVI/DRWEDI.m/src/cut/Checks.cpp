@@ -12,6 +12,8 @@
 #include "sketcher/Detail.h"
 #include "sketcher/SktEditorToolbox.h"
 
+#include <ranges>
+
 using vqt::Assertion;
 
 namespace {

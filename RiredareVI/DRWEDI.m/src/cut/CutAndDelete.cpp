@@ -7,6 +7,8 @@
 #include "frame/Journal.h"
 #include "sketcher/Sketch.h"
 
+#include <ranges>
+
 namespace {
 
 const VQTString kWarningsCatalogue = "DrwDeleteWarnings";

@@ -8,6 +8,8 @@
 #include "mechanical/Modeler.h"
 #include "runtime/Messages.h"
 
+#include <ranges>
+
 namespace {
 
 /// Isolates elements one by one, and keeps what has to be done once all have been.

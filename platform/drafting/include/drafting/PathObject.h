@@ -2,6 +2,8 @@
 
 #include "runtime/Ref.h"
 
+#include <optional>
+
 VQT_HANDLE(VQTIPathObject);
 VQT_HANDLE(VQTIPathObjectFactory);
 

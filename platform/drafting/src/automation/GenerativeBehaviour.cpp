@@ -10,6 +10,8 @@
 #include "model/Structure.h"
 #include "runtime/Messages.h"
 
+#include <functional>
+
 namespace vqt {
 namespace {
 

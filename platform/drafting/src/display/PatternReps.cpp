@@ -2,6 +2,8 @@
 
 #include "visualisation/Render.h"
 
+#include <ranges>
+
 VQT_DEFINE_PLATFORM_CLASS(VQTDrwHatchingRep, VQT2DRep);
 VQT_DEFINE_PLATFORM_CLASS(VQTDrwDottingRep, VQT2DRep);
 VQT_DEFINE_PLATFORM_CLASS(VQTDrwColoringRep, VQT2DRep);

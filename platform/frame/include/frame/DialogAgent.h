@@ -49,7 +49,6 @@ class VQTDialogAgent : public VQTCommand, public vqt::ResourceOwner {
     /// The editor that was current when the agent was made; null if there was none, or it has gone.
     VQTFrmEditor* GetEditor() const { return editor_.Get(); }
 
-    void SetBehavior(VQTDlgEngBehavior behavior) { behavior_ = behavior; }
     void AddBehavior(VQTDlgEngBehavior flags) { behavior_ = behavior_ | flags; }
     bool HasBehavior(VQTDlgEngBehavior flag) const { return (behavior_ | flag) == behavior_; }
 

@@ -50,8 +50,6 @@ VQTICallTrac2_var GenTrac();
 class VQTIExecLogEnv {
 public:
     static void StartLog();
-    /// The items stay until the next `StartLog`.
-    static void StopLog();
     static bool IsLogActive();
 
     /// A blank item while the journal is active, else an empty handle.

@@ -52,7 +52,6 @@ struct VQTMathBox {
     VQTMathPoint high{-kFar, -kFar, -kFar};
 
     constexpr bool IsEmpty() const { return low.x > high.x || low.y > high.y || low.z > high.z; }
-    constexpr VQTMathPoint GetCentre() const { return low + 0.5 * (high - low); }
 
     void Add(VQTMathPoint point);
     void Add(const VQTMathBox& box);
