@@ -98,6 +98,14 @@ TEST_F(CalloutEdition, TurningASectionMovesItsViewAndGivesTheEditorBack)
     EXPECT_EQ(generations.Count(), 1) << "an unchanged profile needs no update";
 }
 
+TEST_F(CalloutEdition, TheViewLooksAlongTheEditedProfilesLineOfSight)
+{
+    Edit(AddSection());
+    Curve()->SetGeometry(vqt::Segment2D{{50, 50}, {50, -10}});
+    EndEdition();
+    EXPECT_EQ(VQTIGenerSpec_var(defined)->GetProjectionPlane(), vqt::StandardViewPlane(DrwViewType::Left));
+}
+
 TEST_F(CalloutEdition, AnInvalidProfileKeepsTheEditionOpen)
 {
     Edit(AddSection());

@@ -12,6 +12,7 @@
 #include "runtime/Settings.h"
 #include "support/EditorTest.h"
 #include "support/EventRecorder.h"
+#include "visualisation/Visu.h"
 
 namespace {
 
@@ -67,7 +68,10 @@ TEST_F(ViewCommands, IsolatingADrawingCanBeUndoneThoughOneViewFails)
 
 TEST_F(ViewCommands, RestoreDropsTheUsersDeletionsOnly)
 {
-    for (const int position : {1, 2, 3}) VQTIGenDrwDelete_var(items[position])->Delete();
+    Select({items[1], items[2], items[3]});
+    Start("Delete");
+    VQTIDftGenManager_var(view)->ForceUpdate();
+    EXPECT_TRUE(vqt::RepOf(items[2])->IsHidden());
     const vqt::Feature& table = *vqt::Ref<vqt::Feature>(result)->GetChild(vqt::kGeneratedElementTable);
     table.GetChild(vqt::kGeneratedElementEntries)->Set(vqt::kDeletedByUser, false);
     Select({view, sheet, AddDrawnView()});
@@ -75,7 +79,7 @@ TEST_F(ViewCommands, RestoreDropsTheUsersDeletionsOnly)
     StartClass("VQTDrwResetGenProperties");
 
     EXPECT_EQ(table.GetChildren(vqt::kGeneratedElementEntries).Size(), 1);
-    EXPECT_FALSE(VQTIGenDrwDelete_var(items[2])->IsDeleted());
+    EXPECT_FALSE(vqt::RepOf(items[2])->IsHidden());
     EXPECT_EQ(std::ranges::count(events.SendersOf(), VQTBaseUnknown_var(result)), 1);
     EXPECT_EQ(VQTDfuDSVToolbox::GetViewUpdateStatus(view), UpdateStatus::OutOfDate);
     ExpectOneBox("VQTDrwResetGenProperties", "WarningPanel.Message");

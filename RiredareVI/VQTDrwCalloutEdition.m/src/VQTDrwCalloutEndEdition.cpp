@@ -134,11 +134,8 @@ void RestoreCalloutAndTree(const VQTIDrwCallout_var& callout)
 
 bool TurnsWithProfile(const CalloutDefinition& definition)
 {
-    constexpr vqt::AttributeKey kSectionMode = "SectionMode";
-    constexpr vqt::AttributeKey kProjectionMode = "ProjectionMode";
-
-    const VQTISpecAttrAccess_var attributes = definition.GetFeature();
-    return attributes && attributes->GetInteger(definition.section ? kSectionMode : kProjectionMode) != 0;
+    return definition.section ? VQTDftGenModelToolbox::IsOrientedByProfile(*definition.section)
+                              : VQTDftGenModelToolbox::IsOrientedByProfile(*definition.projection);
 }
 
 /// Keeps the defined view as far from the callout's view, and on the same side, along the new line of sight.

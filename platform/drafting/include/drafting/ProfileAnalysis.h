@@ -38,6 +38,12 @@ struct VQTDftGenModelToolbox {
     /// How many of the break's two lines the profile crosses; nothing without a complete break.
     static std::optional<int> DetailProfileIntersectsBroken(const VQTIDetail& detail, ProfilePlace place);
 
+    /// Whether the view that a section or a projection defines has its x axis along the profile, and is turned on the
+    /// sheet to make up for it. The attributes "SectionMode" and "ProjectionMode" say so.
+    static bool IsOrientedByProfile(const VQTIDirectedDefinition& definition);
+    /// Gives a section or a projection view the plane that faces its line of sight, unless it has such a plane.
+    static void FaceProfile(VQTIGenerSpec& definedView);
+
     /// The angle that the profile of a section or a projection makes in the view that it lies in.
     static std::optional<double> GetOrientationAccordingToProfile(const VQTIView& definedView);
 };

@@ -11,6 +11,8 @@ using ProfilePlace = VQTDftGenModelToolbox::ProfilePlace;
 
 constexpr vqt::LinkAttribute kConstructor{"TechnoCtor"};
 constexpr vqt::Attribute<bool> kAligned{"Aligned"};
+constexpr vqt::Attribute<bool> kSectionMode{"SectionMode"};
+constexpr vqt::Attribute<bool> kProjectionMode{"ProjectionMode"};
 
 class TechnoCtor final : public vqt::FeatureExtension<VQTIDftTechnoCtor> {
 public:
@@ -19,6 +21,12 @@ public:
 };
 
 const vqt::ExtensionOf<TechnoCtor> kTechnoCtor{"Section"};
+
+const VQTIDirectedDefinition* DirectedDefinitionOf(const VQTIGenerSpec& view)
+{
+    if (const VQTISection_var section = view.GetSection()) return section.Get();
+    return view.GetProjection().Get();
+}
 
 bool Coincide(VQTMathPoint2D first, VQTMathPoint2D second)
 {
@@ -120,15 +128,32 @@ std::optional<int> VQTDftGenModelToolbox::DetailProfileIntersectsBroken(const VQ
     return crosses(gap->from) + crosses(gap->to);
 }
 
+bool VQTDftGenModelToolbox::IsOrientedByProfile(const VQTIDirectedDefinition& definition)
+{
+    const vqt::Feature* const feature = vqt::As<vqt::Feature>(&definition);
+    return feature && feature->Get(vqt::Answers<VQTISection>(feature) ? kSectionMode : kProjectionMode);
+}
+
+void VQTDftGenModelToolbox::FaceProfile(VQTIGenerSpec& definedView)
+{
+    const VQTIDirectedDefinition* const definition = DirectedDefinitionOf(definedView);
+    const auto sight = definition ? definition->GetDirection() : std::nullopt;
+    const VQTMathPlane present = definedView.GetProjectionPlane();
+    if (!sight || present.GetNormal().GetAngleTo(-*sight) <= GetDrwTolerance(DrwTolerance::Angle)) return;
+
+    const VQTMathPlane profile = definition->GetProfileSketch()->GetPlane();
+    const VQTMathVector up = profile.GetNormal();
+    if (IsOrientedByProfile(*definition)) return definedView.SetProjectionPlane({present.origin, sight->Cross(up), up});
+
+    // The profile's plane is folded about the profile, so that what runs along that stays as it is on the sheet.
+    const auto fold = [&](VQTMathVector axis) { return axis + axis.Dot(*sight) * (up - *sight); };
+    definedView.SetProjectionPlane({present.origin, fold(profile.first), fold(profile.second)});
+}
+
 std::optional<double> VQTDftGenModelToolbox::GetOrientationAccordingToProfile(const VQTIView& definedView)
 {
     const VQTIGenerSpec_var generation = definedView.GetGenerSpec();
-    if (!generation) return std::nullopt;
-    const VQTISection_var section = generation->GetSection();
-    const VQTIProjection_var projection = generation->GetProjection();
-    const VQTIDirectedDefinition* definition = section.Get();
-    if (!definition) definition = projection.Get();
-
+    const VQTIDirectedDefinition* const definition = generation ? DirectedDefinitionOf(*generation) : nullptr;
     const auto sight = definition ? definition->GetDirection() : std::nullopt;
     if (!sight) return std::nullopt;
     return (-definition->GetProfileSketch()->GetPlane().Project(*sight).Perpendicular()).Angle();

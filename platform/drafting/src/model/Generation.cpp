@@ -5,6 +5,7 @@
 #include "drafting/BrokenView.h"
 #include "drafting/GenerationBoxes.h"
 #include "drafting/ModelToolboxes.h"
+#include "drafting/ProfileAnalysis.h"
 #include "drafting/Sheet.h"
 #include "drafting/ShowManager.h"
 #include "mechanical/Part.h"
@@ -189,6 +190,7 @@ public:
             return S_FALSE;
         }
 
+        VQTDftGenModelToolbox::FaceProfile(*VQTIGenerSpec_var(this));
         RaiseEvent(ModelEventPublisher(), kBeforeViewGeneration, nullptr, result.Identity());
         const VQTListValVQTBaseUnknown_var hidden = VQTIDftGenSRMgr_var(result)->GetHiddenObjects();
         StoreProjection(*Ref<Feature>(result),
