@@ -1,6 +1,7 @@
 #include "Samples.h"
 #include "Targets.h"
 #include "VQTDrwFrmEditor.h"
+#include "drafting/DeletedElements.h"
 #include "drafting/Drawing.h"
 #include "drafting/Generation.h"
 #include "drafting/Sheet.h"
@@ -88,6 +89,14 @@ struct Sample {
         return editor;
     }
 
+    /// Presses a header, and lets its command end and the display follow.
+    void Run(std::string_view header) const
+    {
+        VQTCommandHeader::GetHeaderFromList(header)->Press();
+        vqt::Idle();
+        vqt::RepOf(sheet);
+    }
+
     std::filesystem::path file;
     Session session;
     VQTDocument_var document = host::OpenDrawing(file);
@@ -160,13 +169,10 @@ void Update(State& state)
 {
     for (auto _ : state) {
         const Sample sample(EdgesOf(state));
-        sample.OpenEditor();
+        sample.OpenEditor().GetCSO()->AddElement(VQTPathElement::To(sample.view));
         VQTIDftGenView_var(sample.view)->GetLinks()->LoadLinkedDocuments();
         sample.view->GetGenerSpec()->SetProjectionPlane(vqt::StandardViewPlane(DrwViewType::Rear));
-        Time(state, [&] {
-            VQTIDftGenManager_var(sample.view)->Update();
-            vqt::RepOf(sample.sheet);
-        });
+        Time(state, [&] { sample.Run("VQTDrwUpdateSelectionHdr"); });
         Require(state, VQTIDftGenManager_var(sample.view)->GetUpdateStatus() == UpdateStatus::UpToDate);
     }
 }
@@ -185,12 +191,9 @@ void Delete(State& state)
     for (auto _ : state) {
         const Sample sample(EdgesOf(state));
         sample.SelectAllEdges();
-        Time(state, [&] {
-            VQTCommandHeader::GetHeaderFromList("Delete")->Press();
-            vqt::Idle();
-            vqt::RepOf(sample.sheet);
-        });
-        Require(state, sample.Edges().IsEmpty());
+        Time(state, [&] { sample.Run("Delete"); });
+        Require(state,
+                std::ranges::all_of(sample.Edges(), [](VQTIGenDrwDelete_var edge) { return edge->IsDeleted(); }));
     }
 }
 

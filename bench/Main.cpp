@@ -1,5 +1,6 @@
 #include "Samples.h"
 #include "Targets.h"
+#include "program/Heap.h"
 
 #include <iostream>
 
@@ -38,6 +39,7 @@ int RunBenchmarks(std::vector<char*> arguments)
 int main(int argc, char** argv)
 {
     const std::vector<char*> arguments(argv, argv + argc);
+    host::PrepareHeap();
     try {
         const bool writes = argc > 1 && std::string_view(argv[1]) == "--write-drawing";
         return writes ? WriteDrawing(arguments) : RunBenchmarks(arguments);

@@ -1,6 +1,7 @@
 #include "glue/Application.h"
 #include "program/Demo.h"
 #include "program/Documents.h"
+#include "program/Heap.h"
 #include "runtime/ScopeExit.h"
 #include "runtime/SessionLocal.h"
 
@@ -22,6 +23,7 @@ convert  saves a drawing in the format of OUTPUT's extension: svg, ps, cgm, gl2,
 template <class Work>
 int Run(Work work)
 {
+    host::PrepareHeap();
     const vqt::ScopeExit session(vqt::EndSession);
     try {
         if (!host::StartApplication()) host::CheckSession();

@@ -20,6 +20,12 @@ bool AreEqual(const IUnknown* first, const IUnknown* second)
     return firstPath && secondPath ? *firstPath == *secondPath : first->IsEqual(second);
 }
 
+VQTBaseUnknown_var CopyOf(const IUnknown* element)
+{
+    if (const auto* const path = vqt::As<VQTPathElement>(element)) return vqt::Make<VQTPathElement>(*path);
+    return element->GetImpl();
+}
+
 } // namespace
 
 VQTBaseUnknown* VQTSO::GetElement(int position) const
@@ -39,16 +45,16 @@ VQTListValVQTBaseUnknown_var VQTSO::GetLeaves() const
 bool VQTSO::AddElement(const IUnknown* element)
 {
     if (!element || Contains(element)) return false;
-    VQTBaseUnknown_var held = element->GetImpl();
-    if (const auto* const path = vqt::As<VQTPathElement>(element)) held = vqt::Make<VQTPathElement>(*path);
-    byLeaf_.emplace(KeyOf(held), held.Get());
-    elements_.Append(std::move(held));
+    elements_.Append(CopyOf(element));
     return true;
 }
 
 void VQTSO::AddSO(const VQTSO& other)
 {
-    for (const VQTBaseUnknown* element : other.elements_) AddElement(element);
+    const bool wasEmpty = elements_.IsEmpty();
+    for (const VQTBaseUnknown* element : other.elements_) {
+        if (wasEmpty || !Contains(element)) elements_.Append(CopyOf(element));
+    }
 }
 
 bool VQTSO::RemoveElement(const IUnknown* element)
@@ -63,12 +69,13 @@ bool VQTSO::RemoveElement(const IUnknown* element)
 
 void VQTSO::RemoveIf(const std::function<bool(const IUnknown*)>& matches)
 {
-    byLeaf_.clear();
-    for (const VQTBaseUnknown_var& element : std::exchange(elements_, {})) {
-        if (matches(element)) continue;
-        byLeaf_.emplace(KeyOf(element), element.Get());
-        elements_.Append(element);
+    VQTListValVQTBaseUnknown_var kept;
+    for (const VQTBaseUnknown_var& element : elements_) {
+        if (!matches(element)) kept.Append(element);
     }
+    if (kept.Size() == elements_.Size()) return;
+    byLeaf_.clear();
+    elements_ = std::move(kept);
 }
 
 void VQTSO::Empty()
@@ -80,6 +87,7 @@ void VQTSO::Empty()
 const VQTBaseUnknown* VQTSO::Find(const IUnknown* element) const
 {
     if (!element) return nullptr;
+    for (const VQTBaseUnknown* held : elements_ | std::views::drop(byLeaf_.size())) byLeaf_.emplace(KeyOf(held), held);
     const auto [first, last] = byLeaf_.equal_range(KeyOf(element));
     const auto found = std::find_if(first, last, [&](const auto& entry) { return AreEqual(entry.second, element); });
     return found == last ? nullptr : found->second;

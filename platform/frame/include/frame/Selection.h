@@ -32,7 +32,8 @@ private:
     const VQTBaseUnknown* Find(const IUnknown* element) const;
 
     VQTListValVQTBaseUnknown_var elements_;
-    std::unordered_multimap<const VQTBaseUnknown*, const VQTBaseUnknown*> byLeaf_;
+    /// Covers the first so many elements; `Find` adds the rest. A set that is only walked never pays for it.
+    mutable std::unordered_multimap<const VQTBaseUnknown*, const VQTBaseUnknown*> byLeaf_;
 };
 
 /// An editor's current selection, its highlighted set and its preselected set.
