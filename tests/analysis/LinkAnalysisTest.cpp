@@ -167,6 +167,7 @@ TEST_F(LinkAnalysis, ACursorLineFollowsTheLineOfSight)
     EXPECT_THAT(viewer.cursorLine_->GetPoints(),
                 UnorderedElementsAre(VQTMathPoint{10, 1e6, 5}, VQTMathPoint{10, -1e6, 5}));
     EXPECT_TRUE(viewer.cursorLine_->GetBoundingElement().IsEmpty());
+    EXPECT_EQ(VQTDuiMVInfinite3DLineRep::CreateItself(), nullptr);
 }
 
 } // namespace

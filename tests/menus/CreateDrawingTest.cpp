@@ -106,6 +106,22 @@ TEST_F(CreateDrawing, ByNameTakesTheDefaultsAtOnce)
     }
 }
 
+TEST_F(CreateDrawing, GoesNoFurtherWhenNoDocumentCanBeMade)
+{
+    if (!InFreshProcess()) return;
+    vqt::AddCallback(editor, &session, VQTIDocLifeEvents::BeforeDocInit(), [](const vqt::Event&) { ADD_FAILURE(); });
+
+    // As in a host that has no such type of document.
+    VQTMetaClass& type = *fct_FindMetaObject("VQTDrawing");
+    const VQTMetaClass known = std::exchange(type, VQTMetaClass("VQTDrawing"));
+    StartClass("VQTDrwCreateDrwCmd");
+    type = known;
+
+    ExpectLog({"no document found"});
+    EXPECT_EQ(Newest(), document);
+    EXPECT_FALSE(Find("createDrawing"));
+}
+
 TEST_F(CreateDrawing, WithAReferenceMakesTheChosenViewsByTheChosenStandard)
 {
     VQTCommand* const command = StartWithReference();

@@ -10,7 +10,9 @@
 #include "frame/CutCopyPaste.h"
 #include "frame/Journal.h"
 #include "frame/UndoEngine.h"
+#include "model/Knowledge.h"
 #include "runtime/Messages.h"
+#include "visualisation/Visu.h"
 
 using vqt::Answer;
 
@@ -228,6 +230,39 @@ TEST_F(CutAndDelete, CutFillsTheClipboardButNotBeforeTheUserAgrees)
         EXPECT_EQ(origin, VQTCCP_Actor::CCPType::CutAndCopy);
     }
     EXPECT_EQ(std::ranges::count(VQTIExecLogEnv::GetItems(), "Cut", &VQTICallTrac2::GetMethodName), 1);
+}
+
+TEST_F(CutAndDelete, NothingIsCopiedOrRemovedIfOneElementCannotBeCut)
+{
+    const VQTBaseUnknown_var line = AddLine(view);
+    const VQTBaseUnknown_var parameter =
+        &vqt::CreateParameter(*vqt::Ref<vqt::Feature>(view), {"Parameters"}, "P", vqt::ParameterType::Text);
+    for (const char* header : {"Cut", "Delete"}) {
+        Run(header, {line, parameter});
+        EXPECT_FALSE(IsRemoved(line) || IsRemoved(parameter)) << header;
+        EXPECT_TRUE(vqt::ReadClipboard().features.IsEmpty());
+    }
+}
+
+TEST_F(CutAndDelete, AGeneratedEdgeStaysAwayAfterAnUpdateUntilThatIsUndone)
+{
+    const VQTIView_var generated = AddGeneratedView();
+    const VQTIHlrView_var result = VQTIDrwResult_var(generated)->GetResult();
+    const auto shownEdges = [&result] {
+        return std::ranges::count_if(result->GetDrawItems(),
+                                     [](const VQTIDrawItem_var& item) { return !vqt::RepOf(item)->IsHidden(); });
+    };
+    const auto all = shownEdges();
+
+    for (const char* header : {"Delete", "Cut"}) {
+        Run(header, {result->GetDrawItems()[1]});
+        EXPECT_EQ(editor->GetCSO()->GetSize(), 0) << header;
+        ASSERT_EQ(VQTIDftGenManager_var(generated)->ForceUpdate(), S_OK);
+        EXPECT_EQ(shownEdges(), all - 1) << header;
+
+        editor->GetNoEngine()->Undo();
+        EXPECT_EQ(shownEdges(), all) << header;
+    }
 }
 
 TEST_F(CutAndDelete, CutDoesWithoutTheScriptingLayer)

@@ -26,7 +26,9 @@ Clipboard& TheClipboard()
 bool IsRemoved(const IUnknown* object)
 {
     const vqt::Feature* const feature = vqt::As<vqt::Feature>(object);
-    return feature && feature->IsNull();
+    if (!feature) return false;
+    const VQTICutAndPastable_var own = feature;
+    return feature->IsNull() || (own && own->IsCut());
 }
 
 /// The document cannot do without what stands at its top, such as its standard, nor a feature without its parameters.

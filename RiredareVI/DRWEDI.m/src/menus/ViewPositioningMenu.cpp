@@ -2,6 +2,7 @@
 
 #include "MenuHelpers.h"
 #include "SelectionFacts.h"
+#include "VQTDrwContextualMenu.h"
 #include "frame/ApplicationFrame.h"
 #include "frame/CommandHeader.h"
 #include "runtime/Messages.h"

@@ -4,6 +4,13 @@
 #include "sketcher/Sketch.h"
 #include "visualisation/PathElement.h"
 
+/// Reps are not made by the name of their class.
+template <>
+VQTBaseUnknown* vqt::CreateIfConstructible<VQTDuiMVInfinite3DLineRep>()
+{
+    return nullptr;
+}
+
 VQT_DEFINE_CLASS(VQTDuiMV3DReps, Implementation, VQTDlgFrame);
 VQT_DEFINE_CLASS(VQTDuiMVInfinite3DLineRep, Implementation, VQT3DLineRep);
 

@@ -20,6 +20,8 @@ public:
         if (FAILED(VQTDftModelToolbox::DeleteSpec(&Self()))) return;
         for (const VQTI2DDitto* instance : instances) VQTDftModelToolbox::DeleteSpec(instance);
     }
+
+    bool IsCut() const override { return Self().IsNull(); }
 };
 
 const ExtensionOf<StructureCutting> kDrawings(kDrawingTypes);

@@ -29,6 +29,7 @@ public:
 
     void ResetDeletion() override { Mark(false); }
     void Cut() override { Delete(); }
+    bool IsCut() const override { return IsDeleted(); }
 
 private:
     void Mark(bool deleted)

@@ -10,6 +10,8 @@ class VQTICutAndPastable : public virtual VQTBaseUnknown {
     VQT_INTERFACE(VQTICutAndPastable);
 
     virtual void Cut() = 0;
+    /// Whether it is gone as the user sees it, even if the model keeps it.
+    virtual bool IsCut() const = 0;
 };
 
 /// Cuts, copies and deletes what is selected in the current editor.
@@ -35,7 +37,7 @@ public:
     /// Removes the features from the model.
     bool Cut();
 
-    /// Drops from the current editor's selection what is no longer in the model.
+    /// Drops from the current editor's selection what has been cut, or is no longer in the model.
     void UpgradeCSO();
 
 private:
