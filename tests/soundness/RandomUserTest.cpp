@@ -1,3 +1,4 @@
+#include "Damage.h"
 #include "PopulatedDrawing.h"
 #include "Widgets.h"
 #include "dialog/Notify.h"
@@ -68,6 +69,50 @@ class RandomUser : public PopulatedDrawing {
 protected:
     RandomUser() { EXPECT_EQ(session.SaveAs(*document, original_), S_OK); }
 
+    void Play(unsigned count)
+    {
+        for (; count > 0 && !HasFailure(); --count) {
+            SCOPED_TRACE("Action " + std::to_string(++step_) + " of seed " + std::to_string(seed_));
+            Trace("# " + std::to_string(step_));
+            Act();
+            vqt::Idle();
+            ReturnToTheDrawing();
+            DismissMessages();
+        }
+    }
+
+    void OpenDamagedDrawing()
+    {
+        const std::filesystem::path file = TemporaryPath("Damaged.VQTDrawing");
+        CloseDrawings();
+        damaged_ = true;
+        do {
+            WriteFile(file, Damaged(Contents(original_), chance_));
+        } while (!Open(file));
+    }
+
+    void SaveCloseAndReopen()
+    {
+        // Opening mends some damage, so such a drawing need not stay the same.
+        if (damaged_) return void(session.SaveAs(*document, TemporaryPath("Saved.VQTDrawing")));
+
+        // The main view stands in for a current view that was deleted. Opening only writes that down.
+        for (VQTISheet* each : vqt::Select<VQTISheet>(drawing->GetSheetList()))
+            each->SetCurrentView(each->GetCurrentView());
+
+        const std::filesystem::path file = TemporaryPath("Saved.VQTDrawing");
+        ASSERT_EQ(session.SaveAs(*document, file), S_OK) << session.TakeErrors().at(0).GetNLSMessage();
+        const std::string saved = Contents(file);
+        CloseDrawings();
+
+        VQTDocument_var reopened;
+        ASSERT_EQ(session.Open(file, reopened), S_OK) << session.TakeErrors().at(0).GetNLSMessage();
+        ASSERT_EQ(session.SaveAs(*reopened, file), S_OK);
+        ASSERT_EQ(Contents(file), saved);
+        ASSERT_TRUE(Open(file));
+    }
+
+private:
     void Act()
     {
         struct Action {
@@ -115,27 +160,6 @@ protected:
         if (VQTFrmEditor::GetCurrentEditor() != editor && OpenDialogs().empty()) editor->Activate();
     }
 
-    void SaveCloseAndReopen()
-    {
-        // The main view stands in for a current view that was deleted. Opening only writes that down.
-        for (VQTISheet* each : vqt::Select<VQTISheet>(drawing->GetSheetList()))
-            each->SetCurrentView(each->GetCurrentView());
-
-        const std::filesystem::path file = TemporaryPath("Saved.VQTDrawing");
-        ASSERT_EQ(session.SaveAs(*document, file), S_OK) << session.TakeErrors().at(0).GetNLSMessage();
-        const std::string saved = Contents(file);
-        CloseDrawings();
-
-        VQTDocument_var reopened;
-        ASSERT_EQ(session.Open(file, reopened), S_OK) << session.TakeErrors().at(0).GetNLSMessage();
-        ASSERT_EQ(session.SaveAs(*reopened, file), S_OK);
-        ASSERT_EQ(Contents(file), saved);
-        ASSERT_TRUE(Open(file));
-    }
-
-    const unsigned seed = NumberFromEnvironment("SOUNDNESS_SEED", 1);
-
-private:
     /// A type is no more likely for having many features.
     vqt::Ref<vqt::Feature> AnyFeature()
     {
@@ -241,7 +265,10 @@ private:
         ASSERT_TRUE(Open(original_));
     }
 
-    Chance chance_{seed};
+    const unsigned seed_ = NumberFromEnvironment("SOUNDNESS_SEED", 1);
+    Chance chance_{seed_};
+    unsigned step_ = 0;
+    bool damaged_ = false;
     const std::filesystem::path original_ = TemporaryPath("Original.VQTDrawing");
 };
 
@@ -266,17 +293,18 @@ TEST_F(PopulatedDrawing, ThePageSetupClosesWithItsDrawing)
 
 TEST_F(RandomUser, NeverBreaksTheApplicationOrTheDrawing)
 {
-    const unsigned count = NumberFromEnvironment("SOUNDNESS_COUNT", 2000);
-    for (unsigned step = 1; step <= count && !HasFailure(); ++step) {
-        SCOPED_TRACE("Action " + std::to_string(step) + " of seed " + std::to_string(seed));
-        Trace("# " + std::to_string(step));
-        Act();
-        vqt::Idle();
-        ReturnToTheDrawing();
-        DismissMessages();
-    }
+    Play(NumberFromEnvironment("SOUNDNESS_COUNT", 3000));
     SaveCloseAndReopen();
     DismissMessages();
+}
+
+TEST_F(RandomUser, CanWorkOnDamagedDrawings)
+{
+    constexpr unsigned actionsPerFile = 50;
+    for (unsigned files = NumberFromEnvironment("SOUNDNESS_COUNT", 1000) / actionsPerFile; files > 0; --files) {
+        OpenDamagedDrawing();
+        Play(actionsPerFile);
+    }
 }
 
 } // namespace
