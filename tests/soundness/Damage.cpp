@@ -1,6 +1,5 @@
 #include "Damage.h"
 
-#include <gtest/gtest.h>
 #include <map>
 #include <pugixml.hpp>
 #include <sstream>
@@ -31,13 +30,6 @@ void SetWords(Node node, const std::vector<std::string>& words)
     std::string text;
     for (const std::string& word : words) text.append(text.empty() ? "" : " ").append(word);
     node.text() = text.c_str();
-}
-
-std::string TextOf(const pugi::xml_document& xml)
-{
-    std::ostringstream stream;
-    xml.save(stream, "");
-    return stream.str();
 }
 
 class Vandal {
@@ -189,17 +181,7 @@ std::string Damaged(const std::string& file, Chance& chance)
     pugi::xml_document xml;
     xml.load_string(file.c_str());
     for (int count = 0; count < faults; ++count) Vandal(xml, chance).Strike();
-    return TextOf(xml);
-}
-
-std::string WithValue(const std::string& file, const char* xpath, const char* value)
-{
-    pugi::xml_document xml;
-    xml.load_string(file.c_str());
-    const pugi::xpath_node_set found = xml.select_nodes(xpath);
-    EXPECT_FALSE(found.empty()) << "The file has no " << xpath;
-    for (const pugi::xpath_node& node : found) {
-        node.attribute() ? node.attribute().set_value(value) : node.node().text().set(value);
-    }
-    return TextOf(xml);
+    std::ostringstream stream;
+    xml.save(stream, "");
+    return stream.str();
 }

@@ -72,7 +72,7 @@ private:
 TEST_F(DamagedFile, IsRefusedOrUsable)
 {
     const unsigned first = NumberFromEnvironment("SOUNDNESS_SEED", 1);
-    const unsigned count = NumberFromEnvironment("SOUNDNESS_COUNT", 30);
+    const unsigned count = NumberFromEnvironment("SOUNDNESS_COUNT", 60);
     for (unsigned number = first; number < first + count; ++number) {
         SCOPED_TRACE("File " + std::to_string(number));
         Trace("# " + std::to_string(number));

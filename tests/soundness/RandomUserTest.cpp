@@ -1,5 +1,6 @@
 #include "Damage.h"
 #include "PopulatedDrawing.h"
+#include "VQTDrwCreateDrwCmd.h"
 #include "Widgets.h"
 #include "dialog/Notify.h"
 #include "frame/CommandAccess.h"
@@ -125,6 +126,7 @@ private:
             {"contextual menu", 40, &RandomUser::UseContextualMenu},
             {"header", 30, &RandomUser::PressAnyHeader},
             {"command", 14, &RandomUser::StartAnyCommand},
+            {"create a drawing", 3, &RandomUser::CreateDrawingOfBlock},
             {"properties", 14, &RandomUser::OpenProperties},
             {"double click", 20, &RandomUser::DoubleClick},
             {"pick", 16, &RandomUser::PickOrPoint},
@@ -213,6 +215,8 @@ private:
         Trace(std::string("  ") + name);
         StartClass(name);
     }
+
+    void CreateDrawingOfBlock() { vqt::StartCommand(new VQTDrwCreateDrwCmd(Block(), nullptr, chance_.OneIn(2))); }
 
     void OpenProperties()
     {

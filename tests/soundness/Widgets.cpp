@@ -51,7 +51,7 @@ std::vector<VQTDlgDialog*> OpenDialogs()
     std::vector<VQTDlgDialog*> dialogs;
     for (VQTCommand* command : vqt::ListCommands()) {
         auto* const dialog = dynamic_cast<VQTDlgDialog*>(command);
-        if (dialog && !dialog->IsDestructionRequested() && dialog->TakesInput()) dialogs.push_back(dialog);
+        if (dialog && dialog->IsShown() && dialog->TakesInput()) dialogs.push_back(dialog);
     }
     return dialogs;
 }
