@@ -49,6 +49,12 @@ TEST_F(LiteScene, CarriesTheDrawingAsARepresentationOfTheProduct)
     EXPECT_EQ(view.children[2].name, "drwg:Position");
 }
 
+TEST(LightXml, WritesOnlyWhatXmlCanHold)
+{
+    const std::string xml = VQTLightXmlParser::GetXml({.name = "a", .value = "<ö>\n\x01\xff&\xc3"}).value();
+    EXPECT_EQ(VQTLightXmlParser::Parse(xml).value().value, "<ö>\n ?&?");
+}
+
 TEST_F(LiteScene, PutsThePartsOfAnAssemblyInTheirPlaces)
 {
     const VQTIPrtPart_var rod = vqt::NewPart("Rod");

@@ -1,5 +1,6 @@
 #include "exchange/LightXml.h"
 
+#include "print/PrintableText.h"
 #include "runtime/Error.h"
 
 #include <pugixml.hpp>
@@ -10,13 +11,13 @@ constexpr std::string_view kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnop
 
 void AppendEscaped(std::string& xml, std::string_view text)
 {
-    for (const char character : text) {
-        if (std::string_view("<>&\"\t\n\r").find(character) != std::string_view::npos) {
-            xml += "&#" + std::to_string(character) + ';';
-        } else {
-            // XML has no way to write the other control characters.
-            xml += static_cast<unsigned char>(character) < ' ' ? ' ' : character;
-        }
+    for (;;) {
+        const std::size_t special = text.find_first_of("<>&\"\t\n\r");
+        // XML has no way to write the other control characters, or bytes that are not UTF-8.
+        xml += vqt::ToPrintableUtf8(text.substr(0, special));
+        if (special == std::string_view::npos) return;
+        xml += "&#" + std::to_string(text[special]) + ';';
+        text.remove_prefix(special + 1);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "CairoPainter.h"
 
-#include "PrintableText.h"
+#include "print/PrintableText.h"
 
 namespace vqt {
 namespace {

@@ -1,5 +1,5 @@
 #include "CairoPainter.h"
-#include "PrintableText.h"
+#include "print/PrintableText.h"
 #include "runtime/Text.h"
 
 #include <cairo-pdf.h>

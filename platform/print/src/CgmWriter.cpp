@@ -1,7 +1,7 @@
 // The binary encoding of the Computer Graphics Metafile, ISO/IEC 8632-3.
 
-#include "PrintableText.h"
 #include "Writers.h"
+#include "print/PrintableText.h"
 
 #include <bit>
 #include <map>

@@ -1,5 +1,5 @@
-#include "PrintableText.h"
 #include "Writers.h"
+#include "print/PrintableText.h"
 
 #include <charconv>
 

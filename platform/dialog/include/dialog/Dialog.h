@@ -118,6 +118,7 @@ class VQTDialog : public VQTCommand, public vqt::ResourceOwner {
     bool IsSensitive() const { return sensitivity_ != vqt::Sensitivity::Disabled; }
 
     /// False while this widget or a container around it is disabled or hidden, or a modal window covers its window.
+    /// The window itself need not be shown: a program can fill one in before that.
     bool TakesInput() const;
 
     /// Until a text is set, it comes from the resources of the widget itself (key "Title", "Help"...) or of the
