@@ -106,6 +106,19 @@ TEST_F(CalloutEdition, TheViewLooksAlongTheEditedProfilesLineOfSight)
     EXPECT_EQ(VQTIGenerSpec_var(defined)->GetProjectionPlane(), vqt::StandardViewPlane(DrwViewType::Left));
 }
 
+TEST_F(CalloutEdition, AProjectionViewFollowsItsEditedLine)
+{
+    defined->SetViewType(DrwViewType::Auxiliary);
+    const VQTIDrwCallout_var callout = vqt::CreateProjectionCallout(front, defined, {{-10, 20}, {110, 20}}, "C");
+    Edit(callout);
+    ASSERT_TRUE(IsEditing());
+    const VQTISketch_var profile = VQTIGenerSpec_var(defined)->GetProjection()->GetProfileSketch();
+    VQTI2DWFGeometry_var(profile->GetComponents<VQTI2DCurve>()[1])->SetGeometry(vqt::Segment2D{{50, 50}, {50, -10}});
+    EndEdition();
+    EXPECT_FALSE(IsEditing());
+    EXPECT_EQ(VQTIGenerSpec_var(defined)->GetProjectionPlane(), vqt::StandardViewPlane(DrwViewType::Left));
+}
+
 TEST_F(CalloutEdition, AnInvalidProfileKeepsTheEditionOpen)
 {
     Edit(AddSection());

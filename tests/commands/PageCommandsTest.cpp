@@ -1,6 +1,7 @@
 #include "dialog/Notify.h"
 #include "drafting/SheetSetup.h"
 #include "frame/CommandSelector.h"
+#include "model/Container.h"
 #include "model/Undo.h"
 #include "print/PrintDevice.h"
 #include "print/PrintDialog.h"
@@ -72,6 +73,20 @@ TEST_F(PageSetup, ADeclinedOrOlderStandardLeavesTheChoiceAsItWas)
     EXPECT_EQ(vqt::StandardOf(drawing)->name, "ISO");
     EXPECT_EQ(FormatOf(sheet).name, "A2 ISO");
     EXPECT_EQ(FormatOf(second).name, "A4 ISO");
+}
+
+TEST_F(PageSetup, UpgradesAnOldStandardOnlyOnOk)
+{
+    const vqt::Ref<vqt::Container> container = VQTISpecObject_var(drawing)->GetFeatContainer();
+    vqt::Feature& stored = *container->FindFeature(vqt::kStandardType);
+    stored.Set(vqt::kStandardVersion, 1);
+    Open();
+    vqt::QueueAnswer(vqt::Answer::Ok);
+    ASSERT_TRUE(Button("buttonUpgrade").Press());
+    EXPECT_EQ(stored.Get(vqt::kStandardVersion), 1);
+    dialog->PressOk();
+    EXPECT_EQ(stored.Get(vqt::kStandardVersion), vqt::FindStandard("ISO")->version);
+    EXPECT_EQ(FormatOf(sheet).name, "A4 ISO");
 }
 
 TEST_F(PageSetup, AFormatOfTheUsersOwnIsOnlyTurned)

@@ -2,6 +2,8 @@
 
 #include "frame/Editor.h"
 
+#include <ranges>
+
 VQT_DEFINE_PLATFORM_CLASS(VQTSO, VQTBaseUnknown);
 
 namespace {
