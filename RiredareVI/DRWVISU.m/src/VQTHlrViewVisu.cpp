@@ -79,7 +79,8 @@ void ApplyHlrGraphicAttributes(VQTRep& rep)
     rep.SetInheritanceMode(filtered ? vqt::Inheritance::All : vqt::Inheritance::None);
     rep.SetLineType(vqt::kSolidLine);
     rep.SetThickness(vqt::kMediumLine);
-    rep.SetColorRGBA({185, 185, 185});
+    constexpr int kGrey = 185;
+    rep.SetColorRGBA({kGrey, kGrey, kGrey});
 }
 
 /// Activates the buffers that serve one rep until the scope ends, unless somebody else has.

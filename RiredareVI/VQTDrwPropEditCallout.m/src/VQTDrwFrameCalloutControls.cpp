@@ -205,7 +205,9 @@ VQTDlgFrame* VQTDrwFrameCallout::BuildPreview()
 {
     VQTDlgFrame* const bottom = AddGroup(*this, "_frameBas");
     auto* const preview = bottom->Add<VQTDlgFrame>("Preview");
-    viewer_ = preview->Add<VQTNavigation2DViewer>("_viewer", NoTitle, 375, 175);
+    constexpr int kWidth = 375;
+    constexpr int kHeight = 175;
+    viewer_ = preview->Add<VQTNavigation2DViewer>("_viewer", NoTitle, kWidth, kHeight);
     preview->SetVerticalAttachment(1, BottomOrRight, {viewer_});
     return bottom;
 }

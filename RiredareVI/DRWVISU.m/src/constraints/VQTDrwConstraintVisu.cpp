@@ -19,6 +19,9 @@ VQT_REGISTER_TIE(VQTIDftDittoVisu, VQTDrwConstraintVisu);
 
 namespace {
 
+/// What the system log says of a constraint that has no type, and so no symbol.
+constexpr const char* kUntypedConstraintMessage = "TODO";
+
 template <class Rep, auto... further>
 VQTRep_var Build(const VQTBaseUnknown_var& constraint, double size)
 {
@@ -137,7 +140,7 @@ VQTRep_var VQTDrwConstraintVisu::BuildSymbol(double size)
         return group ? vqt::Make<VQTDrwCstFixTogetherRep>(group, size) : nullptr;
     }
     const VQT2DCstType type = GetConstraintType(this);
-    if (type == VQT2DCstType::None) vqt::AssertionFailed("TODO");
+    if (type == VQT2DCstType::None) vqt::AssertionFailed(kUntypedConstraintMessage);
     const Symbol* const symbol = std::ranges::find(kSymbols, type, &Symbol::type);
     if (symbol == std::end(kSymbols) || Settings().hidden[symbol - kSymbols]) return nullptr;
     return symbol->build(GetImpl(), size);

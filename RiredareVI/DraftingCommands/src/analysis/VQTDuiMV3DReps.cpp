@@ -16,6 +16,12 @@ VQT_DEFINE_CLASS(VQTDuiMVInfinite3DLineRep, Implementation, VQT3DLineRep);
 
 namespace {
 
+constexpr int kRedThickness = 2;
+constexpr int kPartThickness = 3;
+constexpr int kProductThickness = 5;
+constexpr int kViewerWidth = 500;
+constexpr int kViewerHeight = 300;
+
 VQT3DBagRep_var MakeBag(int thickness, vqt::Inheritance inheritance)
 {
     const auto bag = vqt::Make<VQT3DBagRep>();
@@ -27,7 +33,7 @@ VQT3DBagRep_var MakeBag(int thickness, vqt::Inheritance inheritance)
 
 VQT3DBagRep_var MakeRedBag()
 {
-    const VQT3DBagRep_var bag = MakeBag(2, vqt::Inheritance::Thickness);
+    const VQT3DBagRep_var bag = MakeBag(kRedThickness, vqt::Inheritance::Thickness);
     bag->SetHighlightMode(true);
     return bag;
 }
@@ -66,12 +72,13 @@ void VQTDuiMVInfinite3DLineRep::Modify(const VQTMathPoint& point, const VQTMathV
 }
 
 VQTDuiMV3DReps::VQTDuiMV3DReps(VQTDialog* parent, const VQTString& name, VQTProjectionType projection)
-    : VQTDlgFrame(parent, name, NoTitle | NoBorder | GridLayout), plainBags_{MakeRedBag(), MakeThickBag(3)},
-      productBags_{MakeRedBag(), MakeThickBag(5)}
+    : VQTDlgFrame(parent, name, NoTitle | NoBorder | GridLayout),
+      plainBags_{MakeRedBag(), MakeThickBag(kPartThickness)}, productBags_{MakeRedBag(),
+                                                                           MakeThickBag(kProductThickness)}
 {
     using Cell = vqt::GridCell;
 
-    auto* const viewer = AddAt<VQTNavigation3DViewer>({.row = 0}, "MyViewer3D", NoTitle, 500, 300);
+    auto* const viewer = AddAt<VQTNavigation3DViewer>({.row = 0}, "MyViewer3D", NoTitle, kViewerWidth, kViewerHeight);
     viewer->GetMain3DViewpoint().SetProjectionType(projection);
     for (VQT3DBagRep* bag : {plainBags_.thick, plainBags_.red, productBags_.red, productBags_.thick})
         viewer->AddRep(bag);

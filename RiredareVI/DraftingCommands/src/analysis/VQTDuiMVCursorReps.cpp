@@ -121,7 +121,8 @@ HRESULT VQTDuiMVCursorReps::AddView(VQTIDftViewMakeUp* makeUp)
         MakeSightRep(added.direction ? vqt::Curve2D(ClipToRep({{}, *added.direction}, *rep)) : VQTMathPoint2D{});
 
     added.matches = vqt::Make<VQT2DBagRep>();
-    added.matches->SetThickness(3);
+    constexpr int kMatchThickness = 3;
+    added.matches->SetThickness(kMatchThickness);
     added.matches->SetInheritanceMode(vqt::Inheritance::Thickness);
     added.matches->SetMatrix(rep->GetMatrix());
 
