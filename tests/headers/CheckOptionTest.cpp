@@ -23,6 +23,18 @@ protected:
     VQTSettingRepository& options = *VQTSettingRepository::GetRepository("DraftingOptions");
 };
 
+/// Counts its hook, and lets the state be set from outside.
+class CountingOption final : public VQTDrwCheckOptionHeader {
+public:
+    using VQTDrwCheckOptionHeader::SetState;
+    using VQTDrwCheckOptionHeader::VQTDrwCheckOptionHeader;
+
+    int posts = 0;
+
+protected:
+    void DoPostSetState() override { ++posts; }
+};
+
 TEST_F(CheckOption, WidgetsAndSettingFollowEachOther)
 {
     VQTDlgToggle& item = InMenu(Header("DrwHLRFilter"));
@@ -45,6 +57,32 @@ TEST_F(CheckOption, WidgetsAndSettingFollowEachOther)
     EXPECT_FALSE(item.IsChecked() || button.IsChecked());
     EXPECT_EQ(writes.Count(), 1);
     EXPECT_EQ(options.GetSaveCount(), saves + 1);
+}
+
+TEST_F(CheckOption, StateSetByTheHeaderIsNotTakenForATick)
+{
+    options.WriteSetting("HLRFilter", 0);
+    auto* const header = new CountingOption("DrwHLRFilter", "I_DrwHLRFilter", "HLRFilter", "DraftingOptions", 0, 0);
+    VQTDlgToggle& item = InMenu(*header);
+    VQTDlgToggle& button = InToolbar(*header);
+    const EventRecorder writes(&options, VQTSettingRepository::Repository_Modified());
+    const int saves = options.GetSaveCount();
+
+    header->SetState(vqt::CheckState::Checked, vqt::Notify::Yes);
+    EXPECT_TRUE(item.IsChecked() && button.IsChecked());
+    EXPECT_EQ(header->GetState(), vqt::CheckState::Checked);
+    EXPECT_EQ(header->posts, 1);
+    EXPECT_EQ(writes.Count(), 0);
+    EXPECT_EQ(options.GetSaveCount(), saves);
+    EXPECT_EQ(options.ReadSetting<int>("HLRFilter"), 0);
+
+    button.Click();
+    item.Click();
+    EXPECT_TRUE(item.IsChecked() && button.IsChecked());
+    EXPECT_EQ(header->posts, 5) << "A tick runs the hook once for each widget that it sets.";
+    EXPECT_EQ(writes.Count(), 1) << "The first tick wrote the value that the repository already had.";
+    EXPECT_EQ(options.GetSaveCount(), saves + 2);
+    EXPECT_EQ(options.ReadSetting<int>("HLRFilter"), 1);
 }
 
 TEST_F(CheckOption, EveryOptionHasItsTextsAndOutlastsALaterChangeOfItsRepository)

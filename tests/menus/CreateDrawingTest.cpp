@@ -15,6 +15,8 @@
 #include "support/EditorTest.h"
 #include "support/RecordingCommands.h"
 
+#include <regex>
+
 using testing::ElementsAre;
 
 namespace {
@@ -290,6 +292,23 @@ TEST_F(CreateDrawing, OpeningALinkedDocumentReusesItsWindow)
 
     EXPECT_EQ(open(nullptr), std::pair(std::string("Drawing1"), 2UL));
     ExpectLog({"Bad argument"});
+}
+
+TEST_F(CreateDrawing, ALinkedDocumentWithoutIdentifierIsNotOpened)
+{
+    const std::filesystem::path saved = TemporaryPath("Block.VQTPart");
+    const std::filesystem::path nameless = TemporaryPath("Nameless.VQTPart");
+    ASSERT_EQ(session.SaveAs(*vqt::DocumentOf(Block()), saved), S_OK);
+    WriteFile(nameless, std::regex_replace(Contents(saved), std::regex(R"( id="[0-9a-f]{32}")"), R"( id="")",
+                                           std::regex_constants::format_first_only));
+    VQTDocument_var linked;
+    ASSERT_EQ(session.Open(nameless, linked), S_OK);
+    ASSERT_EQ(linked->GetIdentifier(), "");
+
+    vqt::StartCommand(new VQTDrwOpenLinkedDocCmd(linked));
+    ExpectLog({"No Associated doc id on doc !"});
+    EXPECT_EQ(CurrentWindow(), "Drawing1");
+    EXPECT_EQ(VQTFrmLayout::GetCurrentLayout()->GetWindowList().size(), 1UL);
 }
 
 } // namespace

@@ -12,7 +12,9 @@ HRESULT BringToFront(const VQTDocument& document)
     VQTFrmLayout* const layout = VQTFrmLayout::GetCurrentLayout();
     if (!layout) return vqt::AssertionFailed("No VQTFrmLayout available!");
     // Once a document is closed, its identifier no longer leads to it.
-    if (document.IsNull()) return vqt::AssertionFailed("No Associated doc id on doc !");
+    if (document.IsNull() || document.GetIdentifier().empty()) {
+        return vqt::AssertionFailed("No Associated doc id on doc !");
+    }
 
     for (VQTFrmWindow* window : layout->GetWindowList()) {
         const VQTDocument* const shown = window->GetEditor() ? window->GetEditor()->GetDocument() : nullptr;

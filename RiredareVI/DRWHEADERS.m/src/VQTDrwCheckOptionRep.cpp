@@ -1,6 +1,7 @@
 #include "VQTDrwCheckOptionRep.h"
 
 #include "runtime/Log.h"
+#include "runtime/ScopeExit.h"
 
 VQT_DEFINE_CLASS(VQTDrwCheckOptionRep, Implementation, VQTCmdStarterRep);
 VQT_DEFINE_CLASS(VQTDrwCheckOptionRepMenu, Implementation, VQTDrwCheckOptionRep);
@@ -19,12 +20,15 @@ VQTDrwCheckOptionRep::VQTDrwCheckOptionRep(VQTCmdStarter* starter, VQTDialog* pa
 
 void VQTDrwCheckOptionRep::SetCheckState(vqt::CheckState state, vqt::Notify notify)
 {
-    if (auto* const widget = vqt::As<VQTDlgToggle>(GetDialog())) widget->SetState(state, notify);
+    auto* const widget = vqt::As<VQTDlgToggle>(GetDialog());
+    if (!widget) return;
+    const auto setting = vqt::ScopedValue(settingState_, true);
+    widget->SetState(state, notify);
 }
 
 void VQTDrwCheckOptionRep::OnWidgetModified(const VQTDlgToggle& widget) const
 {
-    if (header_) header_.Get()->GetChkModifyNotification_ForGenericHeader(widget.GetState());
+    if (header_ && !settingState_) header_.Get()->GetChkModifyNotification_ForGenericHeader(widget.GetState());
 }
 
 template <class Widget>

@@ -7,6 +7,7 @@
 class VQTDrwCheckOptionRep : public VQTCmdStarterRep {
     VQT_DECLARE_CLASS(VQTDrwCheckOptionRep);
 
+    /// The widget may notify others of the new state; the header itself does not take it for a tick.
     void SetCheckState(vqt::CheckState state, vqt::Notify notify);
 
 protected:
@@ -21,6 +22,7 @@ private:
     void OnWidgetModified(const VQTDlgToggle& widget) const;
 
     vqt::Weak<VQTDrwCheckOptionHeader> header_;
+    bool settingState_ = false;
 };
 
 class VQTDrwCheckOptionRepMenu final : public VQTDrwCheckOptionRep {
