@@ -1,6 +1,5 @@
 #include "exchange/LiteScene.h"
 #include "mechanical/Product.h"
-#include "runtime/ScopeExit.h"
 #include "support/DrawingTest.h"
 
 #include <clocale>
@@ -16,6 +15,19 @@ protected:
         return std::map(element.attributes.begin(), element.attributes.end())[name];
     }
 
+    /// The drawing's own tree, which the product carries encoded.
+    static VQTLightXmlElement DrawingTreeOf(const VQTLightXmlElement& product)
+    {
+        const VQTLightXmlElement& representation = product.children.back();
+        EXPECT_EQ(Attribute(representation, "format"), "DRAWING");
+        const std::string& data = representation.children.at(0).children.at(0).value;
+        return VQTLightXmlParser::Parse(
+                   VQTBinaryXmlCodec::Decode(data, "http://example.org/xsd/LITESCENE/Drawing").value())
+            .value();
+    }
+
+    VQTLightXmlElement Exported() const { return VQTLightXmlParser::Parse(Contents(target)).value().children.at(0); }
+
     VQTIExportTypeManager_var exporter = vqt::Make<VQTObject>("VQTDrawing_litescene");
     std::string target = TemporaryPath("out.xml");
 };
@@ -29,14 +41,9 @@ TEST_F(LiteScene, CarriesTheDrawingAsARepresentationOfTheProduct)
     AddDetail();
     ASSERT_EQ(exporter->ExportData(document.Get(), target), S_OK);
 
-    const VQTLightXmlElement product = VQTLightXmlParser::Parse(Contents(target)).value().children.at(0);
+    const VQTLightXmlElement product = Exported();
     EXPECT_EQ(Attribute(product, "name"), "Block.VQTPart");
-    const VQTLightXmlElement& representation = product.children.back();
-    EXPECT_EQ(Attribute(representation, "format"), "DRAWING");
-    const std::string& data = representation.children.at(0).children.at(0).value;
-    const VQTLightXmlElement tree =
-        VQTLightXmlParser::Parse(VQTBinaryXmlCodec::Decode(data, "http://example.org/xsd/LITESCENE/Drawing").value())
-            .value();
+    const VQTLightXmlElement tree = DrawingTreeOf(product);
 
     ASSERT_EQ(tree.children.size(), 1U);
     ASSERT_EQ(tree.children[0].children.size(), 3U);
@@ -64,21 +71,27 @@ TEST_F(LiteScene, PutsThePartsOfAnAssemblyInTheirPlaces)
     vqt::AddGeneratedView(sheet, assembly, DrwViewType::Front, {}, {});
     ASSERT_EQ(exporter->ExportData(document.Get(), target), S_OK);
 
-    const VQTLightXmlElement product = VQTLightXmlParser::Parse(Contents(target)).value().children.at(0);
-    EXPECT_EQ(Attribute(product.children.at(0), "points"), "0 5 0 1 5 0");
+    EXPECT_EQ(Attribute(Exported().children.at(0), "points"), "0 5 0 1 5 0");
 }
 
-TEST_F(LiteScene, LeavesTheLocaleAsItWasWhateverTheOutcome)
+TEST_F(LiteScene, WritesADecimalPointUnderADecimalCommaAndLeavesTheLocaleAsItWas)
 {
-    ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
-    const vqt::ScopeExit restore([] { std::setlocale(LC_ALL, "C"); });
+    const VQTIView_var front = AddGeneratedView();
+    front->GetMakeUp()->SetScale(0.5);
+    front->GetMakeUp()->SetAngle(0.25);
+    UseDecimalComma();
     EXPECT_EQ(exporter->ExportData(document.Get(), target), S_OK);
-    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C.UTF-8");
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+
+    const VQTLightXmlElement view = DrawingTreeOf(Exported()).children.at(0).children.back();
+    EXPECT_EQ(Attribute(view, "name"), AliasOf(front));
+    EXPECT_EQ(Attribute(view, "scale"), "0.5");
+    EXPECT_EQ(Attribute(view, "angle"), "0.25");
 
     SetVariable("VQTTemp", TemporaryPath("missing"));
     EXPECT_EQ(exporter->ExportData(document.Get(), target), E_FAIL);
     ExpectLog({"internal error"});
-    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C.UTF-8");
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
 }
 
 TEST_F(LiteScene, ClosesOnlyTheDocumentThatItOpenedAndReportsFailures)

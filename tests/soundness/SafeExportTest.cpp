@@ -1,9 +1,7 @@
 #include "PopulatedDrawing.h"
 #include "exchange/LiteScene.h"
-#include "runtime/ScopeExit.h"
 
 #include <clocale>
-#include <locale>
 #include <set>
 
 namespace {
@@ -116,18 +114,7 @@ TEST_F(SafeExport, ADecimalCommaChangesNoFile)
     const fs::path plain = ExportEveryFormat("plain");
     CloseDrawings();
 
-    Run(TemporaryPath(), "localedef -i de_DE -f ISO-8859-1 ./comma");
-    SetVariable("LOCPATH", TemporaryPath());
-    const vqt::ScopeExit restore([] { std::locale::global(std::locale::classic()); });
-    struct Comma : std::numpunct<char> {
-        char do_decimal_point() const override { return ','; }
-        char do_thousands_sep() const override { return '.'; }
-        std::string do_grouping() const override { return "\3"; }
-    };
-    std::locale::global(std::locale(std::locale::classic(), new Comma));
-    ASSERT_TRUE(std::setlocale(LC_ALL, "comma"));
-    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
-
+    UseDecimalComma();
     ASSERT_TRUE(Open(plain / "D.VQTDrawing"));
     const fs::path comma = ExportEveryFormat("exported");
     EXPECT_STREQ(std::localeconv()->decimal_point, ",");

@@ -5,7 +5,9 @@
 #include "runtime/Log.h"
 #include "runtime/SessionLocal.h"
 
+#include <clocale>
 #include <cstdlib>
+#include <locale>
 
 namespace {
 
@@ -21,6 +23,7 @@ SessionTest::~SessionTest()
     vqt::EndSession();
     EXPECT_THAT(TakeLog(), testing::IsEmpty()) << "The system log holds entries that the test did not expect.";
 
+    if (restoreLocale_) std::locale::global(std::locale::classic());
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
     for (const auto& [name, value] : earlierVariables_) {
         value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
@@ -69,6 +72,24 @@ void SessionTest::SetVariable(const std::string& name, const std::string& value)
     const char* const earlier = std::getenv(name.c_str());
     earlierVariables_.try_emplace(name, earlier ? std::optional<std::string>(earlier) : std::nullopt);
     setenv(name.c_str(), value.c_str(), 1);
+}
+
+void SessionTest::UseDecimalComma()
+{
+    const std::filesystem::path folder = TemporaryPath();
+    const std::string make = "cd '" + folder.string() + "' && localedef -i de_DE -f ISO-8859-1 ./comma >/dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0) << make;
+    SetVariable("LOCPATH", folder);
+
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    restoreLocale_ = true;
+    std::locale::global(std::locale(std::locale::classic(), new Comma));
+    ASSERT_TRUE(std::setlocale(LC_ALL, "comma"));
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
 }
 
 bool SessionTest::InFreshProcess(const std::vector<std::string>& variables)

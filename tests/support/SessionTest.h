@@ -28,6 +28,9 @@ protected:
     /// Sets an environment variable until the test ends.
     void SetVariable(const std::string& name, const std::string& value = "1");
 
+    /// Until the test ends, the C library and the global C++ locale write numbers with a decimal comma.
+    void UseDecimalComma();
+
     /// For what is read at load or at first use. Runs the test again in a process that starts with these variables,
     /// and is true only there:
     ///
@@ -37,6 +40,7 @@ protected:
 private:
     std::filesystem::path folder_;
     std::map<std::string, std::optional<std::string>> earlierVariables_;
+    bool restoreLocale_ = false;
 };
 
 /// Makes one component answer no `Interface`.
