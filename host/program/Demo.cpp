@@ -8,6 +8,7 @@
 #include "model/Session.h"
 #include "program/Bracket.h"
 #include "program/Detailing.h"
+#include "program/Documents.h"
 #include "program/User.h"
 
 namespace host {
@@ -45,6 +46,10 @@ VQTDocument_var DrawBracket(const VQTIPrtPart_var& bracket)
 
 std::vector<std::filesystem::path> RunDemo(const std::filesystem::path& folder)
 {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw Failure("Cannot make the folder " + folder.string() + ": " + error.message() + '.');
+
     const std::filesystem::path partFile = folder / "bracket.VQTPart";
     const std::filesystem::path drawingFile = folder / "bracket.VQTDrawing";
 

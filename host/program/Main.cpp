@@ -15,7 +15,7 @@ constexpr int kWrongUsage = 2;
 constexpr std::string_view kUsage = R"(usage: drafting-host demo DIR
        drafting-host convert DRAWING OUTPUT
 
-demo     draws a sample bracket, saves the drawing in DIR and exports it there in every format
+demo     draws a sample bracket, saves the drawing in DIR, made if need be, and exports it there in every format
 convert  saves a drawing in the format of OUTPUT's extension: svg, ps, cgm, gl2, pdf, jpg, tif or catalog
 )";
 

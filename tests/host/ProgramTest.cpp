@@ -54,6 +54,15 @@ TEST_F(Program, DemoWritesFilesThatOtherProgramsRead)
     EXPECT_TRUE(Contents(TemporaryPath("again.svg")) == Contents(TemporaryPath("bracket.svg")));
 }
 
+TEST_F(Program, DemoMakesItsFolder)
+{
+    const Outcome demo = Run("demo new/folder");
+    ASSERT_EQ(demo.status, 0) << demo.errors;
+    EXPECT_EQ(demo.errors, "");
+    EXPECT_TRUE(std::filesystem::is_regular_file(TemporaryPath("new/folder/bracket.VQTDrawing")));
+    EXPECT_THAT(Contents(TemporaryPath("output")), HasSubstr("new/folder/bracket.pdf\n"));
+}
+
 TEST_F(Program, ReportsBadInputInOneLineAndLeavesEarlierFilesAlone)
 {
     ASSERT_EQ(Run("demo .").status, 0);
@@ -71,7 +80,7 @@ TEST_F(Program, ReportsBadInputInOneLineAndLeavesEarlierFilesAlone)
              {"convert bracket.VQTPart kept.svg", "is not a drawing"},
              {"convert bracket.VQTDrawing out.dxf", "no converter"},
              {"convert bracket.VQTDrawing nowhere/out.svg", "nowhere/out.svg"},
-             {"demo nowhere", "Cannot save"},
+             {"demo kept.svg/inside", "Cannot make the folder kept.svg/inside: Not a directory."},
          }) {
         const Outcome outcome = Run(arguments);
         EXPECT_EQ(outcome.status, 1) << arguments;
