@@ -153,6 +153,17 @@ TEST_F(LinkAnalysis, TheEyeTurnsWithTheViewOnlyWhileItIsToFollow)
     EXPECT_NEAR(Viewpoint().GetMatrix().second.x, 1, 1e-9);
 }
 
+TEST_F(LinkAnalysis, TheEyeSeesATurnedViewAsTheSheetShowsIt)
+{
+    // The front view lies in the plane of x and z, so its turn on the sheet and its plane do not commute.
+    front->GetMakeUp()->SetAngle(VQTPI / 2);
+    Start("DrwAnalyze2D3D");
+    Pick(ItemOf(front, 1));
+    const VQT4x4Matrix eye = Viewpoint().GetMatrix();
+    EXPECT_NEAR((eye.first - VQTMathVector{0, 0, -1}).Norm(), 0, 1e-9) << "z points left on the sheet";
+    EXPECT_NEAR((eye.second - VQTMathVector{1, 0, 0}).Norm(), 0, 1e-9) << "x points up on the sheet";
+}
+
 TEST_F(LinkAnalysis, ACursorLineFollowsTheLineOfSight)
 {
     struct WithCursor : VQTDuiMV3DReps {

@@ -11,8 +11,10 @@
 #include "support/EventRecorder.h"
 #include "visualisation/GraphicProperties.h"
 #include "visualisation/Layers.h"
+#include "visualisation/RepPath.h"
 #include "visualisation/VisuEvents.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -264,8 +266,33 @@ TEST_F(GeneratedView, APathObjectShowsItsFirstElementUnderAllPlacements)
     const VQTIPathObjectFactory_var factory = view;
 
     EXPECT_THAT(Painted(factory->CreatePathObject({line, ditto, makeUp})).lines,
-                ElementsAre(RunsBetween(20, 0, 22, 0)));
+                ElementsAre(RunsBetween(10, 0, 12, 0)));
     EXPECT_THAT(ChildrenOf(RepOf(factory->CreatePathObject({}))), IsEmpty());
+}
+
+TEST_F(GeneratedView, AnElementSeenThroughADittoIsPickedAndHighlightedWhereTheSheetDrawsIt)
+{
+    const VQTI2DDetail_var detail = AddDetail();
+    const VQTBaseUnknown_var line = VQTISketch_var(detail)->AddGeometry(vqt::Segment2D{{0, 0}, {1, 0}});
+    const VQTI2DDitto_var ditto = detail->Instantiate(view);
+    ditto->SetMatrix(VQT3x3Matrix::Placement({5, 0}, VQTPI / 2, 2));
+    makeUp->SetPosition({10, 20});
+    makeUp->SetAngle(VQTPI / 2);
+    // In the view the line runs from (5, 0) to (5, 2); the view turns that a quarter and moves it.
+    const auto drawn = RunsBetween(10, 25, 8, 25);
+    ASSERT_THAT(Painted(sheet).lines, Contains(drawn));
+
+    const VQTPathElement picked = PickAt({9, 25});
+    ASSERT_TRUE(line->IsEqual(picked.GetLeaf()));
+    VQTListValVQTBaseUnknown_var outwards;
+    for (int position = picked.GetSize(); position >= 1; --position) outwards.Append(picked.GetElements()[position]);
+    const VQTIPathObject_var object = VQTIPathObjectFactory_var(line)->CreatePathObject(outwards);
+    EXPECT_THAT(Painted(object).lines, ElementsAre(drawn));
+
+    VQTRepPath look;
+    ASSERT_EQ(VQTI2DGeoVisu_var(object)->BuildHighlightLook(VQTPathElement(object), look), S_OK);
+    ASSERT_EQ(look.GetReps().Size(), 1);
+    EXPECT_THAT(RecordingPainter(look.GetReps()[1]).lines, ElementsAre(drawn));
 }
 
 } // namespace

@@ -56,11 +56,12 @@ VQTRep_var VQTPathObjectVisu::BuildRep()
     const std::optional<VQTListValVQTBaseUnknown_var> path = object ? object->GetPath() : std::nullopt;
     if (!path) return bag;
 
+    // The path runs from the element outwards, so each placement applies after those of the items before it.
     for (const VQTBaseUnknown_var& item : *path) {
         VQTRep* const rep = vqt::RepOf(item);
         if (bag->GetNbChildren() == 0) bag->AddChild(rep);
         if (const VQT2DBagRep_var placed = rep; placed && placed->GetMatrix())
-            bag->SetMatrix(bag->GetMatrix().value_or(VQT3x3Matrix()) * *placed->GetMatrix());
+            bag->SetMatrix(*placed->GetMatrix() * bag->GetMatrix().value_or(VQT3x3Matrix()));
     }
     return bag;
 }
