@@ -11,7 +11,7 @@ HRESULT BringToFront(const VQTDocument& document)
 {
     VQTFrmLayout* const layout = VQTFrmLayout::GetCurrentLayout();
     if (!layout) return vqt::AssertionFailed("No VQTFrmLayout available!");
-    // Once a document is closed, its identifier no longer leads to it.
+    // A document read from a damaged file may have no identifier, and that of a closed one no longer leads to it.
     if (document.IsNull() || document.GetIdentifier().empty()) {
         return vqt::AssertionFailed("No Associated doc id on doc !");
     }
