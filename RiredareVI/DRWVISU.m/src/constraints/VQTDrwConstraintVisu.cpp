@@ -19,7 +19,8 @@ VQT_REGISTER_TIE(VQTIDftDittoVisu, VQTDrwConstraintVisu);
 
 namespace {
 
-/// What the system log says of a constraint that has no type, and so no symbol.
+/// What the system log says of a constraint that has no type, and so no symbol. Readers of the log look for this
+/// very word; it marks no unfinished work.
 constexpr const char* kUntypedConstraintMessage = "TODO";
 
 template <class Rep, auto... further>
