@@ -270,6 +270,23 @@ TEST_F(GeneratedView, APathObjectShowsItsFirstElementUnderAllPlacements)
     EXPECT_THAT(ChildrenOf(RepOf(factory->CreatePathObject({}))), IsEmpty());
 }
 
+TEST_F(GeneratedView, APathObjectDrawsItsElementWhereTheSheetDoesWhicheverItemItStartsAt)
+{
+    const auto [line, nested, ditto] = AddNestedLine();
+    const auto drawn = RunsBetween(8, 25, 8, 23);
+    ASSERT_THAT(Painted(sheet).lines, Contains(drawn));
+
+    const VQTIPathObjectFactory_var factory = view;
+    for (const VQTListValVQTBaseUnknown_var& path : std::vector<VQTListValVQTBaseUnknown_var>{
+             {line, nested, ditto, view, makeUp, sheet},
+             {nested, ditto, view, makeUp, sheet},
+             {ditto, view, makeUp, sheet},
+             {ditto, makeUp},
+         }) {
+        EXPECT_THAT(Painted(factory->CreatePathObject(path)).lines, ElementsAre(drawn)) << path.Size() << " items";
+    }
+}
+
 TEST_F(GeneratedView, AnElementSeenThroughADittoIsPickedAndHighlightedWhereTheSheetDrawsIt)
 {
     const VQTI2DDetail_var detail = AddDetail();

@@ -56,12 +56,13 @@ VQTRep_var VQTPathObjectVisu::BuildRep()
     const std::optional<VQTListValVQTBaseUnknown_var> path = object ? object->GetPath() : std::nullopt;
     if (!path) return bag;
 
-    // The path runs from the element outwards, so each placement applies after those of the items before it.
-    for (const VQTBaseUnknown_var& item : *path) {
-        VQTRep* const rep = vqt::RepOf(item);
-        if (bag->GetNbChildren() == 0) bag->AddChild(rep);
-        if (const VQT2DBagRep_var placed = rep; placed && placed->GetMatrix())
-            bag->SetMatrix(*placed->GetMatrix() * bag->GetMatrix().value_or(VQT3x3Matrix()));
+    // The rep shown keeps its own matrix; only what it is seen through places it.
+    for (int position = 1; position <= path->Size(); ++position) {
+        VQTRep* const rep = vqt::RepOf((*path)[position]);
+        if (!rep) continue;
+        bag->AddChild(rep);
+        if (const auto placement = vqt::PlacementAlong(*path, position + 1)) bag->SetMatrix(*placement);
+        break;
     }
     return bag;
 }

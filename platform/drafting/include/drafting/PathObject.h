@@ -1,5 +1,6 @@
 #pragma once
 
+#include "math/Geometry2D.h"
 #include "runtime/Ref.h"
 
 #include <optional>
@@ -23,3 +24,11 @@ class VQTIPathObjectFactory : public virtual VQTBaseUnknown {
     /// Empty entries are left out.
     virtual VQTIPathObject_var CreatePathObject(const VQTListValVQTBaseUnknown_var& path) = 0;
 };
+
+namespace vqt {
+
+/// The placement that the items of a path from `from` on give what comes before them on the sheet: the matrices of
+/// their reps, the outermost applied last. Nothing when none of their reps has a matrix.
+std::optional<VQTMathTransformation2D> PlacementAlong(const VQTListValVQTBaseUnknown_var& path, int from);
+
+} // namespace vqt

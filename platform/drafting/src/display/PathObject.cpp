@@ -2,6 +2,8 @@
 
 #include "model/Feature.h"
 #include "sketcher/Sketch.h"
+#include "visualisation/Rep.h"
+#include "visualisation/Visu.h"
 
 namespace vqt {
 namespace {
@@ -51,4 +53,16 @@ public:
 const ExtensionOf<PathObjectFactory> kPathObjectFactory{kFeatureType};
 
 } // namespace
+
+std::optional<VQTMathTransformation2D> PlacementAlong(const VQTListValVQTBaseUnknown_var& path, int from)
+{
+    std::optional<VQTMathTransformation2D> placement;
+    for (int position = from; position <= path.Size(); ++position) {
+        const VQT2DBagRep_var placed = RepOf(path[position]);
+        if (placed && placed->GetMatrix())
+            placement = *placed->GetMatrix() * placement.value_or(VQTMathTransformation2D());
+    }
+    return placement;
+}
+
 } // namespace vqt
