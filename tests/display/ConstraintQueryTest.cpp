@@ -2,6 +2,7 @@
 #include "DisplayTest.h"
 #include "drafting/PathObject.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::SizeIs;
 using enum VQT2DCstType;
@@ -65,6 +66,31 @@ TEST_F(ConstraintQuery, AViewProfileSnapsToAnyLineButCreatesNothing)
     EXPECT_THAT(vqt::Select<VQTISktConstraintParent>(std::array{sketched, generated, path}),
                 ElementsAre(generated, path));
     EXPECT_FALSE(vqt::Answers<VQTIDrwConstraintQuery>(path));
+}
+
+TEST_F(ConstraintQuery, AViewProfileSnapsToALineSeenThroughDittosWhereItIsDrawn)
+{
+    const auto [line, nested, ditto] = AddNestedLine();
+    struct Case {
+        VQTListValVQTBaseUnknown_var path;
+        VQTBaseUnknown_var drawnBy;
+        VQTMathPoint2D start, end;
+    };
+    for (const auto& [path, drawnBy, start, end] : std::vector<Case>{
+             {{line, nested, ditto, view}, view, {5, 2}, {3, 2}},
+             {{line, nested, ditto, view, makeUp}, sheet, {8, 25}, {8, 23}},
+         }) {
+        ASSERT_THAT(Painted(drawnBy).lines, Contains(RunsBetween(start.x, start.y, end.x, end.y)));
+        const VQTIDrwViewCreationQuery_var query = VQTIPathObjectFactory_var(view)->CreatePathObject(path);
+        const VQTMathPoint2D middle = start + (end - start) / 2;
+        const VQTMathVector2D aside = VQTMathVector2D{start.y - end.y, end.x - start.x} * 0.15;
+
+        std::optional<VQTSktConstraint> found;
+        EXPECT_EQ(query->GetConstraint({{0.5, 0.2}}, {}, found), S_FALSE) << "where the line lies in its detail";
+        ASSERT_EQ(query->GetConstraint({middle + aside}, {}, found), S_OK) << path.Size() << " items";
+        EXPECT_EQ(found->type, On);
+        EXPECT_LT(std::get<VQTMathPoint2D>(found->geometry).DistanceTo(middle), 1e-9);
+    }
 }
 
 } // namespace

@@ -35,10 +35,14 @@ private:
 
 class PathLine final : public Implements<IDMLine2D> {
 public:
+    /// Where the path object draws the line.
     VQTMathLine2D GetLine() const override
     {
         const auto path = VQTIPathObject_var(this)->GetPath();
-        return path ? IDMLine2D_var((*path)[1])->GetLine() : VQTMathLine2D();
+        if (!path) return {};
+        const VQTMathLine2D line = IDMLine2D_var((*path)[1])->GetLine();
+        const VQTMathTransformation2D placement = PlacementAlong(*path, 2).value_or(VQTMathTransformation2D());
+        return {placement * line.origin, (placement * line.direction).Normalized()};
     }
 };
 const ExtensionOf<PathLine> kPathLine{kPathLineType};
