@@ -2,6 +2,7 @@
 #include "drafting/AreaFill.h"
 #include "drafting/Defaults.h"
 #include "drafting/DeletedElements.h"
+#include "drafting/DittoServices.h"
 #include "drafting/DrawingContainer.h"
 #include "frame/Edit.h"
 #include "frame/StateCommand.h"
@@ -10,8 +11,10 @@
 #include "model/Undo.h"
 #include "runtime/Messages.h"
 #include "runtime/Settings.h"
+#include "runtime/UnknownList.h"
 #include "support/EditorTest.h"
 #include "support/EventRecorder.h"
+#include "support/RecordingPainter.h"
 #include "visualisation/Visu.h"
 
 namespace {
@@ -115,6 +118,42 @@ TEST_F(ViewCommands, DuplicateCopiesGeneratedItemsAndGoesOn)
 
     document->GetUndoLog().Undo();
     EXPECT_EQ(sketch->GetComponents<IDMCurve2D>(), copies);
+}
+
+TEST_F(ViewCommands, DuplicateDrawsTheCopyOfAnInstancesOwnElementOverIt)
+{
+    const VQTIDftViewMakeUp_var makeUp = view->GetMakeUp();
+    makeUp->SetPosition({10, 20});
+    makeUp->SetAngle(VQTPI / 2);
+    const auto placed = VQTMathTransformation2D::Placement({5, 0}, VQTPI / 2, 2);
+    struct Case {
+        bool nested; // in a mirroring ditto that lies in another detail
+        VQTMathPoint2D start, end;
+    };
+    for (const auto& [nested, start, end] : {Case{false, {10, 25}, {8, 25}}, Case{true, {8, 25}, {8, 23}}}) {
+        const VQTI2DDetail_var detail = AddDetail();
+        const vqt::Segment2D segment{{0, 0}, {1, 0}};
+        const VQTBaseUnknown_var line = VQTISketch_var(detail)->AddGeometry(segment);
+        const VQTI2DDetail_var outer = nested ? AddDetail() : nullptr;
+        const VQTI2DDitto_var holder = detail->Instantiate(nested ? outer.Identity() : view.Identity());
+        holder->SetMatrix(nested ? VQTMathTransformation2D{{0, 1}, {1, 0}, {1, 0}} : placed);
+        if (nested) outer->Instantiate(view)->SetMatrix(placed);
+        ASSERT_EQ(VQTDfsDittoServices::BecomeModifiable(line, 1), S_OK);
+        VQTIUnknownListImpl shown;
+        VQTDfsDittoServices::GetTrueDittoChildrenList(holder, &shown);
+        const VQTI2DWFGeometry_var own = shown.Items()[1];
+        ASSERT_NE(own, line);
+        const auto drawn = RunsBetween(start.x, start.y, end.x, end.y);
+        ASSERT_THAT(RecordingPainter(vqt::RepOf(sheet)).lines, testing::Contains(drawn).Times(1));
+
+        Select({own});
+        StartClass("VQTDuiDuplicateCmd");
+        EXPECT_THAT(RecordingPainter(vqt::RepOf(sheet)).lines, testing::Contains(drawn).Times(2)) << nested;
+        EXPECT_THAT(vqt::SelectedLeaves(), testing::SizeIs(1));
+        EXPECT_NE(vqt::SelectedLeaves()[1], own);
+        EXPECT_EQ(own->GetGeometry(), vqt::Curve2D(segment));
+        EXPECT_EQ(VQTI2DWFGeometry_var(line)->GetGeometry(), vqt::Curve2D(segment));
+    }
 }
 
 TEST_F(ViewCommands, ResetDefaultsEmptiesTheDefaultsAndNothingElse)

@@ -6,15 +6,32 @@
 
 namespace {
 
+/// The sketch that an element lies in, and how the sketch places it: an instance's own copy of an element lies in
+/// the instance, under the instance's placement.
+struct Holder {
+    VQTISketch_var sketch;
+    VQTMathTransformation2D placement;
+};
+
+Holder HolderOf(const vqt::Feature& element)
+{
+    Holder holder;
+    for (const vqt::Feature* above = element.GetParent(); above && !holder.sketch; above = above->GetParent()) {
+        holder.sketch = above;
+        if (const VQTI2DDitto_var instance = above) holder.placement = instance->GetMatrix() * holder.placement;
+    }
+    return holder;
+}
+
 VQTBaseUnknown_var CopyOf(const vqt::Feature& element)
 {
-    const VQTISketch_var sketch = element.GetParent() ? element.GetParent()->FindUpwards<VQTISketch>() : nullptr;
+    const auto [sketch, placement] = HolderOf(element);
     if (!sketch) return nullptr;
-    if (const auto geometry = vqt::GeometryOf(element)) return sketch->AddGeometry(*geometry);
+    if (const auto geometry = vqt::GeometryOf(element)) return sketch->AddGeometry(Transformed(*geometry, placement));
 
     const VQTI2DDitto_var ditto = &element;
     const VQTI2DDitto_var copy = ditto && ditto->GetDetail() ? ditto->GetDetail()->Instantiate(sketch) : nullptr;
-    if (copy) copy->SetMatrix(ditto->GetMatrix());
+    if (copy) copy->SetMatrix(placement * ditto->GetMatrix());
     return copy;
 }
 
