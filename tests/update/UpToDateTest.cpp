@@ -1,0 +1,100 @@
+#include "drafting/Callout.h"
+#include "drafting/CalloutKinds.h"
+#include "drafting/automation/Drawing.h"
+#include "drafting/automation/Sheet.h"
+#include "model/Container.h"
+#include "model/Feature.h"
+#include "sketcher/Sketch.h"
+#include "support/EditorTest.h"
+#include "support/RecordingPainter.h"
+#include "visualisation/Visu.h"
+
+namespace {
+
+/// A view counts as up to date only while nothing that it shows or that defines it has changed since it was drawn.
+class UpToDate : public EditorTest {
+protected:
+    static UpdateStatus StatusOf(const VQTIView* view) { return VQTDfuDSVToolbox::GetViewUpdateStatus(view).value(); }
+
+    static RecordingPainter Painted(const VQTIView* view)
+    {
+        return RecordingPainter(vqt::RepOf(VQTIDrwResult_var(view)->GetResult()));
+    }
+
+    /// The lines and arcs that the view draws.
+    static std::size_t ItemsOf(const VQTIView* view)
+    {
+        const RecordingPainter painted = Painted(view);
+        return painted.lines.size() + painted.arcs.size();
+    }
+
+    void UpdateTheSheet(VQTISheet* which) const
+    {
+        Select({which});
+        Start("VQTDrwUpdateSelectionHdr");
+        vqt::Idle();
+    }
+
+    void UpdateTheDrawing() const
+    {
+        Select({drawing});
+        Start("VQTDrwUpdateSelectionHdr");
+        vqt::Idle();
+    }
+};
+
+TEST_F(UpToDate, ASheetOrDrawingWhoseClosedPartChangedOnDiskIsUpdatedByEveryRoute)
+{
+    const std::filesystem::path file = TemporaryPath("Bracket.VQTPart");
+    const VQTISheet_var other = AddSheet();
+    const auto [identifier, here, there] = [&] {
+        const VQTIPrtPart_var bracket = NewBlock("Bracket");
+        EXPECT_EQ(session.SaveAs(*vqt::DocumentOf(bracket), file), S_OK);
+        const auto addView = [&](VQTISheet* to) {
+            return vqt::AddGeneratedView(to, bracket, DrwViewType::Top, vqt::StandardViewPlane(DrwViewType::Top), {});
+        };
+        return std::tuple(vqt::DocumentOf(bracket)->GetIdentifier(), addView(sheet), addView(other));
+    }();
+    OVRINDrawingDocument_var(document)->Update();
+    ASSERT_EQ(ItemsOf(there), 8U);
+
+    const auto close = [&] {
+        if (VQTDocument* const part = session.FindDocument(identifier)) session.Remove(*part);
+    };
+    const auto addAnEdgeElsewhere = [&] {
+        VQTDocument_var part;
+        ASSERT_EQ(session.Open(file, part), S_OK);
+        VQTIPrtContainer_var(part->GetRoot())
+            ->GetPart()
+            ->GetMainBody()
+            ->AddEdge(vqt::Segment3D{{0, 0, 0}, {50, 30, 0}});
+        ASSERT_EQ(session.SaveAs(*part, file), S_OK);
+        session.Remove(*part);
+    };
+
+    struct Route {
+        const char* name;
+        std::function<void()> update;
+        std::vector<VQTIView_var> updated;
+    };
+    std::size_t edges = 8;
+    for (const auto& [name, update, updated] : std::vector<Route>{
+             {"the command on the current sheet", [&] { UpdateTheSheet(sheet); }, {here}},
+             {"a sheet that is not current", [&] { OVRINDrawingSheet_var(other)->Update(); }, {there}},
+             {"the command on the drawing", [&] { UpdateTheDrawing(); }, {here, there}},
+             {"the document", [&] { OVRINDrawingDocument_var(document)->Update(); }, {here, there}},
+         }) {
+        close();
+        addAnEdgeElsewhere();
+        ++edges;
+        EXPECT_EQ(VQTDfuDSVToolbox::GetDrawingUpdateStatus(drawing), UpdateStatus::OutOfDate) << name;
+
+        update();
+        for (const VQTIView_var& view : updated) {
+            EXPECT_EQ(ItemsOf(view), edges) << name;
+            EXPECT_EQ(StatusOf(view), UpdateStatus::UpToDate) << name;
+        }
+    }
+}
+
+} // namespace
