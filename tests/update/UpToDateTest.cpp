@@ -97,4 +97,40 @@ TEST_F(UpToDate, ASheetOrDrawingWhoseClosedPartChangedOnDiskIsUpdatedByEveryRout
     }
 }
 
+TEST_F(UpToDate, EveryChangeOfThePartsShapeMakesItsViewsOutOfDate)
+{
+    const VQTISheet_var other = AddSheet();
+    const VQTIView_var here = AddGeneratedView(sheet, DrwViewType::Top);
+    const VQTIView_var there = AddGeneratedView(other, DrwViewType::Top);
+    const VQTEdge_var removed = VQTIShape3D_var(Block())->GetEdges()[1];
+    const vqt::Ref<vqt::Feature> moved = VQTIShape3D_var(Block())->GetEdges()[2];
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::size_t items;
+    };
+    for (const auto& [what, make, items] : std::vector<Change>{
+             {"an edge added",
+              [&] {
+                  Block()->GetMainBody()->AddEdge(vqt::Segment3D{{0, 0, 0}, {50, 30, 0}});
+              },
+              9},
+             {"an edge removed", [&] { LifeCycleObject_var(removed)->Remove(); }, 8},
+             {"an edge moved",
+              [&] {
+                  moved->Set(vqt::Attribute<vqt::Segment3D>{"Segment"}, {{0, 10, 0}, {100, 10, 0}});
+              },
+              8},
+         }) {
+        make();
+        for (const VQTIView_var& view : {here, there}) EXPECT_EQ(StatusOf(view), UpdateStatus::OutOfDate) << what;
+        OVRINDrawingDocument_var(document)->Update();
+        for (const VQTIView_var& view : {here, there}) {
+            EXPECT_EQ(ItemsOf(view), items) << what;
+            EXPECT_EQ(StatusOf(view), UpdateStatus::UpToDate) << what;
+        }
+    }
+    EXPECT_THAT(Painted(here).lines, testing::Contains(RunsBetween(0, 10, 100, 10)));
+}
+
 } // namespace
