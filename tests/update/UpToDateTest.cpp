@@ -133,4 +133,62 @@ TEST_F(UpToDate, EveryChangeOfThePartsShapeMakesItsViewsOutOfDate)
     EXPECT_THAT(Painted(here).lines, testing::Contains(RunsBetween(0, 10, 100, 10)));
 }
 
+TEST_F(UpToDate, AnInvertedSectionIsOutOfDateAndANormalUpdateTurnsIt)
+{
+    const VQTIView_var front = AddGeneratedView();
+    const VQTIView_var cut = AddGeneratedView(sheet, DrwViewType::Section);
+    const auto section = vqt::CreateSectionCallout(front, cut, {{-10, 20}, {110, 20}}, "A");
+    OVRINDrawingSheet_var(sheet)->ForceUpdate();
+    const double facing = VQTIGenerSpec_var(cut)->GetProjectionPlane().GetNormal().z;
+
+    VQTISection_var(section->GetDefinition())->Invert();
+    EXPECT_EQ(StatusOf(cut), UpdateStatus::OutOfDate);
+    OVRINDrawingSheet_var(sheet)->Update();
+    EXPECT_DOUBLE_EQ(VQTIGenerSpec_var(cut)->GetProjectionPlane().GetNormal().z, -facing);
+    EXPECT_EQ(StatusOf(cut), UpdateStatus::UpToDate);
+}
+
+TEST_F(UpToDate, AViewTakenFromAnotherFollowsTheChangeOfItsDefinition)
+{
+    const VQTIView_var front = AddGeneratedView();
+    const VQTIView_var cut = AddGeneratedView(sheet, DrwViewType::Section);
+    const VQTIView_var enlarged = AddGeneratedView(sheet, DrwViewType::Detail);
+    const VQTIView_var closer = AddGeneratedView(sheet, DrwViewType::Detail);
+    const auto section = vqt::CreateSectionCallout(front, cut, {{-10, 20}, {110, 20}}, "A");
+    VQTIDftGenManager_var(cut)->ForceUpdate();
+    const auto detail = vqt::CreateDetailCallout(cut, enlarged, {vqt::Arc2D{{}, 10}}, "B");
+    VQTIDftGenManager_var(enlarged)->ForceUpdate();
+    vqt::CreateDetailCallout(enlarged, closer, {vqt::Arc2D{{}, 5}}, "C");
+    VQTIDftGenManager_var(closer)->ForceUpdate();
+    const auto isRed = [&] {
+        VQTDfsVisuEventsToolbox::DispatchModify(detail);
+        return RecordingPainter(vqt::RepOf(detail)).arcs.at(0).pen.colour == vqt::kRed;
+    };
+    const auto profileOf = [](const VQTIView_var& view) {
+        return vqt::ProfileRecordOf(*VQTIGenerSpec_var(view)).points;
+    };
+    ASSERT_FALSE(isRed());
+
+    for (const auto& [update, name] : std::vector<std::pair<std::function<void()>, const char*>>{
+             {[&] { OVRINDrawingSheet_var(sheet)->Update(); }, "the sheet"},
+             {[&] { OVRINDrawingDocument_var(document)->Update(); }, "the drawing"},
+         }) {
+        // The line moves across by 10 and keeps its line of sight; the section follows it as its edition ends.
+        const std::vector<VQTMathPoint> before = profileOf(cut);
+        VQTISketch_var(VQTIViewDefinition_var(section->GetDefinition())->GetProfileSketch())
+            ->Transform(VQTMathTransformation2D::Translation({0, 10}));
+        VQTIDftGenManager_var(cut)->ForceUpdate();
+        EXPECT_EQ(StatusOf(enlarged), UpdateStatus::OutOfDate) << name;
+        EXPECT_EQ(StatusOf(closer), UpdateStatus::OutOfDate) << name << ", two views down";
+        EXPECT_TRUE(isRed()) << name;
+
+        update();
+        EXPECT_EQ(StatusOf(enlarged), UpdateStatus::UpToDate) << name;
+        EXPECT_EQ(StatusOf(closer), UpdateStatus::UpToDate) << name;
+        EXPECT_NE(profileOf(cut), before) << name;
+        EXPECT_EQ(profileOf(enlarged), profileOf(cut)) << name;
+        EXPECT_FALSE(isRed()) << name;
+    }
+}
+
 } // namespace
