@@ -1,4 +1,5 @@
 #include "drafting/Callout.h"
+#include "drafting/CalloutKinds.h"
 #include "drafting/Standards.h"
 #include "mechanical/Modeler.h"
 #include "support/DrawingTest.h"
@@ -62,6 +63,27 @@ TEST_F(DraftingModel, KeepsAViewsResultWhenItsPartIsGoneOrItIsIsolated)
     VQTIIsolate_var(view)->Isolate();
     EXPECT_TRUE(view->IsIsolated());
     EXPECT_EQ(ResultOf(view)->GetDrawItems().Size(), 8);
+}
+
+TEST_F(DraftingModel, ViewsStayUpToDateThroughSavingAndOpeningTheDrawingAndItsPart)
+{
+    const std::filesystem::path file = TemporaryPath("Block.VQTPart");
+    ASSERT_EQ(session.SaveAs(*vqt::DocumentOf(Block()), file), S_OK);
+    const VQTIView_var front = AddGeneratedView();
+    const VQTIView_var cut = AddGeneratedView(sheet, DrwViewType::Section);
+    const VQTIView_var enlarged = AddGeneratedView(sheet, DrwViewType::Detail);
+    vqt::CreateSectionCallout(front, cut, {{-10, 20}, {110, 20}}, "A");
+    VQTIDftGenManager_var(cut)->ForceUpdate();
+    vqt::CreateDetailCallout(cut, enlarged, {vqt::Arc2D{{}, 10}}, "B");
+    VQTIDftGenManager_var(enlarged)->ForceUpdate();
+
+    SaveAndReopen();
+    session.Remove(*vqt::DocumentOf(Block()));
+    VQTDocument_var part;
+    ASSERT_EQ(session.Open(file, part), S_OK);
+    for (const VQTIView_var& view : vqt::Select<VQTIView>(sheet->GetViewList()))
+        EXPECT_EQ(StatusOf(view), UpdateStatus::UpToDate) << AliasOf(view);
+    EXPECT_EQ(VQTDfuDSVToolbox::GetSheetUpdateStatus(sheet), UpdateStatus::UpToDate);
 }
 
 TEST_F(DraftingModel, RemovesAViewWithItsMakeUpAndTheCalloutThatDefinesIt)

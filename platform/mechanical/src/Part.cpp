@@ -16,7 +16,6 @@ constexpr std::string_view kEdgeType = "MechanicalEdge";
 
 constexpr ChildAttribute kMainBody{"MainBody"};
 constexpr ChildAttribute kEdges{"Edges"};
-constexpr Attribute<unsigned> kRevision{"Revision"};
 constexpr Attribute<Segment3D> kSegment{"Segment"};
 constexpr Attribute<Arc3D> kArc{"Arc"};
 
@@ -39,12 +38,27 @@ public:
         } else {
             edge.Set(kSegment, std::get<Segment3D>(curve));
         }
-        Self().Set(kRevision, Self().Get(kRevision) + 1);
         return &edge;
     }
 
     List<VQTEdge_var> GetEdges() const override { return Select<VQTEdge>(Self().GetChildren(kEdges)); }
-    int GetRevision() const override { return static_cast<int>(Self().Get(kRevision)); }
+
+    /// Drawn from the edges as they are, so that an edge added, removed, moved or brought back by an undo all count.
+    int GetRevision() const override
+    {
+        std::string state;
+        const auto append = [&state](const auto& value) {
+            state.append(reinterpret_cast<const char*>(&value), sizeof(value));
+        };
+        for (const VQTEdge_var& edge : GetEdges()) {
+            const Curve3D curve = edge->GetCurve();
+            append(Ref<Feature>(edge)->GetId());
+            append(curve.index());
+            std::visit([&](const auto& kind) { append(std::bit_cast<RealsOf<std::decay_t<decltype(kind)>>>(kind)); },
+                       curve);
+        }
+        return static_cast<int>(HashText(state));
+    }
 };
 
 class Part final : public FeatureExtension<VQTIPrtPart, VQTIShape3D> {

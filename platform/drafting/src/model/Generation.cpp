@@ -22,6 +22,13 @@ using namespace structure;
 constexpr LinkAttribute kPositiveLinks{VQTKeySetDraftCatalog::GetKeyPositiveLinks()};
 /// The revisions of the shapes at the last generation. Unset while the view is out of date for any other reason.
 constexpr Attribute<std::vector<int>> kGeneratedRevisions{"GeneratedRevisions"};
+/// What defined the view at its last generation, besides its shapes: a digest of `DefinitionOf`. A view drawn by an
+/// earlier version of the program has none, and counts as out of date until it is drawn again.
+constexpr Attribute<std::string> kGeneratedDefinition{"GeneratedDefinition"};
+
+/// Views taken from views, followed upwards from a view. Far more than any drawing holds, and a bound on a damaged
+/// file in which views are taken from one another in a ring.
+constexpr int kMostAncestors = 64;
 
 /// Nothing for an edge that is seen end on.
 std::optional<Curve2D> Project(const Segment3D& segment, const VQTMathPlane& plane)
@@ -103,6 +110,34 @@ std::vector<int> RevisionsOf(const List<VQTIShape3D_var>& shapes)
     return revisions;
 }
 
+void AppendBytes(std::string& state, const auto& value)
+{
+    state.append(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
+void AppendDefinition(std::string& state, const VQTIViewDefinition& definition)
+{
+    for (const VQTMathPoint point : definition.GetProfilePoints()) AppendBytes(state, point);
+    if (const Ref<VQTIDirectedDefinition> directed = &definition)
+        AppendBytes(state, directed->GetDirection().value_or(VQTMathVector{}));
+}
+
+/// The profile and line of sight of the view's own definition, and those of each view that it is taken from, as they
+/// are now: a change anywhere up the line changes what the view should show.
+std::string DefinitionOf(const Feature& view)
+{
+    std::string state;
+    const Feature* each = &view;
+    for (int depth = 0; each && depth < kMostAncestors; ++depth) {
+        const VQTIViewDefinition_var definition = each->GetChild(kDefinition);
+        if (!definition) break;
+        state += '|';
+        AppendDefinition(state, *definition);
+        each = As<Feature>(definition->GetCalloutView().Get());
+    }
+    return std::to_string(HashText(state));
+}
+
 class ViewLinks final : public FeatureExtension<VQTIDftGenViewLinks> {
 public:
     VQTListValVQTBaseUnknown_var GetLinkedObjects() const override
@@ -170,7 +205,9 @@ public:
         if (!generated) return UpdateStatus::OutOfDate;
         const auto shapes = AllShapes();
         if (!shapes) return UpdateStatus::Unknown;
-        return RevisionsOf(*shapes) == *generated ? UpdateStatus::UpToDate : UpdateStatus::OutOfDate;
+        const bool same =
+            RevisionsOf(*shapes) == *generated && Self().Find(kGeneratedDefinition) == DefinitionOf(Self());
+        return same ? UpdateStatus::UpToDate : UpdateStatus::OutOfDate;
     }
 
     void Invalidate() override { Self().Unset(kGeneratedRevisions.key); }
@@ -198,6 +235,7 @@ public:
         RecordParentProfile(*VQTIGenerSpec_var(this));
         result->SetError(std::nullopt);
         Self().Set(kGeneratedRevisions, RevisionsOf(*shapes));
+        Self().Set(kGeneratedDefinition, DefinitionOf(Self()));
         result->Refresh();
         UpdateCallouts(Self());
         return S_OK;

@@ -50,8 +50,10 @@ std::optional<UpdateStatus> StatusOfViewsIn(const VQTIDbsViewsOfComponent_var& h
 {
     VQTListValVQTISpecObject_var views;
     if (!holder || FAILED(holder->GetViews(views))) return std::nullopt;
+    // A view whose part is not at hand may have changed since it was drawn: only its update can tell.
     const bool anyStale = std::ranges::any_of(views, [](const VQTISpecObject* view) {
-        return VQTDfuDSVToolbox::GetViewUpdateStatus(view) == UpdateStatus::OutOfDate;
+        const std::optional<UpdateStatus> status = VQTDfuDSVToolbox::GetViewUpdateStatus(view);
+        return status && status != UpdateStatus::UpToDate;
     });
     return anyStale ? UpdateStatus::OutOfDate : UpdateStatus::UpToDate;
 }

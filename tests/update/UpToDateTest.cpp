@@ -1,0 +1,194 @@
+#include "drafting/Callout.h"
+#include "drafting/CalloutKinds.h"
+#include "drafting/automation/Drawing.h"
+#include "drafting/automation/Sheet.h"
+#include "model/Container.h"
+#include "model/Feature.h"
+#include "sketcher/Sketch.h"
+#include "support/EditorTest.h"
+#include "support/RecordingPainter.h"
+#include "visualisation/Visu.h"
+
+namespace {
+
+/// A view counts as up to date only while nothing that it shows or that defines it has changed since it was drawn.
+class UpToDate : public EditorTest {
+protected:
+    static UpdateStatus StatusOf(const VQTIView* view) { return VQTDfuDSVToolbox::GetViewUpdateStatus(view).value(); }
+
+    static RecordingPainter Painted(const VQTIView* view)
+    {
+        return RecordingPainter(vqt::RepOf(VQTIDrwResult_var(view)->GetResult()));
+    }
+
+    /// The lines and arcs that the view draws.
+    static std::size_t ItemsOf(const VQTIView* view)
+    {
+        const RecordingPainter painted = Painted(view);
+        return painted.lines.size() + painted.arcs.size();
+    }
+
+    void UpdateTheSheet(VQTISheet* which) const
+    {
+        Select({which});
+        Start("VQTDrwUpdateSelectionHdr");
+        vqt::Idle();
+    }
+
+    void UpdateTheDrawing() const
+    {
+        Select({drawing});
+        Start("VQTDrwUpdateSelectionHdr");
+        vqt::Idle();
+    }
+};
+
+TEST_F(UpToDate, ASheetOrDrawingWhoseClosedPartChangedOnDiskIsUpdatedByEveryRoute)
+{
+    const std::filesystem::path file = TemporaryPath("Bracket.VQTPart");
+    const VQTISheet_var other = AddSheet();
+    const auto [identifier, here, there] = [&] {
+        const VQTIPrtPart_var bracket = NewBlock("Bracket");
+        EXPECT_EQ(session.SaveAs(*vqt::DocumentOf(bracket), file), S_OK);
+        const auto addView = [&](VQTISheet* to) {
+            return vqt::AddGeneratedView(to, bracket, DrwViewType::Top, vqt::StandardViewPlane(DrwViewType::Top), {});
+        };
+        return std::tuple(vqt::DocumentOf(bracket)->GetIdentifier(), addView(sheet), addView(other));
+    }();
+    OVRINDrawingDocument_var(document)->Update();
+    ASSERT_EQ(ItemsOf(there), 8U);
+
+    const auto close = [&] {
+        if (VQTDocument* const part = session.FindDocument(identifier)) session.Remove(*part);
+    };
+    const auto addAnEdgeElsewhere = [&] {
+        VQTDocument_var part;
+        ASSERT_EQ(session.Open(file, part), S_OK);
+        VQTIPrtContainer_var(part->GetRoot())
+            ->GetPart()
+            ->GetMainBody()
+            ->AddEdge(vqt::Segment3D{{0, 0, 0}, {50, 30, 0}});
+        ASSERT_EQ(session.SaveAs(*part, file), S_OK);
+        session.Remove(*part);
+    };
+
+    struct Route {
+        const char* name;
+        std::function<void()> update;
+        std::vector<VQTIView_var> updated;
+    };
+    std::size_t edges = 8;
+    for (const auto& [name, update, updated] : std::vector<Route>{
+             {"the command on the current sheet", [&] { UpdateTheSheet(sheet); }, {here}},
+             {"a sheet that is not current", [&] { OVRINDrawingSheet_var(other)->Update(); }, {there}},
+             {"the command on the drawing", [&] { UpdateTheDrawing(); }, {here, there}},
+             {"the document", [&] { OVRINDrawingDocument_var(document)->Update(); }, {here, there}},
+         }) {
+        close();
+        addAnEdgeElsewhere();
+        ++edges;
+        EXPECT_EQ(VQTDfuDSVToolbox::GetDrawingUpdateStatus(drawing), UpdateStatus::OutOfDate) << name;
+
+        update();
+        for (const VQTIView_var& view : updated) {
+            EXPECT_EQ(ItemsOf(view), edges) << name;
+            EXPECT_EQ(StatusOf(view), UpdateStatus::UpToDate) << name;
+        }
+    }
+}
+
+TEST_F(UpToDate, EveryChangeOfThePartsShapeMakesItsViewsOutOfDate)
+{
+    const VQTISheet_var other = AddSheet();
+    const VQTIView_var here = AddGeneratedView(sheet, DrwViewType::Top);
+    const VQTIView_var there = AddGeneratedView(other, DrwViewType::Top);
+    const VQTEdge_var removed = VQTIShape3D_var(Block())->GetEdges()[1];
+    const vqt::Ref<vqt::Feature> moved = VQTIShape3D_var(Block())->GetEdges()[2];
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::size_t items;
+    };
+    for (const auto& [what, make, items] : std::vector<Change>{
+             {"an edge added",
+              [&] {
+                  Block()->GetMainBody()->AddEdge(vqt::Segment3D{{0, 0, 0}, {50, 30, 0}});
+              },
+              9},
+             {"an edge removed", [&] { LifeCycleObject_var(removed)->Remove(); }, 8},
+             {"an edge moved",
+              [&] {
+                  moved->Set(vqt::Attribute<vqt::Segment3D>{"Segment"}, {{0, 10, 0}, {100, 10, 0}});
+              },
+              8},
+         }) {
+        make();
+        for (const VQTIView_var& view : {here, there}) EXPECT_EQ(StatusOf(view), UpdateStatus::OutOfDate) << what;
+        OVRINDrawingDocument_var(document)->Update();
+        for (const VQTIView_var& view : {here, there}) {
+            EXPECT_EQ(ItemsOf(view), items) << what;
+            EXPECT_EQ(StatusOf(view), UpdateStatus::UpToDate) << what;
+        }
+    }
+    EXPECT_THAT(Painted(here).lines, testing::Contains(RunsBetween(0, 10, 100, 10)));
+}
+
+TEST_F(UpToDate, AnInvertedSectionIsOutOfDateAndANormalUpdateTurnsIt)
+{
+    const VQTIView_var front = AddGeneratedView();
+    const VQTIView_var cut = AddGeneratedView(sheet, DrwViewType::Section);
+    const auto section = vqt::CreateSectionCallout(front, cut, {{-10, 20}, {110, 20}}, "A");
+    OVRINDrawingSheet_var(sheet)->ForceUpdate();
+    const double facing = VQTIGenerSpec_var(cut)->GetProjectionPlane().GetNormal().z;
+
+    VQTISection_var(section->GetDefinition())->Invert();
+    EXPECT_EQ(StatusOf(cut), UpdateStatus::OutOfDate);
+    OVRINDrawingSheet_var(sheet)->Update();
+    EXPECT_DOUBLE_EQ(VQTIGenerSpec_var(cut)->GetProjectionPlane().GetNormal().z, -facing);
+    EXPECT_EQ(StatusOf(cut), UpdateStatus::UpToDate);
+}
+
+TEST_F(UpToDate, AViewTakenFromAnotherFollowsTheChangeOfItsDefinition)
+{
+    const VQTIView_var front = AddGeneratedView();
+    const VQTIView_var cut = AddGeneratedView(sheet, DrwViewType::Section);
+    const VQTIView_var enlarged = AddGeneratedView(sheet, DrwViewType::Detail);
+    const VQTIView_var closer = AddGeneratedView(sheet, DrwViewType::Detail);
+    const auto section = vqt::CreateSectionCallout(front, cut, {{-10, 20}, {110, 20}}, "A");
+    VQTIDftGenManager_var(cut)->ForceUpdate();
+    const auto detail = vqt::CreateDetailCallout(cut, enlarged, {vqt::Arc2D{{}, 10}}, "B");
+    VQTIDftGenManager_var(enlarged)->ForceUpdate();
+    vqt::CreateDetailCallout(enlarged, closer, {vqt::Arc2D{{}, 5}}, "C");
+    VQTIDftGenManager_var(closer)->ForceUpdate();
+    const auto isRed = [&] {
+        VQTDfsVisuEventsToolbox::DispatchModify(detail);
+        return RecordingPainter(vqt::RepOf(detail)).arcs.at(0).pen.colour == vqt::kRed;
+    };
+    const auto profileOf = [](const VQTIView_var& view) {
+        return vqt::ProfileRecordOf(*VQTIGenerSpec_var(view)).points;
+    };
+    ASSERT_FALSE(isRed());
+
+    for (const auto& [update, name] : std::vector<std::pair<std::function<void()>, const char*>>{
+             {[&] { OVRINDrawingSheet_var(sheet)->Update(); }, "the sheet"},
+             {[&] { OVRINDrawingDocument_var(document)->Update(); }, "the drawing"},
+         }) {
+        // The line moves across by 10 and keeps its line of sight; the section follows it as its edition ends.
+        const std::vector<VQTMathPoint> before = profileOf(cut);
+        VQTISketch_var(VQTIViewDefinition_var(section->GetDefinition())->GetProfileSketch())
+            ->Transform(VQTMathTransformation2D::Translation({0, 10}));
+        VQTIDftGenManager_var(cut)->ForceUpdate();
+        EXPECT_EQ(StatusOf(enlarged), UpdateStatus::OutOfDate) << name;
+        EXPECT_EQ(StatusOf(closer), UpdateStatus::OutOfDate) << name << ", two views down";
+        EXPECT_TRUE(isRed()) << name;
+
+        update();
+        EXPECT_EQ(StatusOf(enlarged), UpdateStatus::UpToDate) << name;
+        EXPECT_EQ(StatusOf(closer), UpdateStatus::UpToDate) << name;
+        EXPECT_NE(profileOf(cut), before) << name;
+        EXPECT_EQ(profileOf(enlarged), profileOf(cut)) << name;
+        EXPECT_FALSE(isRed()) << name;
+    }
+}
+
+} // namespace
