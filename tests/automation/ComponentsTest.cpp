@@ -60,6 +60,41 @@ TEST_F(Components, ADetailIsMadePlacedAndRemovedByScript)
     EXPECT_FALSE(enumerator);
 }
 
+TEST_F(Components, AScriptThatRemovesADetailRemovesItsInstancesToo)
+{
+    const OVRINDrawingView_var holder = AddDetail();
+    const OVRINDrawingComponents_var nested = GET(holder, Components);
+    const auto count = [](const OVRINDrawingComponents_var& of) { return GET(of, Count); };
+    using Removal = std::function<HRESULT(const VQTIView_var& detail)>;
+    const std::vector<Removal> removals{
+        [](const VQTIView_var& detail) { return OVRINDrawingViews_var(detail->GetSheet())->Remove(AliasOf(detail)); },
+        [this](const VQTIView_var& detail) {
+            return OVRINDrawingSheets_var(drawing)->Remove(AliasOf(detail->GetSheet()));
+        },
+    };
+    for (const Removal& remove : removals) {
+        detail = AddDetail();
+        Add(30, -20)->put_Angle(VQTPI / 2);
+        Ask<OVRINDrawingComponent_var>(nested, &OVRINDrawingComponents::Add, detail.Get(), 5, 0)->Mirror();
+        EXPECT_EQ(remove(detail), S_OK);
+        EXPECT_TRUE(VQTISpecObject_var(detail)->IsNull());
+        EXPECT_EQ(count(components), 0) << "after removal " << &remove - &removals[0];
+        EXPECT_EQ(count(nested), 0) << "after removal " << &remove - &removals[0];
+    }
+
+    const VQTUnicodeString viewName = AliasOf(view);
+    const VQTUnicodeString holderName = AliasOf(holder);
+    const VQTUnicodeString holderSheetName = AliasOf(VQTIView_var(holder)->GetSheet());
+    SaveAndReopen();
+    const auto sheets = OVRINDrawingSheets_var(drawing);
+    const auto reopened = Ask<OVRINDrawingView_var>(OVRINDrawingViews_var(sheet), &OVRINDrawingViews::Item, viewName);
+    const auto holderSheet = Ask<OVRINDrawingSheet_var>(sheets, &OVRINDrawingSheets::Item, holderSheetName);
+    const auto reopenedHolder =
+        Ask<OVRINDrawingView_var>(GET(holderSheet, Views), &OVRINDrawingViews::Item, holderName);
+    EXPECT_EQ(count(GET(reopened, Components)), 0);
+    EXPECT_EQ(count(GET(reopenedHolder, Components)), 0);
+}
+
 TEST_F(Components, AnglesAreBroughtIntoOneTurnAndRemoveMirroring)
 {
     const OVRINDrawingComponent_var component = Add();

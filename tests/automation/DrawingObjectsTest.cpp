@@ -168,6 +168,10 @@ TEST_F(DrawingObjects, SheetsAreAddedPickedReorderedAndRemoved)
     EXPECT_EQ(GET(Sheets(), ActiveSheet), second);
     EXPECT_EQ(Root()->put_ActiveSheet(nullptr), E_UNEXPECTED);
     ExpectLog({"NULL handler"});
+    const OVRINDrawingSheet_var ofAnother =
+        vqt::DrawingOf(session.New("VQTDrawing", "D2.VQTDrawing"))->GetCurrentSheet();
+    EXPECT_EQ(Root()->put_ActiveSheet(ofAnother), E_INVALIDARG);
+    EXPECT_EQ(GET(Sheets(), ActiveSheet), second);
 
     EXPECT_EQ(Root()->ApplyList({details, Sheet()}), S_OK);
     EXPECT_THAT(Drain(GET(Sheets(), _NewEnum)), ElementsAre(details, second, sheet));

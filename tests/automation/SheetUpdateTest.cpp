@@ -30,6 +30,27 @@ struct ToldManager final : VQTIDftGenManager {
     HRESULT result;
 };
 
+/// Something that the user works in, in place in a view, and that prints on its own.
+struct PrintableInPlace final : VQTIPrintable, VQTIPrintableDrafting {
+    explicit PrintableInPlace(const VQTIView_var& view) : view(view)
+    {
+        view->BindInterface(VQTIPrintableDrafting::ClassId(), static_cast<VQTIPrintableDrafting*>(this));
+    }
+
+    VQTPrintImage_var CreatePrintableImage() override { return CreateSheetImage(true); }
+
+    VQTPrintImage_var CreateSheetImage(bool clipToSheet) override
+    {
+        VQTPrintImage_var image = VQTIPrintableDrafting_var(view->GetSheet())->CreateSheetImage(clipToSheet);
+        image->SetSource(view);
+        return image;
+    }
+
+    HRESULT EndPrinting() override { return S_OK; }
+
+    const VQTIView* view;
+};
+
 class SheetUpdate : public EditorTest {
 protected:
     OVRINDrawingDocument_var Document() const { return document; }
@@ -296,7 +317,7 @@ TEST_F(SheetUpdate, IsolationKeepsALockedViewAndRefreshesTheCurrentSheet)
     EXPECT_EQ(events.SendersOf().Size(), 2);
 }
 
-TEST_F(SheetUpdate, PrintsTheSheetThatIsAskedUnlessTheUserWorksInAnother)
+TEST_F(SheetUpdate, PrintsTheSheetThatIsAskedOrWhatTheUserWorksInOnIt)
 {
     const VQTISheet_var second = AddSheet();
     GiveFormat(sheet);
@@ -311,14 +332,31 @@ TEST_F(SheetUpdate, PrintsTheSheetThatIsAskedUnlessTheUserWorksInAnother)
     EXPECT_EQ(second, jobs[0].pages.at(0).source.Get());
     EXPECT_THAT(Contents(file), testing::StartsWith("%PDF"));
 
+    const VQTIView_var inPlace = AddDrawnView(second);
+    ReplaceInterface<VQTIPrintable, PrintableInPlace>(inPlace, inPlace);
     VQTPrinterManager::AddPrinter(VQTPrinter("Plotter"));
-    editor->SetUIActiveObject(*VQTPathElement::To(sheet));
     GET(Sheet(), PageSetup)->put_Zoom(50);
-    EXPECT_EQ(OVRINDrawingSheet_var(second)->PrintOut(), S_OK);
-    jobs = vqt::TakePrintJobs();
-    EXPECT_EQ(jobs.at(0).printer, "Plotter");
-    EXPECT_EQ(jobs.at(0).pages.at(0).parameters.GetScale(), 0.5F);
-    EXPECT_EQ(sheet, jobs.at(0).pages.at(0).source.Get());
+    struct Case {
+        VQTBaseUnknown_var active;
+        VQTISheet_var asked;
+        VQTBaseUnknown_var printed;
+    };
+    for (const auto& [active, asked, printed] : std::vector<Case>{
+             {sheet, second, second},
+             {sheet, sheet, sheet},
+             {inPlace, second, inPlace},
+             {inPlace, sheet, sheet},
+         }) {
+        editor->SetUIActiveObject(*VQTPathElement::To(active));
+        EXPECT_EQ(OVRINDrawingSheet_var(asked)->PrintOut(), S_OK);
+        jobs = vqt::TakePrintJobs();
+        ASSERT_EQ(jobs.size(), 1U);
+        EXPECT_EQ(jobs[0].printer, "Plotter");
+        EXPECT_EQ(jobs[0].pages.at(0).parameters.GetScale(), 0.5F) << "the window's page setup";
+        const VQTBaseUnknown* const source = jobs[0].pages.at(0).source.Get();
+        EXPECT_EQ(printed, source) << AliasOf(asked) << " asked with " << AliasOf(active) << " active printed "
+                                   << AliasOf(source);
+    }
 
     window->RequestDelayedDestruction();
     EXPECT_EQ(Sheet()->PrintOut(), E_FAIL);

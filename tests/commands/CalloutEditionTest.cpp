@@ -11,6 +11,8 @@
 namespace {
 
 using Names = std::vector<std::string>;
+using testing::ElementsAre;
+using testing::Pair;
 
 class CalloutEdition : public EditorTest {
 protected:
@@ -96,6 +98,41 @@ TEST_F(CalloutEdition, TurningASectionMovesItsViewAndGivesTheEditorBack)
     Edit(callout);
     EndEdition();
     EXPECT_EQ(generations.Count(), 1) << "an unchanged profile needs no update";
+}
+
+TEST_F(CalloutEdition, ACalloutOnAnotherSheetIsEditedOnItsOwnSheetAndTheUserComesBackAfterwards)
+{
+    using Sensitivity = VQTDfuWindowToolbox::SheetSensitivity;
+    // Per sheet: whether it takes picks, and from which of its views.
+    const auto sheetStates = [&] {
+        std::vector<std::pair<Sensitivity, SheetPickMode>> states;
+        for (const VQTISpecObject_var& of : drawing->GetSheetList()) {
+            states.emplace_back(VQTDfuWindowToolbox::GetSheetSensitivity(of),
+                                VQTDfsViewActivationToolbox::GetPickMode(of));
+        }
+        return states;
+    };
+    const VQTIDrwCallout_var callout = AddSection();
+    sheet->SetCurrentView(defined);
+    const VQTISheet_var other = AddSheet();
+    const VQTIView_var worked = AddDrawnView(other);
+    other->SetCurrentView(worked);
+    drawing->SetCurrentSheet(other);
+
+    Edit(callout);
+    ASSERT_TRUE(IsEditing());
+    EXPECT_EQ(drawing->GetCurrentSheet(), sheet);
+    EXPECT_EQ(sheet->GetCurrentView(), front);
+    EXPECT_THAT(sheetStates(), ElementsAre(Pair(Sensitivity::Sensitive, SheetPickMode::CurrentViewOnly),
+                                           Pair(Sensitivity::Insensitive, SheetPickMode::AllViews)));
+
+    EndEdition();
+    EXPECT_FALSE(IsEditing());
+    EXPECT_EQ(drawing->GetCurrentSheet(), other);
+    EXPECT_EQ(other->GetCurrentView(), worked);
+    EXPECT_EQ(sheet->GetCurrentView(), defined);
+    EXPECT_THAT(sheetStates(), ElementsAre(Pair(Sensitivity::Sensitive, SheetPickMode::AllViews),
+                                           Pair(Sensitivity::Sensitive, SheetPickMode::AllViews)));
 }
 
 TEST_F(CalloutEdition, TheViewLooksAlongTheEditedProfilesLineOfSight)

@@ -37,8 +37,7 @@ class VQTDrawingDrawingAdapter : public VQTBaseObject {
         const VQTIDrawing_var drawing = this;
         const VQTISheet_var sheet = wanted;
         VQT_REQUIRE_HANDLER(drawing && sheet);
-        drawing->SetCurrentSheet(sheet);
-        return S_OK;
+        return drawing->SetCurrentSheet(sheet);
     }
 
     HRESULT get_Sheets(OVRINDrawingSheets_var& sheets) { return vqt::HandOut(this, sheets); }

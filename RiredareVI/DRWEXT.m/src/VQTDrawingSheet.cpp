@@ -166,9 +166,12 @@ HRESULT VQTDrawingSheet::Isolate()
 
 HRESULT VQTDrawingSheet::Print(const std::optional<BSTR>& fileName)
 {
-    // What the user works in takes precedence over the sheet that the script has asked.
-    const VQTIPrintable_var active = VQTDftEditorToolbox::GetUIActiveObject<VQTIPrintable>();
-    return PrintSheet(active ? active.Identity() : GetImpl(), fileName);
+    // What the user works in stands for this sheet when it is the sheet or lies on it, never for another sheet.
+    const VQTFrmEditor* const editor = VQTFrmEditor::GetCurrentEditor();
+    const VQTPathElement active = editor ? editor->GetUIActiveObject() : VQTPathElement();
+    const VQTIPrintable_var printable = active.GetLeaf();
+    const bool standsForThis = printable && active.FindElement<VQTISheet>() == VQTISheet_var(this);
+    return PrintSheet(standsForThis ? printable.Identity() : GetImpl(), fileName);
 }
 
 HRESULT VQTDrawingSheet::PrintSheet(IUnknown* object, const std::optional<BSTR>& fileName)

@@ -50,6 +50,9 @@ struct CalloutState {
 // The keys of the drawing's services.
 inline constexpr std::string_view kPreviousViewKey = "PreviousCurrentView";
 inline constexpr std::string_view kEditedCalloutKey = "EditCalloutMode";
+// The sheet that was current, and the current view of the callout's sheet when the callout lies on another one.
+inline constexpr std::string_view kPreviousSheetKey = "PreviousCurrentSheet";
+inline constexpr std::string_view kEditedSheetViewKey = "EditedSheetPreviousView";
 
 inline constexpr const char* kErrorCatalogue = "VQTDrwError";
 inline constexpr const char* kErrorBoxName = "DRWERROR";

@@ -110,16 +110,22 @@ void WorkIn(const VQTIView_var& view, VQTISheet& sheet)
     if (const VQTISketch_var sketch = view; sketch && sketch->IsInEdition()) sketch->CloseEdition();
 }
 
-/// Confines the user to the callout's view, and answers whether the tree was visible.
+/// Confines the user to the callout's view, on the callout's sheet, and answers whether the tree was visible.
 bool EnterWorkshop(VQTIDrawing& drawing, const VQTIDrwCallout* callout, const VQTIView_var& holder)
 {
     using Sensitivity = VQTDfuWindowToolbox::SheetSensitivity;
 
-    const VQTISheet_var sheet = drawing.GetCurrentSheet();
+    const VQTISheet_var current = drawing.GetCurrentSheet();
+    // A callout picked in the tree may lie on a sheet that the user does not see: the edition turns to it.
+    const VQTISheet_var onOwnSheet = holder ? holder->GetSheet() : nullptr;
+    const VQTISheet_var sheet = onOwnSheet ? onOwnSheet : current;
     if (const VQTIDrawingServices_var services = &drawing) {
-        services->SetObject(kPreviousViewKey, sheet ? sheet->GetCurrentView() : nullptr);
+        services->SetObject(kPreviousViewKey, current ? current->GetCurrentView() : nullptr);
+        services->SetObject(kPreviousSheetKey, current);
+        services->SetObject(kEditedSheetViewKey, sheet && sheet != current ? sheet->GetCurrentView() : nullptr);
         services->SetObject(kEditedCalloutKey, callout);
     }
+    if (sheet != current) drawing.SetCurrentSheet(sheet);
     const bool treeWasVisible = VQTDfuWindowToolbox::GetSpecsTreeVisibility();
     VQTDfuWindowToolbox::SetSpecsTreeVisibility(false);
     for (const VQTISpecObject_var& other : drawing.GetSheetList()) {

@@ -123,6 +123,16 @@ void RestoreCurrentView(VQTISheet& sheet, VQTIView_var previous)
     VQTDfsViewActivationToolbox::SetPickMode(&sheet, SheetPickMode::AllViews);
 }
 
+/// Leaves the sheet on which a callout was edited as it was, and turns back to the sheet that was current before.
+void TurnBackToPreviousSheet(VQTIDrawing& drawing, const VQTISheet_var& previous, VQTIView_var formerView)
+{
+    const VQTISheet_var edited = drawing.GetCurrentSheet();
+    if (!previous || !edited || previous == edited || FAILED(drawing.SetCurrentSheet(previous))) return;
+    if (!formerView || formerView->GetSheet() != edited) formerView = edited->GetMainView();
+    edited->SetCurrentView(formerView);
+    VQTDfsViewActivationToolbox::SetPickMode(edited, SheetPickMode::AllViews);
+}
+
 void RestoreCalloutAndTree(const VQTIDrwCallout_var& callout)
 {
     const CalloutState state = callout ? CalloutState::Decode(callout->GetTypeCode()) : CalloutState();
@@ -214,6 +224,7 @@ private:
         const auto stored = [&](std::string_view key) { return services ? services->GetObject(key) : nullptr; };
 
         VQTDftEditorToolbox::SetCurrentWorkshop(vqt::kViewsWorkshop);
+        TurnBackToPreviousSheet(drawing, stored(kPreviousSheetKey), stored(kEditedSheetViewKey));
         if (const VQTISheet_var sheet = drawing.GetCurrentSheet()) RestoreCurrentView(*sheet, stored(kPreviousViewKey));
         for (const VQTISpecObject_var& sheet : drawing.GetSheetList()) {
             VQTDfuWindowToolbox::SetSheetSensitivity(sheet, VQTDfuWindowToolbox::SheetSensitivity::Sensitive);
@@ -224,7 +235,10 @@ private:
         }
         RestoreCalloutAndTree(stored(kEditedCalloutKey));
         if (definition) PlaceDefinedView(*definition);
-        if (services) services->SetObject(kEditedCalloutKey, nullptr);
+        if (services) {
+            for (const std::string_view key : {kEditedCalloutKey, kPreviousSheetKey, kEditedSheetViewKey})
+                services->SetObject(key, nullptr);
+        }
         SetSavingAvailable(true);
 
         if (VQTCommandHeader* const select = VQTCommandHeader::GetHeaderFromList("SelectHeader"))

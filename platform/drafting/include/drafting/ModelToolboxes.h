@@ -12,7 +12,8 @@ struct VQTDftModelToolbox {
     /// The make-up of a view, or of the view that an element lies in.
     static VQTIDftViewMakeUp_var FindMakeup(const IUnknown* element);
 
-    /// Removes a feature. A make-up takes its view along, and a view the callouts that define it.
+    /// Removes a feature. A make-up takes its view along, a view the callouts that define it, and a detail its
+    /// instances.
     /// A drawing, and the main and background views, are refused.
     static HRESULT DeleteSpec(const IUnknown* element);
 };

@@ -11,6 +11,7 @@
 #include "runtime/Messages.h"
 #include "runtime/SessionLocal.h"
 #include "runtime/Settings.h"
+#include "sketcher/Detail.h"
 #include "visualisation/VisuEvents.h"
 
 using vqt::Feature;
@@ -114,8 +115,12 @@ HRESULT VQTDftModelToolbox::DeleteSpec(const IUnknown* element)
 
     VQTListValVQTISpecObject_var views;
     if (const VQTIDbsViewsOfComponent_var holder = feature) holder->GetViews(views);
+    // Taken before the removal, which leaves a detail unable to find its instances.
+    vqt::List<VQTI2DDitto_var> instances;
+    for (const VQTI2DDetail* detail : vqt::Select<VQTI2DDetail>(views)) instances.AppendAll(detail->GetDittos());
     for (const Feature* view : vqt::Select<Feature>(views)) RemoveDefiningCallouts(*view);
     lifeCycle->Remove();
+    for (const VQTI2DDitto* instance : instances) DeleteSpec(instance);
     return S_OK;
 }
 
