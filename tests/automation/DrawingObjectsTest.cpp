@@ -213,6 +213,31 @@ TEST_F(DrawingObjects, ThePaperOfASheetIsSaved)
     EXPECT_EQ(GET(Sheet(), GenViewsPosMode), 1);
 }
 
+TEST_F(DrawingObjects, ASheetTakesTheNameOfEveryFormatOfItsStandardAndKeepsItsOrientation)
+{
+    const VQTIDftStandardManager_var manager = VQTISpecObject_var(drawing)->GetFeatContainer();
+    for (const vqt::Standard& standard : vqt::AvailableStandards()) {
+        manager->ImportStandard(standard.name);
+        for (const vqt::SheetStyle& style : standard.sheetStyles) {
+            for (const VqtPaperOrientation orientation :
+                 {VqtPaperOrientation::Landscape, VqtPaperOrientation::Portrait}) {
+                Sheet()->put_Orientation(orientation);
+                const VQTUnicodeString& name = style.format.name;
+                EXPECT_EQ(Sheet()->put_PaperName(name), S_OK) << name;
+                EXPECT_EQ(GET(Sheet(), PaperName), name);
+                EXPECT_EQ(GET(Sheet(), Orientation), orientation) << name;
+                const auto [shorter, longer] = style.format.size;
+                const bool landscape = orientation == VqtPaperOrientation::Landscape;
+                EXPECT_EQ(Ask<double>(Sheet(), &OVRINDrawingSheet::GetPaperWidth), landscape ? longer : shorter)
+                    << name;
+                EXPECT_EQ(Ask<double>(Sheet(), &OVRINDrawingSheet::GetPaperHeight), landscape ? shorter : longer);
+            }
+        }
+    }
+    EXPECT_EQ(Sheet()->put_PaperName("A2"), E_INVALIDARG);
+    EXPECT_EQ(GET(Sheet(), PaperName), "A0 JIS");
+}
+
 TEST_F(DrawingObjects, ThePageSetupActsOnThePrintParametersAndIsSavedWithItsSheet)
 {
     const OVRINDrawingPageSetup_var setup = GET(Sheet(), PageSetup);
