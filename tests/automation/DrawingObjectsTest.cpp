@@ -2,6 +2,7 @@
 #include "automation/GenTrac.h"
 #include "automation/Knowledge.h"
 #include "drafting/Callout.h"
+#include "drafting/DocumentRoles.h"
 #include "drafting/Standards.h"
 #include "drafting/automation/Component.h"
 #include "drafting/automation/Dimension.h"
@@ -211,6 +212,29 @@ TEST_F(DrawingObjects, ThePaperOfASheetIsSaved)
     EXPECT_EQ(GET(Sheet(), PaperSize), VqtPaperSize::User);
     EXPECT_EQ(GET(Sheet(), Orientation), VqtPaperOrientation::Landscape);
     EXPECT_EQ(GET(Sheet(), GenViewsPosMode), 1);
+}
+
+TEST_F(DrawingObjects, EverySheetProjectsAsItsStandardDoesHoweverItGotItsFormat)
+{
+    for (const char* standard : {"ANSI", "JIS"}) {
+        document = VQTIDrwImportDocument_var(document)->CreateDraftingDocument(standard);
+        drawing = vqt::DrawingOf(document);
+        sheet = drawing->GetCurrentSheet();
+        // The added sheet has no format of its own until the drawing is opened again.
+        const auto added = Ask<OVRINDrawingSheet_var>(Sheets(), &OVRINDrawingSheets::Add, "Added");
+        const auto expectStandard = [&](const OVRINDrawingSheet_var& of, std::string_view route) {
+            EXPECT_EQ(GET(of, PaperName), vqt::FindStandard(standard)->sheetStyles.front().format.name) << route;
+            EXPECT_EQ(GET(of, ProjectionMethod), VqtSheetProjectionMethod::ThirdAngle) << standard << " " << route;
+        };
+        expectStandard(Sheet(), "made");
+        expectStandard(added, "added");
+
+        SaveAndReopen();
+        const VQTIDftSheetFormat_var opened = drawing->GetSheetList()[2];
+        EXPECT_TRUE(opened->GetFormat());
+        expectStandard(OVRINDrawingSheet_var(opened), "opened");
+        session.Remove(*document);
+    }
 }
 
 TEST_F(DrawingObjects, ASheetTakesTheNameOfEveryFormatOfItsStandardAndKeepsItsOrientation)
