@@ -2,6 +2,7 @@
 #include "automation/GenTrac.h"
 #include "automation/Knowledge.h"
 #include "drafting/Callout.h"
+#include "drafting/DocumentRoles.h"
 #include "drafting/Standards.h"
 #include "drafting/automation/Component.h"
 #include "drafting/automation/Dimension.h"
@@ -215,6 +216,54 @@ TEST_F(DrawingObjects, ThePaperOfASheetIsSaved)
     EXPECT_EQ(GET(Sheet(), PaperSize), VqtPaperSize::User);
     EXPECT_EQ(GET(Sheet(), Orientation), VqtPaperOrientation::Landscape);
     EXPECT_EQ(GET(Sheet(), GenViewsPosMode), 1);
+}
+
+TEST_F(DrawingObjects, EverySheetProjectsAsItsStandardDoesHoweverItGotItsFormat)
+{
+    for (const char* standard : {"ANSI", "JIS"}) {
+        document = VQTIDrwImportDocument_var(document)->CreateDraftingDocument(standard);
+        drawing = vqt::DrawingOf(document);
+        sheet = drawing->GetCurrentSheet();
+        // The added sheet has no format of its own until the drawing is opened again.
+        const auto added = Ask<OVRINDrawingSheet_var>(Sheets(), &OVRINDrawingSheets::Add, "Added");
+        const auto expectStandard = [&](const OVRINDrawingSheet_var& of, std::string_view route) {
+            EXPECT_EQ(GET(of, PaperName), vqt::FindStandard(standard)->sheetStyles.front().format.name) << route;
+            EXPECT_EQ(GET(of, ProjectionMethod), VqtSheetProjectionMethod::ThirdAngle) << standard << " " << route;
+        };
+        expectStandard(Sheet(), "made");
+        expectStandard(added, "added");
+
+        SaveAndReopen();
+        const VQTIDftSheetFormat_var opened = drawing->GetSheetList()[2];
+        EXPECT_TRUE(opened->GetFormat());
+        expectStandard(OVRINDrawingSheet_var(opened), "opened");
+        session.Remove(*document);
+    }
+}
+
+TEST_F(DrawingObjects, ASheetTakesTheNameOfEveryFormatOfItsStandardAndKeepsItsOrientation)
+{
+    const VQTIDftStandardManager_var manager = VQTISpecObject_var(drawing)->GetFeatContainer();
+    for (const vqt::Standard& standard : vqt::AvailableStandards()) {
+        manager->ImportStandard(standard.name);
+        for (const vqt::SheetStyle& style : standard.sheetStyles) {
+            for (const VqtPaperOrientation orientation :
+                 {VqtPaperOrientation::Landscape, VqtPaperOrientation::Portrait}) {
+                Sheet()->put_Orientation(orientation);
+                const VQTUnicodeString& name = style.format.name;
+                EXPECT_EQ(Sheet()->put_PaperName(name), S_OK) << name;
+                EXPECT_EQ(GET(Sheet(), PaperName), name);
+                EXPECT_EQ(GET(Sheet(), Orientation), orientation) << name;
+                const auto [shorter, longer] = style.format.size;
+                const bool landscape = orientation == VqtPaperOrientation::Landscape;
+                EXPECT_EQ(Ask<double>(Sheet(), &OVRINDrawingSheet::GetPaperWidth), landscape ? longer : shorter)
+                    << name;
+                EXPECT_EQ(Ask<double>(Sheet(), &OVRINDrawingSheet::GetPaperHeight), landscape ? shorter : longer);
+            }
+        }
+    }
+    EXPECT_EQ(Sheet()->put_PaperName("A2"), E_INVALIDARG);
+    EXPECT_EQ(GET(Sheet(), PaperName), "A0 JIS");
 }
 
 TEST_F(DrawingObjects, ThePageSetupActsOnThePrintParametersAndIsSavedWithItsSheet)

@@ -89,6 +89,40 @@ TEST_F(PageSetup, UpgradesAnOldStandardOnlyOnOk)
     EXPECT_EQ(FormatOf(sheet).name, "A4 ISO");
 }
 
+TEST_F(PageSetup, ShowsTheSheetsOwnStyleWhicheverWayItLies)
+{
+    const VQTIDftStandardManager_var manager = VQTISpecObject_var(drawing)->GetFeatContainer();
+    for (const vqt::Standard& standard : vqt::AvailableStandards()) {
+        manager->ImportStandard(standard.name);
+        for (const vqt::SheetStyle& style : standard.sheetStyles) {
+            for (const SheetOrientation orientation : {SheetOrientation::Landscape, SheetOrientation::Portrait}) {
+                VQTDftStandardToolbox::ApplyStyle(sheet, "Sheet", style.name);
+                VQTIDftSheetFormat_var(sheet)->SetOrientation(orientation);
+                Open();
+                const bool landscape = orientation == SheetOrientation::Landscape;
+                EXPECT_EQ(Combo("comboSheetStyle").GetLine(Combo("comboSheetStyle").GetSelect()), style.name)
+                    << style.name << (landscape ? " landscape" : " portrait");
+                EXPECT_EQ(dialog->Find<VQTDlgRadioButton>("radioLandscape")->IsChecked(), landscape) << style.name;
+                dialog->PressCancel();
+            }
+        }
+    }
+}
+
+TEST_F(PageSetup, AnUpgradeKeepsTheSheetsFormat)
+{
+    VQTDftStandardToolbox::ApplyStyle(sheet, "Sheet", "A2 ISO");
+    const vqt::Ref<vqt::Container> container = VQTISpecObject_var(drawing)->GetFeatContainer();
+    container->FindFeature(vqt::kStandardType)->Set(vqt::kStandardVersion, 1);
+    Open();
+    vqt::QueueAnswer(vqt::Answer::Ok);
+    ASSERT_TRUE(Button("buttonUpgrade").Press());
+    dialog->PressOk();
+    EXPECT_EQ(FormatOf(sheet).name, "A2 ISO");
+    EXPECT_EQ(VQTIDftSheetFormat_var(sheet)->GetSize(), (SheetSize{594, 420}));
+    EXPECT_EQ(FormatOf(second).name, "A4 ISO");
+}
+
 TEST_F(PageSetup, AFormatOfTheUsersOwnIsOnlyTurned)
 {
     VQTIDftSheetFormat_var(sheet)->SetFormat({"Strip", {100, 900}});

@@ -141,6 +141,36 @@ TEST_F(ViewPage, LockingRefusesTheOtherChangesAndKeepsThemPending)
     EXPECT_THAT(vqt::TakeShownBoxes(), IsEmpty());
 }
 
+TEST_F(ViewPage, ShowsOneAngleOnlyForViewsThatAgreeInAnyOrder)
+{
+    Open({a, b});
+    Editor("angleEdt").Type("400");
+    Apply();
+    Open({a, b});
+    EXPECT_EQ(Editor("angleEdt").GetText(), "40deg");
+
+    constexpr double kDegree = VQTPI / 180;
+    struct Case {
+        double first;
+        double second;
+        std::string shown;
+    };
+    for (const auto& [first, second, shown] : std::vector<Case>{
+             {400 * kDegree, 40 * kDegree, ""},
+             {30 * kDegree, 30 * kDegree + 0.5e-6, "30deg"},
+             {30 * kDegree, 30 * kDegree + 2e-6, ""},
+             {2 * VQTPI - 0.4e-6, 2 * VQTPI + 0.4e-6, "360deg"},
+             {-400 * kDegree, -400 * kDegree, "-40deg"},
+         }) {
+        a->GetMakeUp()->SetAngle(first);
+        b->GetMakeUp()->SetAngle(second);
+        for (const auto& selection : {VQTListValVQTBaseUnknown_var{a, b}, {b, a}}) {
+            Open(selection);
+            EXPECT_EQ(Editor("angleEdt").GetText(), shown) << first << " and " << second;
+        }
+    }
+}
+
 TEST_F(ViewPage, OneLockedViewLocksThePageInAnyOrder)
 {
     VQTIDrwLock_var(a)->SetLocked(true);

@@ -37,10 +37,18 @@ void AngleField::Clear()
 
 void AngleField::Load(double angle)
 {
+    // Views a whole turn apart differ, so the views' own angles are compared, and the lowest of them is shown
+    // whatever the order in which they come.
     if (!std::exchange(loaded_, true)) {
-        control_->SetFloatValue(WithinOneTurn(angle));
-    } else if (std::abs(angle - control_->GetCurrentValue()) > kSameAngleTolerance) {
+        lowest_ = highest_ = angle;
+    } else {
+        lowest_ = std::min(lowest_, angle);
+        highest_ = std::max(highest_, angle);
+    }
+    if (highest_ - lowest_ > kSameAngleTolerance) {
         control_->Clear();
+    } else {
+        control_->SetFloatValue(WithinOneTurn(lowest_));
     }
 }
 

@@ -22,6 +22,9 @@ public:
 private:
     VQTCkeUnitFrame* control_;
     double recorded_ = 0.0;
+    /// The range of the angles loaded since the control was cleared.
+    double lowest_ = 0.0;
+    double highest_ = 0.0;
     bool loaded_ = false;
     bool edited_ = false;
 };

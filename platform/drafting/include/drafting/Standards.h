@@ -23,6 +23,8 @@ struct Standard {
     List<double> lineWidths;
 
     const SheetStyle* FindSheetStyle(std::string_view styleName) const;
+    /// The format of that name among those of the sheet styles.
+    const VQTDrwStdSheetFormat* FindSheetFormat(std::string_view formatName) const;
 };
 
 const std::vector<Standard>& AvailableStandards();

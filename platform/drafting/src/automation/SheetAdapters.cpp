@@ -256,8 +256,15 @@ HRESULT VQTVBSheetAdapter::get_PaperName(BSTR& name)
 
 HRESULT VQTVBSheetAdapter::put_PaperName(const BSTR& name)
 {
-    const vqt::PaperFormat* const paper = vqt::FindPaperFormat(name);
-    return paper ? put_PaperSize(paper->size) : E_INVALIDARG;
+    const vqt::Standard* const standard = vqt::StandardOf(this);
+    const VQTDrwStdSheetFormat* const ofStandard = standard ? standard->FindSheetFormat(name) : nullptr;
+    if (!ofStandard) {
+        const vqt::PaperFormat* const paper = vqt::FindPaperFormat(name);
+        return paper ? put_PaperSize(paper->size) : E_INVALIDARG;
+    }
+    const auto format = Format();
+    if (!format) return E_FAIL;
+    return SetFormat({ofStandard->name, ofStandard->size, format->orientation});
 }
 
 HRESULT VQTVBSheetAdapter::get_Orientation(VqtPaperOrientation& orientation)

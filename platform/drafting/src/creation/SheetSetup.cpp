@@ -15,7 +15,11 @@ VQTUnicodeString StyleNameOf(const VQTIDftSheetFormat& sheet, const vqt::Standar
 {
     const std::optional<VQTDrwStdSheetFormat> format = sheet.GetFormat();
     if (!format) return standard.sheetStyles.front().name;
-    const auto hasFormat = [&](const vqt::SheetStyle& style) { return style.format.size == format->size; };
+    // A style keeps its sides short side first, and a sheet gives them as it lies.
+    const auto sides = [](const SheetSize& size) { return std::minmax({size.width, size.height}); };
+    const auto hasFormat = [&](const vqt::SheetStyle& style) {
+        return sides(style.format.size) == sides(format->size);
+    };
 
     const vqt::SheetStyle* const applied = standard.FindSheetStyle(VQTDftStandardToolbox::GetStyleName(&sheet));
     if (applied && hasFormat(*applied)) return applied->name;

@@ -1,6 +1,7 @@
 #include "drafting/Sheet.h"
 
 #include "Structure.h"
+#include "drafting/Standards.h"
 
 namespace vqt {
 namespace {
@@ -104,7 +105,14 @@ public:
         return S_OK;
     }
 
-    ProjectionMethod GetProjectionMethod() const override { return Self().Get(kProjectionMethod); }
+    ProjectionMethod GetProjectionMethod() const override
+    {
+        if (const std::optional<ProjectionMethod> set = Self().Find(kProjectionMethod)) return *set;
+        // Until a style or a script sets it, a sheet projects as its drawing's standard does, whichever standard the
+        // drawing has taken since the sheet was made.
+        const Standard* const standard = StandardOf(this);
+        return standard ? standard->sheetStyles.front().projectionMethod : kProjectionMethod.fallback;
+    }
     void SetProjectionMethod(ProjectionMethod method) override { Self().Set(kProjectionMethod, method); }
 
     List<VQTIDftViewMakeUp_var> GetMakeUps() const override

@@ -108,6 +108,13 @@ const SheetStyle* Standard::FindSheetStyle(std::string_view styleName) const
     return found == sheetStyles.end() ? nullptr : &*found;
 }
 
+const VQTDrwStdSheetFormat* Standard::FindSheetFormat(std::string_view formatName) const
+{
+    const auto found = std::ranges::find(sheetStyles, formatName,
+                                         [](const SheetStyle& style) -> std::string_view { return style.format.name; });
+    return found == sheetStyles.end() ? nullptr : &found->format;
+}
+
 const std::vector<Standard>& AvailableStandards()
 {
     static const std::vector<Standard> standards = ReadStandards();
