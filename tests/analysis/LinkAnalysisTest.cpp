@@ -1,13 +1,27 @@
 #include "VQTDuiMV3DReps.h"
 #include "annotation/Text.h"
+#include "drafting/BrokenView.h"
 #include "drafting/Connector.h"
 #include "drafting/Provenance.h"
 #include "frame/StateCommand.h"
 #include "support/EditorTest.h"
+#include "support/RecordingPainter.h"
+#include "visualisation/RepPath.h"
 #include "visualisation/Reps2D.h"
+#include "visualisation/VisManager.h"
 #include "visualisation/Visu.h"
 
+using testing::Contains;
+using testing::Each;
+using testing::IsSupersetOf;
+using testing::SizeIs;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
+
+static void PrintTo(const VQTMathPoint2D& point, std::ostream* out)
+{
+    *out << '(' << point.x << ", " << point.y << ')';
+}
 
 namespace {
 
@@ -18,6 +32,47 @@ Elements ElementsIn(VQTRep* bag)
     Elements elements;
     for (const VQTRep* rep : bag->AsGroup()->GetChildren()) elements.emplace_back(rep->GetIdentificator().GetId());
     return elements;
+}
+
+/// A point, or the two ends of a line, as the analysis draws them on the sheet.
+using Shape = std::vector<VQTMathPoint2D>;
+
+std::vector<Shape> ShapesIn(const std::vector<VQTRep_var>& reps)
+{
+    std::vector<Shape> shapes;
+    for (const VQTRep* rep : reps) {
+        if (const vqt::Ref<VQT2DPointRep> point = rep) shapes.push_back({point->GetPoint()});
+        if (const vqt::Ref<VQT2DLineRep> line = rep)
+            shapes.emplace_back(line->GetPoints().begin(), line->GetPoints().end());
+    }
+    return shapes;
+}
+
+MATCHER_P(IsShape, expected, "")
+{
+    return std::ranges::equal(arg, expected, [](VQTMathPoint2D a, VQTMathPoint2D b) { return a.DistanceTo(b) < 1e-6; });
+}
+
+std::vector<testing::Matcher<Shape>> AreShapes(const std::vector<Shape>& shapes)
+{
+    std::vector<testing::Matcher<Shape>> matchers;
+    for (const Shape& shape : shapes) matchers.emplace_back(IsShape(shape));
+    return matchers;
+}
+
+MATCHER_P2(IsOnCircle, centre, radius, "")
+{
+    return arg.size() == 1 && std::abs(arg[0].DistanceTo(centre) - radius) < 1e-6;
+}
+
+MATCHER_P(RunsAcrossAtY, y, "")
+{
+    return arg.size() == 2 && std::abs(arg[0].y - y) < 1e-6 && std::abs(arg[1].y - y) < 1e-6 && arg[0].x != arg[1].x;
+}
+
+MATCHER_P(RunsAcrossAtX, x, "")
+{
+    return arg.size() == 2 && std::abs(arg[0].x - x) < 1e-6 && std::abs(arg[1].x - x) < 1e-6 && arg[0].y != arg[1].y;
 }
 
 /// A front view at (50, 50), and a top view at (50, 150), of the block, whose first four edges run along x.
@@ -36,6 +91,21 @@ protected:
     static VQT3DViewpoint& Viewpoint() { return Frame3D()->Find<VQT3DViewer>("MyViewer3D")->GetMain3DViewpoint(); }
     static VQT3DBagRep_var In3D(Bag3D bag) { return Viewpoint().GetContent().GetChildren().at(bag); }
     static void Pick(const IUnknown* element) { ASSERT_TRUE(vqt::Pick(VQTPathElement::To(element))); }
+
+    /// What a click on the sheet picks.
+    VQTPathElement PickedAt(VQTMathPoint2D onSheet)
+    {
+        VQTPathElement path;
+        if (const auto pick = vqt::PickRep(*vqt::RepOf(sheet), onSheet))
+            VQTVisManager::GetVisManager()->DecodeNextGraphicElement(*pick, path);
+        return path;
+    }
+    void PickAt(VQTMathPoint2D onSheet) { ASSERT_TRUE(vqt::Pick(vqt::Make<VQTPathElement>(PickedAt(onSheet)))); }
+    /// The mouse comes as a point of the active view, the front view.
+    void MoveMouseTo(VQTMathPoint2D onSheet) { vqt::MoveMouse(VQTDrwCoordConverter(front).SheetToView(onSheet)); }
+
+    std::vector<Shape> ProjectionLines() { return ShapesIn(Overlay()[0]->AsGroup()->GetChildren()); }
+    std::vector<Shape> Cursors() { return ShapesIn(Overlay()); }
 
     VQTEdge_var Edge(int number) { return VQTIShape3D_var(Block())->GetEdges()[number]; }
     VQTFace_var AddFace(const vqt::List<VQTEdge_var>& edges) { return Topology()->AddFace(edges); }
@@ -179,6 +249,88 @@ TEST_F(LinkAnalysis, ACursorLineFollowsTheLineOfSight)
                 UnorderedElementsAre(VQTMathPoint{10, 1e6, 5}, VQTMathPoint{10, -1e6, 5}));
     EXPECT_TRUE(viewer.cursorLine_->GetBoundingElement().IsEmpty());
     EXPECT_EQ(VQTDuiMVInfinite3DLineRep::CreateItself(), nullptr);
+}
+
+TEST_F(LinkAnalysis, ProjectsAnElementOfADetailFromWhereTheSheetDrawsIt)
+{
+    // The detail is shown in another through a flipped ditto, and that one in the front view through a ditto that is
+    // moved, turned and scaled. The front view is moved and turned too.
+    const VQTI2DDetail_var inner = AddDetail();
+    const VQTI2DDetail_var outer = AddDetail(VQTIView_var(inner)->GetSheet());
+    const VQTBaseUnknown_var line = VQTISketch_var(inner)->AddGeometry(vqt::Segment2D{{0, 0}, {1, 0}});
+    VQTISketch_var(inner)->AddGeometry(vqt::Arc2D{{3, 0}, 1});
+    vqt::CreateText(inner, {"Elements"}, "Ground", {0, 3})->SetPositionalLink(line, vqt::PositionalLinkMode::Free);
+    ASSERT_EQ(inner->Instantiate(outer)->SetMatrix({{1, 0}, {0, -1}, {4, 1}}), S_OK);
+    front->GetMakeUp()->SetAngle(VQTPI / 6);
+    const RecordingPainter before(vqt::RepOf(sheet));
+    ASSERT_EQ(outer->Instantiate(front)->SetMatrix(VQTMathTransformation2D::Placement({30, -20}, VQTPI / 2, 2)), S_OK);
+
+    const RecordingPainter painted(vqt::RepOf(sheet));
+    ASSERT_THAT(painted.arcs, SizeIs(1));
+    ASSERT_THAT(painted.texts, SizeIs(1));
+    const auto drawn = std::ranges::find_if(painted.lines, [&before](const RecordingPainter::Line& candidate) {
+        return std::ranges::none_of(before.lines, [&](const auto& old) { return old.points == candidate.points; });
+    });
+    ASSERT_NE(drawn, painted.lines.end());
+    const std::vector<Shape> ends{{drawn->points.front()}, {drawn->points.back()}};
+    const vqt::Arc2D circle = painted.arcs[0].arc;
+    const RecordingPainter::Text& text = painted.texts[0];
+    const VQTMathVector2D along{std::cos(text.angle), std::sin(text.angle)};
+    const VQTMathVector2D up{-along.y, along.x};
+
+    Start("DrwAnalyze2D3D");
+    // The text brings the line that it is attached to.
+    const std::vector<std::pair<VQTMathPoint2D, testing::Matcher<std::vector<Shape>>>> picks{
+        {ends[0][0].MidpointTo(ends[1][0]), UnorderedElementsAreArray(AreShapes(ends))},
+        {circle.centre + circle.radius * VQTMathVector2D{1, 0},
+         testing::AllOf(SizeIs(4), Each(IsOnCircle(circle.centre, circle.radius)))},
+        {text.anchor + 10 * along + 2 * up, UnorderedElementsAreArray(AreShapes(ends))},
+    };
+    for (const auto& [at, marks] : picks) {
+        PickAt(at);
+        const std::vector<Shape> projected = ProjectionLines();
+        std::vector<Shape> inFront;
+        std::ranges::copy_if(projected, std::back_inserter(inFront),
+                             [](const Shape& shape) { return shape.size() == 1; });
+        EXPECT_THAT(inFront, marks) << "picked at " << at.x << ", " << at.y;
+        // In the other views, a point's projection line is where the cursor runs while the mouse is on the point.
+        for (const Shape& mark : inFront) {
+            MoveMouseTo(mark[0]);
+            EXPECT_THAT(projected, IsSupersetOf(AreShapes(Cursors()))) << "at " << mark[0].x << ", " << mark[0].y;
+        }
+    }
+}
+
+TEST_F(LinkAnalysis, TheLineOfSightCrossesABrokenViewWhereItIsDrawn)
+{
+    // The break leaves out x from 30 to 70 of the top view and closes the gap to 5, so that the far end, x = 100, is
+    // drawn at 65. On the sheet the top view's x runs upwards from y = 150.
+    vqt::CreateBreakCallout(top, {1, 0}, {{{30, 0}, {30, 60}}, 0}, {{{70, 0}, {70, 60}}, -35});
+    top->GetMakeUp()->SetPosition({250, 150});
+    top->GetMakeUp()->SetAngle(VQTPI / 2);
+    ASSERT_EQ(VQTIDftGenManager_var(top)->Update(), S_OK);
+    const VQTPathElement farInFront = PickedAt({150, 70});
+    const VQTPathElement farInTop = PickedAt({220, 215});
+    ASSERT_TRUE(vqt::Answers<VQTIDrawItem>(farInFront.GetLeaf()));
+    ASSERT_TRUE(vqt::Answers<VQTIDrawItem>(farInTop.GetLeaf()));
+
+    // x = 90 lies beyond the break; x = 50, within it, is shown between the break's lines, which are drawn at 30
+    // and 35.
+    const std::vector<std::pair<double, double>> frontToTop{{140, 205}, {100, 182.5}};
+    Start("DrwAnalyze2D3D");
+    ASSERT_TRUE(vqt::Pick(vqt::Make<VQTPathElement>(farInFront)));
+    EXPECT_THAT(ProjectionLines(), Contains(RunsAcrossAtY(215)));
+    for (const auto& [x, y] : frontToTop) {
+        MoveMouseTo({x, 70});
+        EXPECT_THAT(Cursors(), Contains(RunsAcrossAtY(y))) << "from x = " << x;
+    }
+
+    ASSERT_TRUE(vqt::Pick(vqt::Make<VQTPathElement>(farInTop)));
+    EXPECT_THAT(ProjectionLines(), Contains(RunsAcrossAtX(150)));
+    for (const auto& [x, y] : frontToTop) {
+        MoveMouseTo({220, y});
+        EXPECT_THAT(Cursors(), Contains(RunsAcrossAtX(x))) << "from y = " << y;
+    }
 }
 
 } // namespace

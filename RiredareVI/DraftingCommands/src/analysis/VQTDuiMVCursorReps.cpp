@@ -2,6 +2,7 @@
 
 #include "Registration.h"
 #include "RelatedObjects.h"
+#include "drafting/BrokenView.h"
 #include "sketcher/Detail.h"
 #include "sketcher/GeometricToolbox.h"
 #include "sketcher/Sketch.h"
@@ -54,7 +55,7 @@ bool IsSameFaceList(const vqt::List<VQTFace_var>& first, const vqt::List<VQTFace
            std::ranges::all_of(second, [&first](const VQTFace_var& face) { return first.Contains(face); });
 }
 
-/// The points of an element, in the coordinates of its view, from which projection lines are drawn.
+/// The points of an element, in the coordinates of the sketch that holds it, from which projection lines are drawn.
 std::vector<VQTMathPoint2D> CharacteristicPointsOf(const IUnknown* object)
 {
     if (const IDMPoint2D_var point = object) return {point->GetPoint()};
@@ -74,11 +75,24 @@ std::vector<VQTMathPoint2D> CharacteristicPointsOf(const IUnknown* object)
     return {};
 }
 
+/// From the coordinates of a path's leaf to those of the view that shows it: the placements of the dittos that the path
+/// runs through, the outermost last.
+VQTMathTransformation2D PlacementInViewOf(const VQTPathElement& path)
+{
+    VQTMathTransformation2D placement;
+    for (int position = path.GetSize() - 1; position >= 1; --position) {
+        const VQTBaseUnknown* const element = path.GetElements()[position];
+        if (vqt::Answers<VQTIView>(element)) break;
+        if (const VQTI2DDitto_var ditto = element) placement = ditto->GetMatrix() * placement;
+    }
+    return placement;
+}
+
 } // namespace
 
 vqt::Curve2D VQTDuiMVCursorReps::View::SightThrough(VQTMathPoint point) const
 {
-    const VQTMathPoint2D onSheet = converter.ViewToSheet(converter.SpaceToView(point));
+    const VQTMathPoint2D onSheet = converter.ViewToSheet(GetPointInBrokenView(view, converter.SpaceToView(point)));
     return direction ? vqt::Curve2D(ClipToRep({onSheet, *direction}, *rep)) : onSheet;
 }
 
@@ -92,6 +106,7 @@ VQTDuiMVCursorReps::VQTDuiMVCursorReps(VQTIDftSheet* sheet, VQTIDftViewMakeUp* a
 
     if (const VQTIView_var view = analysed ? analysed->GetView() : nullptr) {
         analysed_.emplace(view);
+        analysedView_ = view;
         lineOfSight_ = NormalOf(view);
     }
     AddView(analysed);
@@ -136,7 +151,7 @@ HRESULT VQTDuiMVCursorReps::SetCursorPosition(double x, double y)
 {
     if (!analysed_) return E_UNEXPECTED;
 
-    const VQTMathPoint point = analysed_->ViewToSpace(analysed_->SheetToView({x, y}));
+    const VQTMathPoint point = SpaceAt(analysed_->SheetToView({x, y}));
     for (const View& view : views_) {
         const vqt::Curve2D sight = view.SightThrough(point);
         if (const auto* const line = std::get_if<vqt::Segment2D>(&sight)) {
@@ -156,11 +171,12 @@ void VQTDuiMVCursorReps::SetCursorMode(vqt::ShowMode mode)
 HRESULT VQTDuiMVCursorReps::ShowPath(const VQTPathElement* path)
 {
     if (!path) return E_INVALIDARG;
-    VisitWithRelated(path->GetLeaf(), [this](const IUnknown* object) { Show(object); });
+    const VQTMathTransformation2D placement = PlacementInViewOf(*path);
+    VisitWithRelated(path->GetLeaf(), [this, &placement](const IUnknown* object) { Show(object, placement); });
     return S_OK;
 }
 
-void VQTDuiMVCursorReps::Show(const IUnknown* object)
+void VQTDuiMVCursorReps::Show(const IUnknown* object, const VQTMathTransformation2D& placement)
 {
     if (const VQTIDrawItem_var item = object) {
         ShowDrawItem(*item);
@@ -169,7 +185,7 @@ void VQTDuiMVCursorReps::Show(const IUnknown* object)
     } else if (vqt::Answers<VQTIDrwElement>(object)) {
         Highlight(object);
     }
-    for (const VQTMathPoint2D point : CharacteristicPointsOf(object)) AddProjectionLines(point);
+    for (const VQTMathPoint2D point : CharacteristicPointsOf(object)) AddProjectionLines(placement * point);
 }
 
 void VQTDuiMVCursorReps::ShowDrawItem(const VQTIDrawItem& item)
@@ -215,10 +231,15 @@ void VQTDuiMVCursorReps::AddProjectionLines(VQTMathPoint2D inAnalysedView)
 {
     if (!analysed_) return;
     for (const View& view : views_) {
-        const VQT2DRep_var rep = MakeSightRep(view.SightThrough(analysed_->ViewToSpace(inAnalysedView)));
+        const VQT2DRep_var rep = MakeSightRep(view.SightThrough(SpaceAt(inAnalysedView)));
         if (const vqt::Ref<VQT2DPointRep> point = rep) point->SetSymbol(vqt::PointSymbol::Disc);
         projectionLines_->AddChild(rep);
     }
+}
+
+VQTMathPoint VQTDuiMVCursorReps::SpaceAt(VQTMathPoint2D inAnalysedView) const
+{
+    return analysed_->ViewToSpace(GetPointInUnbrokenView(analysedView_, inAnalysedView));
 }
 
 void VQTDuiMVCursorReps::HideLastShow()

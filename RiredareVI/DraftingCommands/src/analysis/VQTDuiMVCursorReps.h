@@ -28,7 +28,8 @@ class VQTDuiMVCursorReps final : public VQTBaseUnknown {
 
 private:
     struct View {
-        /// The line of sight through a point of space, on the sheet: a segment across the view, or a point.
+        /// The line of sight through a point of space, on the sheet where the view draws that point: a segment
+        /// across the view, or a point.
         vqt::Curve2D SightThrough(VQTMathPoint point) const;
 
         VQTIView_var view;
@@ -42,13 +43,18 @@ private:
     };
 
     void SetCursorMode(vqt::ShowMode mode);
-    void Show(const IUnknown* object);
+    /// `placement` carries the object's points to where its view draws them.
+    void Show(const IUnknown* object, const VQTMathTransformation2D& placement);
     void ShowDrawItem(const VQTIDrawItem& item);
     void Highlight(const IUnknown* object);
+    /// The point is where the analysed view draws it.
     void AddProjectionLines(VQTMathPoint2D inAnalysedView);
+    /// The point of space that the analysed view draws at a point.
+    VQTMathPoint SpaceAt(VQTMathPoint2D inAnalysedView) const;
 
     /// Nothing if the analysed make-up has no view.
     std::optional<VQTDrwCoordConverter> analysed_;
+    VQTIView_var analysedView_;
     VQTMathVector lineOfSight_{1, 0, 0};
     std::vector<View> views_;
     VQT2DBagRep_var mainBag_ = vqt::Make<VQT2DBagRep>();

@@ -21,6 +21,9 @@ struct BreakGap {
     bool Contains(VQTMathPoint2D point) const { return DistanceOf(point) > from && DistanceOf(point) < to; }
     /// What lies within the band is squeezed between its two edges.
     VQTMathVector2D ShiftAt(VQTMathPoint2D point) const;
+    /// Where a point that is drawn in the broken view lies in the unbroken one: the inverse of the shift. What is
+    /// drawn between the two edges comes from within the band.
+    VQTMathPoint2D Unshifted(VQTMathPoint2D drawn) const;
     /// The parts of a curve that lie outside the band, each moved with its side.
     std::vector<Curve2D> Break(const Curve2D& curve) const;
 };
@@ -70,6 +73,8 @@ HRESULT RemoveBreak(VQTIView* view);
 
 /// Where a point of the unbroken view is shown.
 VQTMathPoint2D GetPointInBrokenView(const IUnknown* view, VQTMathPoint2D point);
+/// Where a point shown in the broken view lies in the unbroken one.
+VQTMathPoint2D GetPointInUnbrokenView(const IUnknown* view, VQTMathPoint2D point);
 vqt::Segment2D TranslateWithBroken(const IUnknown* view, vqt::Segment2D segment);
 /// Moves a bag as far as the break moves `point`.
 void TranslateBagRepWithPoint(VQT2DBagRep& bag, VQTMathPoint2D point, const IUnknown* view);

@@ -104,6 +104,16 @@ VQTMathVector2D BreakGap::ShiftAt(VQTMathPoint2D point) const
     return std::lerp(offsetBefore, offsetAfter, (distance - from) / (to - from)) * direction;
 }
 
+VQTMathPoint2D BreakGap::Unshifted(VQTMathPoint2D drawn) const
+{
+    const double distance = DistanceOf(drawn);
+    const double drawnFrom = from + offsetBefore;
+    const double drawnTo = to + offsetAfter;
+    if (distance <= drawnFrom) return drawn - offsetBefore * direction;
+    if (distance >= drawnTo) return drawn - offsetAfter * direction;
+    return drawn - std::lerp(offsetBefore, offsetAfter, (distance - drawnFrom) / (drawnTo - drawnFrom)) * direction;
+}
+
 std::vector<Curve2D> BreakGap::Break(const Curve2D& curve) const
 {
     const std::vector<VQTMathPoint2D> points = Tessellate(curve);
@@ -166,6 +176,12 @@ VQTMathPoint2D GetPointInBrokenView(const IUnknown* view, VQTMathPoint2D point)
 {
     const std::optional<vqt::BreakGap> gap = vqt::GapOf(view);
     return gap ? point + gap->ShiftAt(point) : point;
+}
+
+VQTMathPoint2D GetPointInUnbrokenView(const IUnknown* view, VQTMathPoint2D point)
+{
+    const std::optional<vqt::BreakGap> gap = vqt::GapOf(view);
+    return gap ? gap->Unshifted(point) : point;
 }
 
 vqt::Segment2D TranslateWithBroken(const IUnknown* view, vqt::Segment2D segment)
