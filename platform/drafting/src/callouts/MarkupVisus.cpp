@@ -130,6 +130,7 @@ private:
     std::vector<std::string> Lines() const;
     void DrawFrame(VQT2DCustomRep& rep, const VQTMathBox2D& box, const VQT3x3Matrix& toView) const;
     void DrawLeaders(VQT2DCustomRep& rep, const VQTMathBox2D& box, const VQT3x3Matrix& toView) const;
+    VQTMathPoint2D LeaderStart(VQTMathPoint2D tip, const VQTMathBox2D& box) const;
 };
 
 TextFigure TextFigure::Of(const VQTIDrwTextProperties_var& properties)
@@ -215,11 +216,21 @@ void TextFigure::DrawLeaders(VQT2DCustomRep& rep, const VQTMathBox2D& box, const
     const std::optional<VQT3x3Matrix> toPaper = toView.Inverse();
     if (!toPaper || box.IsEmpty()) return;
     for (const auto& [tip, symbol, opening] : leaders) {
-        const VQTMathPoint2D onPaper = *toPaper * tip;
-        const VQTMathPoint2D tail = toView * VQTMathPoint2D{std::clamp(onPaper.x, box.low.x, box.high.x),
-                                                            std::clamp(onPaper.y, box.low.y, box.high.y)};
+        const VQTMathPoint2D tail = toView * LeaderStart(*toPaper * tip, box);
         AddArrow(rep, tail, {tip, tip - tail, kHeadLength * scale, opening, symbol});
     }
+}
+
+/// Where the frame that is drawn meets the line towards the tip; the tip itself when it lies within the frame.
+VQTMathPoint2D TextFigure::LeaderStart(VQTMathPoint2D tip, const VQTMathBox2D& box) const
+{
+    if (frame != TextFrame::Circle) {
+        return {std::clamp(tip.x, box.low.x, box.high.x), std::clamp(tip.y, box.low.y, box.high.y)};
+    }
+    const VQTMathPoint2D centre = box.low.MidpointTo(box.high);
+    const double radius = box.low.DistanceTo(box.high) / 2;
+    const VQTMathVector2D out = tip - centre;
+    return out.Norm() > radius ? centre + radius / out.Norm() * out : tip;
 }
 
 /// The colour of a text is that of its font.
