@@ -96,6 +96,12 @@ std::string_view SignOf(TextSymbol symbol)
     }
 }
 
+/// The circle frame passes through the corners of the box.
+Arc2D CircleAround(const VQTMathBox2D& box)
+{
+    return {box.low.MidpointTo(box.high), box.low.DistanceTo(box.high) / 2};
+}
+
 /// A text is laid out in millimetres on paper, upright, and then placed in its view.
 struct TextFigure {
     static constexpr double kHeadLength = 3;
@@ -203,8 +209,8 @@ VQTRep_var TextFigure::Draw() const
 void TextFigure::DrawFrame(VQT2DCustomRep& rep, const VQTMathBox2D& box, const VQT3x3Matrix& toView) const
 {
     if (frame == TextFrame::Circle) {
-        const Arc2D circle{toView * box.low.MidpointTo(box.high), box.low.DistanceTo(box.high) / 2 * scale};
-        rep.AddGP(std::make_shared<VQT2DArcCircleGP>(circle));
+        const Arc2D around = CircleAround(box);
+        rep.AddGP(std::make_shared<VQT2DArcCircleGP>(Arc2D{toView * around.centre, around.radius * scale}));
     } else if (frame == TextFrame::Rectangle) {
         const Polyline2D outline{{box.low, {box.high.x, box.low.y}, box.high, {box.low.x, box.high.y}, box.low}};
         rep.AddGP(std::make_shared<VQT2DLineGP>(Tessellate(Transformed(outline, toView))));
@@ -227,10 +233,9 @@ VQTMathPoint2D TextFigure::LeaderStart(VQTMathPoint2D tip, const VQTMathBox2D& b
     if (frame != TextFrame::Circle) {
         return {std::clamp(tip.x, box.low.x, box.high.x), std::clamp(tip.y, box.low.y, box.high.y)};
     }
-    const VQTMathPoint2D centre = box.low.MidpointTo(box.high);
-    const double radius = box.low.DistanceTo(box.high) / 2;
-    const VQTMathVector2D out = tip - centre;
-    return out.Norm() > radius ? centre + radius / out.Norm() * out : tip;
+    const Arc2D circle = CircleAround(box);
+    const VQTMathVector2D out = tip - circle.centre;
+    return out.Norm() > circle.radius ? circle.centre + circle.radius / out.Norm() * out : tip;
 }
 
 /// The colour of a text is that of its font.
