@@ -36,6 +36,21 @@ TEST_F(CalloutModel, ALabelTakesTheIdentifierOfItsViewAtItsUpdate)
     EXPECT_EQ(vqt::StringOf(section->GetFirstText()), "K");
 }
 
+TEST_F(CalloutModel, EveryLabelOfEveryKindOfCalloutFollowsItsViewsIdentifier)
+{
+    const VQTIDrwCallout_var section = AddSection();
+    const VQTIDrwCallout_var detail = AddCircleDetail(vqt::DetailKind::kLeader);
+    for (const auto& [callout, identifier] :
+         std::vector<std::pair<VQTIDrwCallout_var, std::string>>{{section, "K"}, {detail, "L"}}) {
+        vqt::NameFeatureOf(callout->GetDefinition()->GetFather())->GetPart("Ident")->Valuate(identifier);
+        for (const VQTISpecObject_var& label : {callout->GetFirstText(), callout->GetSecondText()}) {
+            if (!label) continue;
+            label->Update();
+            EXPECT_EQ(vqt::StringOf(label), identifier);
+        }
+    }
+}
+
 TEST_F(CalloutModel, ATextShowsItsParametersAndStandsUprightAtItsSizeOnPaper)
 {
     view->GetMakeUp()->SetScale(2);

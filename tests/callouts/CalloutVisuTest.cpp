@@ -263,6 +263,37 @@ TEST_F(CalloutVisu, AContourIsDrawnCurveByCurveUpToTheFirstThatIsNeitherLineNorA
     EXPECT_EQ(Redrawn(detail).order, "AL");
 }
 
+TEST_F(CalloutVisu, ALeaderStartsOnTheCircleThatFramesItsText)
+{
+    const VQTIDrwTextProperties_var text = vqt::CreateText(view, {"Texts"}, "A", {10, 10});
+    text->SetAnchorPoint(vqt::TextAnchor::MiddleCentre);
+    text->SetFrameType(vqt::TextFrame::Circle);
+    const std::vector<VQTMathPoint2D> tips{{60, 10}, {10, -30}, {-20, 12}, {10.5, 10}};
+    for (const VQTMathPoint2D tip : tips) VQTIDrwEltWithLeader_var(text)->AddLeader(tip);
+
+    for (const auto& [scale, angle] : std::vector<std::pair<double, double>>{{1, 0}, {2, 0.5}}) {
+        view->GetMakeUp()->SetScale(scale);
+        view->GetMakeUp()->SetAngle(angle);
+        const RecordingPainter shown = Redrawn(text);
+        ASSERT_EQ(shown.arcs.size(), 1U);
+        const vqt::Arc2D frame = shown.arcs[0].arc;
+        for (const VQTMathPoint2D tip : tips) {
+            const auto leader = std::ranges::find_if(shown.lines, [&](const RecordingPainter::Line& line) {
+                return line.points.size() == 2 && line.points[1].DistanceTo(tip) < 1e-9;
+            });
+            ASSERT_NE(leader, shown.lines.end());
+            // A tip within the circle gets no line across it.
+            const VQTMathVector2D out = tip - frame.centre;
+            const VQTMathPoint2D start =
+                out.Norm() > frame.radius ? frame.centre + frame.radius / out.Norm() * out : tip;
+            EXPECT_THAT(leader->points[0], IsAt(start.x, start.y))
+                << "at scale " << scale << ", to " << tip.x << ", " << tip.y << " it starts "
+                << leader->points[0].DistanceTo(frame.centre) << " from the centre of a circle of radius "
+                << frame.radius;
+        }
+    }
+}
+
 TEST_F(CalloutVisu, TheDetailOfASectionIsRedFromTheSectionsChangeUntilItsOwnUpdate)
 {
     const VQTIView_var cut = AddGeneratedView();

@@ -1,9 +1,12 @@
 #include "drafting/Callout.h"
 #include "drafting/CalloutKinds.h"
+#include "drafting/DittoServices.h"
 #include "drafting/Standards.h"
 #include "mechanical/Modeler.h"
 #include "support/DrawingTest.h"
+#include "support/RecordingPainter.h"
 #include "visualisation/PathElement.h"
+#include "visualisation/Visu.h"
 
 namespace {
 
@@ -108,6 +111,39 @@ TEST_F(DraftingModel, RefusesAComponentThatWouldHoldItself)
     const VQTI2DDitto_var ditto = inner->Instantiate(outer);
     EXPECT_THAT(inner->GetDittos(), testing::ElementsAre(ditto));
     EXPECT_FALSE(outer->Instantiate(inner));
+}
+
+TEST_F(DraftingModel, RefusesAnInstanceThatWouldNestComponentsBeyondTheBoundsAndKeepsWhatItHas)
+{
+    // Each component of the chain holds an instance of the next, as deep as the bound allows.
+    std::vector<VQTI2DDetail_var> chain{AddDetail()};
+    const VQTISheet_var details = VQTIView_var(chain[0])->GetSheet();
+    while (std::ssize(chain) <= vqt::kMaxNestingDepth) {
+        chain.push_back(AddDetail(details));
+        ASSERT_TRUE(chain.back()->Instantiate(chain[chain.size() - 2]));
+    }
+    VQTISketch_var(chain.back())->AddGeometry(vqt::Arc2D{{}, 1});
+    ASSERT_TRUE(chain[0]->Instantiate(sheet->GetMainView()));
+
+    VQTI2DDitto_var made;
+    EXPECT_FALSE(chain[0]->Instantiate(AddDetail(details)));
+    EXPECT_FALSE(AddDetail(details)->Instantiate(chain.back()));
+    EXPECT_EQ(VQTDfsDittoServices::CreateDitto(VQTISketch_var(AddDetail(details)), chain[0], made), E_FAIL);
+    const VQTI2DDetail_var top = AddDetail(details);
+    const VQTI2DDitto_var ditto = chain.back()->Instantiate(top);
+    EXPECT_EQ(ditto->SetDetail(chain[0]), E_INVALIDARG);
+    EXPECT_EQ(ditto->GetDetail(), chain.back());
+    EXPECT_EQ(VQTIView_var(chain.back())->GetElements().Size(), 1);
+    EXPECT_EQ(RecordingPainter(vqt::RepOf(sheet)).arcs.size(), 1U);
+
+    // Each instance of `row` brings 101.
+    const VQTI2DDetail_var bolt = AddDetail(details);
+    const VQTI2DDetail_var row = AddDetail(details);
+    const VQTI2DDetail_var plate = AddDetail(details);
+    for (int count = 0; count < 100; ++count) bolt->Instantiate(row);
+    for (int count = 0; count < 99; ++count) ASSERT_TRUE(row->Instantiate(plate));
+    EXPECT_FALSE(row->Instantiate(plate));
+    EXPECT_EQ(row->GetDittos().Size(), 99);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "DocumentFile.h"
 #include "model/Container.h"
+#include "model/Persistency.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,6 +13,12 @@ namespace {
 // No sound document comes near these. They keep a damaged one from exhausting the stack or the identifiers.
 constexpr int kMaxDepth = 64;
 constexpr int kMaxFeatureId = 1'000'000'000;
+
+std::vector<ReadRule::Check>& ReadRules()
+{
+    static std::vector<ReadRule::Check> rules;
+    return rules;
+}
 
 [[noreturn]] void Refuse(const std::string& reason)
 {
@@ -71,6 +78,11 @@ AttributeValue PlainValueOf(pugi::xml_node element, std::string_view kind)
 
 } // namespace
 
+ReadRule::ReadRule(Check check)
+{
+    ReadRules().push_back(check);
+}
+
 class DocumentReader {
 public:
     explicit DocumentReader(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -90,6 +102,9 @@ public:
                 std::string_view(references.name()) == "links" ? LinksOf(references) : ChildrenOf(*owner, references);
         }
         for (const Pending& entry : pending_) CheckAncestry(*entry.owner);
+        for (const ReadRule::Check check : ReadRules()) {
+            if (std::string reason = check(*document); !reason.empty()) Refuse(reason);
+        }
         return document;
     }
 

@@ -2,8 +2,11 @@
 
 #include "math/Finite.h"
 #include "model/Container.h"
+#include "model/Document.h"
+#include "model/Persistency.h"
 #include "sketcher/Sketch.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace vqt {
@@ -30,6 +33,159 @@ bool Shows(const Feature& detail, const Feature* sketch)
     return false;
 }
 
+/// How far the instances within a feature unfold: the levels of instances within instances, and all of them.
+struct Nesting {
+    int depth = 0;
+    int instances = 0;
+};
+
+/// An instance that the model is about to gain or to point elsewhere, to be measured as if it were done.
+struct Change {
+    const Feature* holder = nullptr;
+    const Feature* ditto = nullptr;
+    const Feature* detail = nullptr;
+};
+
+/// Measures each component once, however many instances show it, and stops at the first bound that is passed, so
+/// that neither the work nor the stack grows with what a crafted file holds. An instance's own copies of elements
+/// are counted beside the elements they stand for, which errs on the side of caution.
+class NestingMeasure {
+public:
+    enum class Fault { None, TooDeep, TooMany, InItself };
+
+    explicit NestingMeasure(Change change = {}) : change_(change) {}
+
+    /// Every component and instance of the document, as the change leaves them.
+    Fault Measure(const VQTDocument& document)
+    {
+        for (const Ref<Container>& container : document.ListContainers()) {
+            for (const Feature* feature : container->GetFeatures()) {
+                if (Answers<VQTI2DDetail>(feature)) Within(*feature);
+                if (Answers<VQTI2DDitto>(feature)) Unfolded(*feature);
+                if (fault_ != Fault::None) return fault_;
+            }
+        }
+        return fault_;
+    }
+
+    /// The changed instance alone, which is all that changes while neither a component nor an instance holds it.
+    Fault MeasureChanged()
+    {
+        if (change_.ditto) Unfolded(*change_.ditto);
+        if (!change_.ditto && change_.detail) Within(*change_.detail);
+        return fault_;
+    }
+
+private:
+    std::optional<Nesting> Within(const Feature& feature)
+    {
+        if (const auto known = within_.find(&feature); known != within_.end()) return known->second;
+        if (!openWithin_.insert(&feature).second) return Fail(Fault::InItself);
+        Nesting nesting;
+        std::vector<const Feature*> pending{&feature};
+        while (!pending.empty() && fault_ == Fault::None) {
+            const Feature* const next = pending.back();
+            pending.pop_back();
+            if (next == change_.holder) Add(nesting, nullptr, change_.detail);
+            for (const Feature* child : next->GetChildren()) {
+                if (Answers<VQTI2DDitto>(child)) {
+                    Add(nesting, child, DetailOf(*child));
+                } else {
+                    pending.push_back(child);
+                }
+            }
+        }
+        openWithin_.erase(&feature);
+        return within_[&feature] = Checked(nesting);
+    }
+
+    std::optional<Nesting> Unfolded(const Feature& ditto)
+    {
+        if (const auto known = unfolded_.find(&ditto); known != unfolded_.end()) return known->second;
+        if (!openUnfolded_.insert(&ditto).second) return Fail(Fault::InItself);
+        Nesting nesting;
+        // A caller further up has already gone this many levels deep.
+        if (++level_ > kMaxNestingDepth) Fail(Fault::TooDeep);
+        for (const Feature* part : {DetailOf(ditto), &ditto}) {
+            const std::optional<Nesting> inside = part && fault_ == Fault::None ? Within(*part) : Nesting();
+            if (!inside) break;
+            nesting.depth = std::max(nesting.depth, inside->depth);
+            nesting.instances += inside->instances;
+        }
+        --level_;
+        openUnfolded_.erase(&ditto);
+        return unfolded_[&ditto] = Checked(nesting);
+    }
+
+    /// An instance of `detail` within the nesting; `ditto` is null for the one about to be made.
+    void Add(Nesting& nesting, const Feature* ditto, const Feature* detail)
+    {
+        const std::optional<Nesting> inside = ditto ? Unfolded(*ditto) : detail ? Within(*detail) : Nesting();
+        if (!inside) return;
+        nesting.depth = std::max(nesting.depth, inside->depth + 1);
+        nesting.instances += inside->instances + 1;
+        Checked(nesting);
+    }
+
+    const Feature* DetailOf(const Feature& ditto) const
+    {
+        const Feature* const detail = &ditto == change_.ditto ? change_.detail : ditto.GetLink(kDetail);
+        return Answers<VQTI2DDetail>(detail) ? detail : nullptr;
+    }
+
+    std::optional<Nesting> Checked(const Nesting& nesting)
+    {
+        if (nesting.depth > kMaxNestingDepth) return Fail(Fault::TooDeep);
+        if (nesting.instances > kMaxNestedInstances) return Fail(Fault::TooMany);
+        if (fault_ != Fault::None) return std::nullopt;
+        return nesting;
+    }
+
+    std::nullopt_t Fail(Fault fault)
+    {
+        if (fault_ == Fault::None) fault_ = fault;
+        return std::nullopt;
+    }
+
+    Change change_;
+    std::unordered_map<const Feature*, std::optional<Nesting>> within_;
+    std::unordered_map<const Feature*, std::optional<Nesting>> unfolded_;
+    /// What is being measured further up, which a damaged file can make a part of itself.
+    std::unordered_set<const Feature*> openWithin_;
+    std::unordered_set<const Feature*> openUnfolded_;
+    int level_ = 0;
+    Fault fault_ = Fault::None;
+};
+
+/// `holder` is where the changed instance lies.
+bool KeepsWithinBounds(const Feature* holder, Change change)
+{
+    NestingMeasure measure(change);
+    const auto unfolds = [](const Feature* feature) {
+        return Answers<VQTI2DDetail>(feature) || Answers<VQTI2DDitto>(feature);
+    };
+    const Feature* outer = holder;
+    while (outer && !unfolds(outer)) outer = outer->GetParent();
+    const VQTDocument* const document = outer && outer->GetContainer() ? outer->GetContainer()->GetDocument() : nullptr;
+    const NestingMeasure::Fault fault = document ? measure.Measure(*document) : measure.MeasureChanged();
+    return fault == NestingMeasure::Fault::None;
+}
+
+std::string NestingFaultOf(const VQTDocument& document)
+{
+    using enum NestingMeasure::Fault;
+    switch (NestingMeasure().Measure(document)) {
+    case TooDeep: return "it nests 2D components more than " + std::to_string(kMaxNestingDepth) + " levels deep";
+    case TooMany:
+        return "a 2D component in it unfolds to more than " + std::to_string(kMaxNestedInstances) + " instances";
+    case InItself: return "a 2D component in it holds an instance of itself";
+    case None: break;
+    }
+    return {};
+}
+
+const ReadRule kNestingRule{&NestingFaultOf};
+
 class Detail final : public FeatureExtension<VQTI2DDetail> {
 public:
     List<VQTI2DDitto_var> GetDittos() const override
@@ -45,7 +201,8 @@ public:
     VQTI2DDitto_var Instantiate(const IUnknown* sketch) override
     {
         Feature* const holder = As<Feature>(sketch);
-        if (!Answers<VQTISketch>(holder) || holder->IsNull() || Self().IsNull() || Shows(Self(), holder))
+        if (!Answers<VQTISketch>(holder) || holder->IsNull() || Self().IsNull() || Shows(Self(), holder) ||
+            !KeepsWithinBounds(holder, {.holder = holder, .detail = &Self()}))
             return nullptr;
 
         Feature& ditto = holder->GetContainer()->CreateFeature(kDittoType);
@@ -63,7 +220,9 @@ public:
     HRESULT SetDetail(VQTI2DDetail* detail) override
     {
         const Feature* const feature = As<Feature>(detail);
-        if (!feature || Shows(*feature, Self().GetParent())) return E_INVALIDARG;
+        if (!feature || Shows(*feature, Self().GetParent()) ||
+            !KeepsWithinBounds(Self().GetParent(), {.ditto = &Self(), .detail = feature}))
+            return E_INVALIDARG;
         Self().SetLink(kDetail, feature);
         return S_OK;
     }

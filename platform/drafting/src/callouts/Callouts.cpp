@@ -106,7 +106,9 @@ public:
         const VQTIViewDefinition_var definition = callout ? callout->GetDefinition() : nullptr;
         const VQTIDftViewName_var name = definition ? NameFeatureOf(definition->GetDefinedView()) : nullptr;
         const VQTICkeParm_var identifier = name ? name->GetPart("Ident") : nullptr;
-        if (identifier && !identifier->Show().empty()) VQTIDrwSimpleText_var(this)->SetString(identifier->Show());
+        if (!identifier || identifier->Show().empty()) return;
+        if (const VQTIDrwSimpleText_var simple = this) return simple->SetString(identifier->Show());
+        VQTIDrwText_var(this)->SetString(identifier->Show());
     }
 };
 
@@ -133,7 +135,8 @@ const ExtensionOf<ProfileCallout<VQTIDrwProjectionCallout>> kProjectionCallout{k
 const ExtensionOf<DetailCallout> kDetailCallout{kDetailCalloutType};
 const ExtensionOf<StyledCallout<VQTIDrwBreakViewCallout>> kBreakCallout{kBreakCalloutType};
 const ExtensionOf<CalloutBuild> kCalloutBuild{kCalloutType};
-const ExtensionOf<LabelBuild> kLabelBuild{kSimpleTextType};
+// A detail's label is a full text, the others simple ones.
+const ExtensionOf<LabelBuild> kLabelBuild{kSimpleTextType, kTextType};
 const ExtensionOf<SectionSegments> kSectionSegments{kSectionCalloutType};
 
 void AddLabel(Feature& callout, ChildAttribute slot, const VQTUnicodeString& label, std::string_view type)

@@ -96,6 +96,12 @@ std::string_view SignOf(TextSymbol symbol)
     }
 }
 
+/// The circle frame passes through the corners of the box.
+Arc2D CircleAround(const VQTMathBox2D& box)
+{
+    return {box.low.MidpointTo(box.high), box.low.DistanceTo(box.high) / 2};
+}
+
 /// A text is laid out in millimetres on paper, upright, and then placed in its view.
 struct TextFigure {
     static constexpr double kHeadLength = 3;
@@ -130,6 +136,7 @@ private:
     std::vector<std::string> Lines() const;
     void DrawFrame(VQT2DCustomRep& rep, const VQTMathBox2D& box, const VQT3x3Matrix& toView) const;
     void DrawLeaders(VQT2DCustomRep& rep, const VQTMathBox2D& box, const VQT3x3Matrix& toView) const;
+    VQTMathPoint2D LeaderStart(VQTMathPoint2D tip, const VQTMathBox2D& box) const;
 };
 
 TextFigure TextFigure::Of(const VQTIDrwTextProperties_var& properties)
@@ -202,8 +209,8 @@ VQTRep_var TextFigure::Draw() const
 void TextFigure::DrawFrame(VQT2DCustomRep& rep, const VQTMathBox2D& box, const VQT3x3Matrix& toView) const
 {
     if (frame == TextFrame::Circle) {
-        const Arc2D circle{toView * box.low.MidpointTo(box.high), box.low.DistanceTo(box.high) / 2 * scale};
-        rep.AddGP(std::make_shared<VQT2DArcCircleGP>(circle));
+        const Arc2D around = CircleAround(box);
+        rep.AddGP(std::make_shared<VQT2DArcCircleGP>(Arc2D{toView * around.centre, around.radius * scale}));
     } else if (frame == TextFrame::Rectangle) {
         const Polyline2D outline{{box.low, {box.high.x, box.low.y}, box.high, {box.low.x, box.high.y}, box.low}};
         rep.AddGP(std::make_shared<VQT2DLineGP>(Tessellate(Transformed(outline, toView))));
@@ -215,11 +222,20 @@ void TextFigure::DrawLeaders(VQT2DCustomRep& rep, const VQTMathBox2D& box, const
     const std::optional<VQT3x3Matrix> toPaper = toView.Inverse();
     if (!toPaper || box.IsEmpty()) return;
     for (const auto& [tip, symbol, opening] : leaders) {
-        const VQTMathPoint2D onPaper = *toPaper * tip;
-        const VQTMathPoint2D tail = toView * VQTMathPoint2D{std::clamp(onPaper.x, box.low.x, box.high.x),
-                                                            std::clamp(onPaper.y, box.low.y, box.high.y)};
+        const VQTMathPoint2D tail = toView * LeaderStart(*toPaper * tip, box);
         AddArrow(rep, tail, {tip, tip - tail, kHeadLength * scale, opening, symbol});
     }
+}
+
+/// Where the frame that is drawn meets the line towards the tip; the tip itself when it lies within the frame.
+VQTMathPoint2D TextFigure::LeaderStart(VQTMathPoint2D tip, const VQTMathBox2D& box) const
+{
+    if (frame != TextFrame::Circle) {
+        return {std::clamp(tip.x, box.low.x, box.high.x), std::clamp(tip.y, box.low.y, box.high.y)};
+    }
+    const Arc2D circle = CircleAround(box);
+    const VQTMathVector2D out = tip - circle.centre;
+    return out.Norm() > circle.radius ? circle.centre + circle.radius / out.Norm() * out : tip;
 }
 
 /// The colour of a text is that of its font.

@@ -3,6 +3,8 @@
 #include "runtime/Forwarder.h"
 #include "runtime/Text.h"
 
+class VQTDocument;
+
 VQT_HANDLE(VQTInit);
 VQT_HANDLE(VQTIDocPersistencyExits);
 VQT_HANDLE(VQTIProjectFlag);
@@ -58,3 +60,16 @@ class VQTIStoredProjectFlag : public virtual VQTBaseUnknown {
     /// The flags that the container was stored with.
     virtual HRESULT GetStoredFlags(VQTListValVQTUnicodeString& flags) const = 0;
 };
+
+namespace vqt {
+
+/// A rule that a document read from a file must keep before anything uses it; one that breaks it is refused. The
+/// check answers the reason, in words for the user, or nothing. A facility declares its rule at load:
+///
+///     const ReadRule kNesting{&NestingFaultOf};
+struct ReadRule {
+    using Check = std::string (*)(const VQTDocument& document);
+    explicit ReadRule(Check check);
+};
+
+} // namespace vqt

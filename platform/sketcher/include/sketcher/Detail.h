@@ -12,7 +12,8 @@ class VQTI2DDetail : public virtual VQTBaseUnknown {
 
     /// Its instances in its own container.
     virtual vqt::List<VQTI2DDitto_var> GetDittos() const = 0;
-    /// A new instance in a sketch. Empty if the detail would then, however indirectly, hold an instance of itself.
+    /// A new instance in a sketch. Empty if the detail would then, however indirectly, hold an instance of itself, or
+    /// if a component would nest beyond the bounds below.
     virtual VQTI2DDitto_var Instantiate(const IUnknown* sketch) = 0;
 };
 
@@ -22,6 +23,7 @@ class VQTI2DDitto : public virtual VQTBaseUnknown {
 
     /// May lie in another document, and is empty while that is closed. In a damaged file it may hold this very ditto.
     virtual VQTI2DDetail_var GetDetail() const = 0;
+    /// Refused as `Instantiate` would be.
     virtual HRESULT SetDetail(VQTI2DDetail* detail) = 0;
 
     virtual VQTMathTransformation2D GetMatrix() const = 0;
@@ -30,6 +32,12 @@ class VQTI2DDitto : public virtual VQTBaseUnknown {
 };
 
 namespace vqt {
+
+/// A real drawing nests its 2D components a few levels deep and holds some hundreds of instances in one. These bounds
+/// on the levels of instances within a component, and on all the instances it holds at every level, leave such a
+/// drawing ample room and keep a crafted one from unfolding without end. A file that passes them is refused.
+inline constexpr int kMaxNestingDepth = 16;
+inline constexpr int kMaxNestedInstances = 10'000;
 
 /// Both are kinds of "DrwDetail".
 inline constexpr std::string_view kDetailType = "DrwDetailDefinition";
