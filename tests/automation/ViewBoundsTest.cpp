@@ -124,11 +124,13 @@ TEST_F(ViewBounds, EncloseWhatTheSheetPaintsOfTheViewInItsOwnCoordinates)
                          << name << ", turned " << placement.degrees << ", scale " << placement.scale);
             const VQTIView_var view = AddDrawnView();
             add(view);
+            // Measured before the view is placed, so that the placement has to reach what that built.
+            VQTDfsBoundsToolbox::ComputeViewVisuBounds(view);
             Place(view, placement);
+            const std::optional<VQTMathBox2D> bounds = VQTDfsBoundsToolbox::ComputeViewVisuBounds(view);
             const VQTIDftViewMakeUp_var makeUp = view->GetMakeUp();
             const VQTMathBox2D painted = PaintedBox(view, makeUp->GetTransformation().Inverse().value());
             ASSERT_FALSE(painted.IsEmpty());
-            const std::optional<VQTMathBox2D> bounds = VQTDfsBoundsToolbox::ComputeViewVisuBounds(view);
             ASSERT_TRUE(bounds);
             ExpectNear(*bounds, painted);
 
@@ -145,6 +147,20 @@ TEST_F(ViewBounds, EncloseWhatTheSheetPaintsOfTheViewInItsOwnCoordinates)
             }
         }
     }
+}
+
+TEST_F(ViewBounds, LeaveWhatTheViewDrawsToFollowItsPlacement)
+{
+    const VQTIView_var view = AddDrawnView();
+    AddDimensionOfALine(view);
+    SAFEARRAY size(4);
+    ASSERT_EQ(OVRINDrawingView_var(view)->Size(size), S_OK);
+    Place(view, {{100, 50}, 180, 2});
+
+    const RecordingPainter painted(vqt::RepOf(sheet));
+    ASSERT_EQ(painted.texts.size(), 1U);
+    EXPECT_NEAR(painted.texts[0].height, 3.5, 1e-9);
+    EXPECT_NEAR(painted.texts[0].angle, 0, 1e-9);
 }
 
 TEST_F(ViewBounds, OfAViewThatDrawsNothingStayEmpty)

@@ -116,6 +116,8 @@ std::optional<VQTMathBox2D> VQTDfsBoundsToolbox::ComputeViewVisuBounds(const IUn
     // Measured on the sheet, where texts, arrows and markers have their size, whether the view itself shows or not.
     const VQTIDftViewMakeUp_var makeUp = view->GetMakeUp();
     const VQT3x3Matrix toSheet = makeUp ? makeUp->GetTransformation() : VQT3x3Matrix{};
+    // Built through the make-up, which from then on tells the view's content of a new placement.
+    if (makeUp) vqt::RepOf(makeUp);
     VQTMathBox2D box;
     VQTRep* const shown = vqt::RepOf(view);
     if (vqt::RepGroup* const elements = shown ? shown->AsGroup() : nullptr) {
