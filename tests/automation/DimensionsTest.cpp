@@ -393,6 +393,50 @@ TEST_F(Dimensions, TheSheetShowsWhatAScriptHasWritten)
     EXPECT_THAT(shown(), testing::Contains(testing::Field(&RecordingPainter::Text::text, "2x3 min")));
 }
 
+TEST_F(Dimensions, AValueReadsFromBelowOrFromTheRightOnTheSheetOfATurnedView)
+{
+    constexpr double kNear = 1e-6;
+    using vqt::Segment2D;
+    // In the view the lines run right, up, left and down.
+    const std::vector<Segment2D> measured{{{0, 0}, {20, 0}}, {{0, 0}, {0, 20}}, {{20, 0}, {0, 0}}, {{0, 20}, {0, 0}}};
+    for (const double scale : {2.0, 0.5}) {
+        for (const double degrees : {90.0, 30.0, 180.0}) {
+            for (const Segment2D& segment : measured) {
+                const VQTIView_var turned = AddDrawnView();
+                const VQTIDftViewMakeUp_var makeUp = turned->GetMakeUp();
+                makeUp->SetPosition({100, 50});
+                makeUp->SetScale(scale);
+                Ask<OVRINDrawingDimension_var>(OVRINDrawingDimensions_var(turned), &OVRINDrawingDimensions::Add, 2,
+                                               SAFEARRAY{VQTISketch_var(turned)->AddGeometry(segment)}, SAFEARRAY{},
+                                               kAuto);
+                // Shown before the turn, so that the turn has to build the value again.
+                RecordingPainter{vqt::RepOf(makeUp)};
+                makeUp->SetAngle(vqt::ToRadians(degrees));
+
+                const RecordingPainter painted(vqt::RepOf(makeUp));
+                SCOPED_TRACE(testing::Message()
+                             << "scale " << scale << ", turn " << degrees << ", line (" << segment.start.x << ", "
+                             << segment.start.y << ")-(" << segment.end.x << ", " << segment.end.y << ")");
+                ASSERT_EQ(painted.texts.size(), 1U);
+                const RecordingPainter::Text& value = painted.texts[0];
+                EXPECT_EQ(value.text, "20");
+                EXPECT_NEAR(value.height, 3.5, kNear);
+                EXPECT_GT(value.angle, -VQTPI / 2 + kNear);
+                EXPECT_LE(value.angle, VQTPI / 2 + kNear);
+                // The line and the dimension line, as the sheet draws them.
+                int alongside = 0;
+                for (const RecordingPainter::Line& line : painted.lines) {
+                    const VQTMathVector2D run = line.points.back() - line.points.front();
+                    if (std::abs(run.Norm() - 20 * scale) > kNear) continue;
+                    EXPECT_NEAR(run.Normalized().Cross(VQTMathVector2D::AtAngle(value.angle)), 0, kNear);
+                    ++alongside;
+                }
+                EXPECT_EQ(alongside, 2);
+            }
+        }
+    }
+}
+
 TEST_F(Dimensions, BeingOutOfDateOutranksOtherFindings)
 {
     const OVRINDrawingDimension_var dimension = Add(2, {level});

@@ -69,12 +69,7 @@ private:
         if (inside) Offer(tolerance_);
     }
 
-    void Write(const TextRun& run) override
-    {
-        const VQTMathVector2D up = run.height * VQTMathVector2D::AtAngle(run.angle).Perpendicular();
-        const VQTMathVector2D along = EstimateTextWidth(run.text, run.height) * VQTMathVector2D::AtAngle(run.angle);
-        Fill(std::array{Contour{run.anchor, run.anchor + along, run.anchor + along + up, run.anchor + up}}, run.colour);
-    }
+    void Write(const TextRun& run) override { Fill(std::array{EstimateTextOutline(run)}, run.colour); }
 
     void Offer(double distance)
     {

@@ -1,5 +1,6 @@
 #include "visualisation/Render.h"
 
+#include "visualisation/CustomRep.h"
 #include "visualisation/Paint.h"
 
 VQT_DEFINE_PLATFORM_CLASS(VQTRender, VQTBaseUnknown);
@@ -62,6 +63,36 @@ void PaintMarker(vqt::Painter& painter, VQTMathPoint2D centre, vqt::PointSymbol 
     default: return cross({r, r});
     }
 }
+
+/// Gathers the box around what is painted, taken back from paper by `fromPaper`.
+class BoxPainter final : public vqt::Painter {
+public:
+    explicit BoxPainter(const VQT3x3Matrix& fromPaper) : fromPaper_(fromPaper) {}
+
+    const VQTMathBox2D& GetBox() const { return box_; }
+
+    void Stroke(std::span<const VQTMathPoint2D> points, const vqt::Pen&) override
+    {
+        for (const VQTMathPoint2D point : points) box_.Add(fromPaper_ * point);
+    }
+
+    // A render hands over arcs only under a map that keeps circles, and so does its inverse.
+    void StrokeArc(const vqt::Arc2D& arc, const vqt::Pen&) override
+    {
+        box_.Add(vqt::BoxOf(vqt::Transformed(arc, fromPaper_)));
+    }
+
+    void Fill(std::span<const vqt::Contour> contours, vqt::Rgb) override
+    {
+        for (const vqt::Contour& contour : contours) Stroke(contour, {});
+    }
+
+    void Write(const vqt::TextRun& run) override { Stroke(vqt::EstimateTextOutline(run), {}); }
+
+private:
+    VQT3x3Matrix fromPaper_;
+    VQTMathBox2D box_;
+};
 
 } // namespace
 
@@ -148,4 +179,14 @@ void vqt::Paint(const VQTRep& rep, Painter& painter)
         VQTRender render(painter, {.pass = pass});
         rep.Draw(&render);
     }
+}
+
+VQTMathBox2D vqt::PaintedBox(const VQTRep& rep, const VQTMathTransformation2D& placement)
+{
+    const std::optional<VQT3x3Matrix> fromPaper = placement.Inverse();
+    BoxPainter painter(fromPaper.value_or(VQT3x3Matrix{}));
+    VQTRender render(painter, {});
+    if (fromPaper) render.MultiplyMatrix(placement);
+    rep.Draw(&render);
+    return painter.GetBox();
 }

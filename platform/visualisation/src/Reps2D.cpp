@@ -137,6 +137,13 @@ double vqt::EstimateTextWidth(std::string_view text, double height)
     return kLetterWidth * height * static_cast<double>(std::ranges::count_if(text, startsLetter));
 }
 
+vqt::Contour vqt::EstimateTextOutline(const TextRun& run)
+{
+    const VQTMathVector2D along = EstimateTextWidth(run.text, run.height) * VQTMathVector2D::AtAngle(run.angle);
+    const VQTMathVector2D up = run.height * VQTMathVector2D::AtAngle(run.angle).Perpendicular();
+    return {run.anchor, run.anchor + along, run.anchor + along + up, run.anchor + up};
+}
+
 VQT3x3Matrix VQT2DGeometricTextGP::Placement() const
 {
     const VQTMathVector2D anchor{anchor_ == Anchor::BaseLeft ? 0 : vqt::EstimateTextWidth(text_, height_) / 2,

@@ -51,7 +51,8 @@ struct VQTDbuNamingToolbox {
 };
 
 struct VQTDfsBoundsToolbox {
-    /// The box around a view's geometry, in its own coordinates; empty if it has none. Nothing for what is no view.
+    /// The box around what a view draws of its elements, in its own coordinates; empty if it draws nothing. Nothing
+    /// for what is no view.
     static std::optional<VQTMathBox2D> ComputeViewVisuBounds(const IUnknown* view);
 };
 

@@ -59,8 +59,9 @@ public:
         }
 
         const std::string text = ValueText(*dimension);
-        const double height = TextHeight();
-        const VQTMathVector2D along = Readable(line->Get(VQTIDrwDimDimensionLine::kDirection));
+        const VQTIDftViewMakeUp_var makeUp = VQTDftModelToolbox::FindMakeup(this);
+        const double height = TextHeight(makeUp);
+        const VQTMathVector2D along = Readable(line->Get(VQTIDrwDimDimensionLine::kDirection), makeUp);
         const VQTMathPoint2D start =
             line->Get(points[2]) - along * (EstimateTextWidth(text, height) / 2) + along.Perpendicular() * (height / 3);
         rep->AddGP(std::make_shared<VQT2DGeometricTextGP>(start, text, height, along.Angle()));
@@ -68,15 +69,21 @@ public:
     }
 
 private:
-    /// A value is read from below or from the right.
-    static VQTMathVector2D Readable(VQTMathVector2D along) { return along.x < 0 ? -along : along; }
+    /// A value is read from below or from the right on the sheet, where its base line runs at an angle above -90
+    /// degrees and up to 90, whatever the view's turn.
+    static VQTMathVector2D Readable(VQTMathVector2D along, const VQTIDftViewMakeUp_var& makeUp)
+    {
+        constexpr double kUpright = 1e-9;
+        const VQTMathVector2D shown = (makeUp ? makeUp->GetTransformation() * along : along).Normalized();
+        const bool backwards = shown.x < -kUpright || (shown.x <= kUpright && shown.y < 0);
+        return backwards ? -along : along;
+    }
 
     /// The value keeps its size on paper.
-    double TextHeight() const
+    double TextHeight(const VQTIDftViewMakeUp_var& makeUp) const
     {
         double height = 0;
         VQTIDrwTextProperties_var(this)->GetFontSize(height);
-        const VQTIDftViewMakeUp_var makeUp = VQTDftModelToolbox::FindMakeup(this);
         return makeUp && makeUp->GetScale() > 0 ? height / makeUp->GetScale() : height;
     }
 };

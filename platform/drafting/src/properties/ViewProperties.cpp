@@ -5,7 +5,9 @@
 #include "model/Feature.h"
 #include "model/Knowledge.h"
 #include "sketcher/Sketch.h"
+#include "visualisation/Paint.h"
 #include "visualisation/PathElement.h"
+#include "visualisation/Visu.h"
 
 VQT_DEFINE_PLATFORM_CLASS(VQTModifyViewFrameStatus, VQTModify);
 VQT_DEFINE_PLATFORM_CLASS(VQTModifyFramingDefinition, VQTModify);
@@ -111,11 +113,15 @@ std::optional<VQTMathBox2D> VQTDfsBoundsToolbox::ComputeViewVisuBounds(const IUn
     const VQTIView_var view = object;
     if (!view) return std::nullopt;
 
+    // Measured on the sheet, where texts, arrows and markers have their size, whether the view itself shows or not.
+    const VQTIDftViewMakeUp_var makeUp = view->GetMakeUp();
+    const VQT3x3Matrix toSheet = makeUp ? makeUp->GetTransformation() : VQT3x3Matrix{};
+    // Built through the make-up, which from then on tells the view's content of a new placement.
+    if (makeUp) vqt::RepOf(makeUp);
     VQTMathBox2D box;
-    for (const VQTI2DWFGeometry_var& geometry : vqt::Select<VQTI2DWFGeometry>(view->GetElements())) {
-        box.Add(vqt::BoxOf(geometry->GetGeometry()));
+    VQTRep* const shown = vqt::RepOf(view);
+    if (vqt::RepGroup* const elements = shown ? shown->AsGroup() : nullptr) {
+        for (const VQTRep_var& element : elements->GetChildren()) box.Add(vqt::PaintedBox(*element, toSheet));
     }
-    const VQTIDrwResult_var result = view;
-    if (const VQTIHlrView_var generated = result ? result->GetResult() : nullptr) box.Add(generated->GetBox());
     return box;
 }

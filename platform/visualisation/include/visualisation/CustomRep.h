@@ -1,5 +1,6 @@
 #pragma once
 
+#include "visualisation/Painter.h"
 #include "visualisation/Reps2D.h"
 
 #include <string>
@@ -137,5 +138,7 @@ namespace vqt {
 
 /// The width of a line of UTF-8 text in an average font.
 double EstimateTextWidth(std::string_view text, double height);
+/// The corners of a run of text in an average font, from the left end of its base line round to the left of its top.
+Contour EstimateTextOutline(const TextRun& run);
 
 } // namespace vqt
