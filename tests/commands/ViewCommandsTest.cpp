@@ -156,6 +156,51 @@ TEST_F(ViewCommands, DuplicateDrawsTheCopyOfAnInstancesOwnElementOverIt)
     }
 }
 
+TEST_F(ViewCommands, DuplicateGivesTheCopyOfAnInstanceCopiesOfTheInstancesOwnElements)
+{
+    const VQTIDftViewMakeUp_var makeUp = view->GetMakeUp();
+    makeUp->SetPosition({10, 20});
+    makeUp->SetAngle(VQTPI / 2);
+    const auto placed = VQTMathTransformation2D::Placement({5, 0}, VQTPI / 2, 2);
+    const auto firstShownBy = [](const VQTI2DDitto_var& ditto) {
+        VQTIUnknownListImpl shown;
+        VQTDfsDittoServices::GetDittoChildrenList(ditto, &shown);
+        return shown.Items()[1];
+    };
+    struct Case {
+        bool nested; // the instance copied is an instance's own copy of a mirroring ditto that lies in its detail
+        VQTMathPoint2D start, end;
+    };
+    for (const auto& [nested, start, end] : {Case{false, {10, 25}, {10, 19}}, Case{true, {8, 25}, {2, 25}}}) {
+        const VQTI2DDetail_var detail = AddDetail();
+        const VQTBaseUnknown_var line = VQTISketch_var(detail)->AddGeometry(vqt::Segment2D{{0, 0}, {1, 0}});
+        const VQTI2DDetail_var outer = nested ? AddDetail() : nullptr;
+        VQTI2DDitto_var instance = detail->Instantiate(nested ? outer.Identity() : view.Identity());
+        instance->SetMatrix(nested ? VQTMathTransformation2D{{0, 1}, {1, 0}, {1, 0}} : placed);
+        ASSERT_EQ(VQTDfsDittoServices::BecomeModifiable(line, 1), S_OK);
+        if (nested) {
+            VQTI2DDitto_var holder;
+            ASSERT_EQ(VQTDfsDittoServices::CreateDitto(VQTISketch_var(view), outer, holder), S_OK);
+            holder->SetMatrix(placed);
+            ASSERT_EQ(VQTDfsDittoServices::BecomeModifiable(instance, 1), S_OK);
+            instance = firstShownBy(holder);
+        }
+        const VQTI2DWFGeometry_var own = firstShownBy(instance);
+        ASSERT_NE(own, line);
+        own->SetGeometry(vqt::Segment2D{{0, 0}, {0, 3}});
+        const auto drawn = RunsBetween(start.x, start.y, end.x, end.y);
+        ASSERT_THAT(RecordingPainter(vqt::RepOf(sheet)).lines, testing::Contains(drawn).Times(1));
+
+        Select({instance});
+        StartClass("VQTDuiDuplicateCmd");
+        EXPECT_THAT(RecordingPainter(vqt::RepOf(sheet)).lines, testing::Contains(drawn).Times(2)) << nested;
+        ASSERT_THAT(vqt::SelectedLeaves(), testing::SizeIs(1));
+        EXPECT_THAT(firstShownBy(vqt::SelectedLeaves()[1]), testing::AllOf(testing::Ne(own), testing::Ne(line)));
+        document->GetUndoLog().Undo();
+        EXPECT_THAT(RecordingPainter(vqt::RepOf(sheet)).lines, testing::Contains(drawn).Times(1)) << nested;
+    }
+}
+
 TEST_F(ViewCommands, ResetDefaultsEmptiesTheDefaultsAndNothingElse)
 {
     const VQTIDrwAccessContainer_var access = VQTISpecObject_var(drawing)->GetFeatContainer();

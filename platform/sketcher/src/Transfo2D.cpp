@@ -23,6 +23,16 @@ Holder HolderOf(const vqt::Feature& element)
     return holder;
 }
 
+/// An instance holds its own copies of elements of its detail, and shows them in their place; so must its copy.
+void CopyChildren(const vqt::Feature& instance, vqt::Feature& copy)
+{
+    for (const auto& [key, value] : instance.GetSlots()) {
+        if (!std::holds_alternative<vqt::Children>(value)) continue;
+        for (const vqt::Feature* child : instance.GetFeatures(key))
+            copy.AppendChild(vqt::ChildAttribute{key}, child->CopyInto(*copy.GetContainer()));
+    }
+}
+
 VQTBaseUnknown_var CopyOf(const vqt::Feature& element)
 {
     const auto [sketch, placement] = HolderOf(element);
@@ -31,7 +41,9 @@ VQTBaseUnknown_var CopyOf(const vqt::Feature& element)
 
     const VQTI2DDitto_var ditto = &element;
     const VQTI2DDitto_var copy = ditto && ditto->GetDetail() ? ditto->GetDetail()->Instantiate(sketch) : nullptr;
-    if (copy) copy->SetMatrix(placement * ditto->GetMatrix());
+    if (!copy) return nullptr;
+    copy->SetMatrix(placement * ditto->GetMatrix());
+    CopyChildren(element, *vqt::Ref<vqt::Feature>(copy));
     return copy;
 }
 

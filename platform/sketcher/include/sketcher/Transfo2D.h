@@ -9,7 +9,7 @@ class VQTITransfo2D : public virtual VQTBaseUnknown {
     VQT_INTERFACE(VQTITransfo2D);
 
     /// Sketches a copy of each element over it, in the sketch that it lies in, also where it is an instance's own.
-    /// Other elements are passed over.
+    /// A copied instance gets copies of the instance's own elements. Other elements are passed over.
     virtual VQTListValVQTBaseUnknown_var Duplicate(const VQTListValVQTBaseUnknown_var& elements) = 0;
 };
 
