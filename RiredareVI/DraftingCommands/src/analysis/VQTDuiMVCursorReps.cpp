@@ -230,8 +230,9 @@ void VQTDuiMVCursorReps::Highlight(const IUnknown* object)
 void VQTDuiMVCursorReps::AddProjectionLines(VQTMathPoint2D inAnalysedView)
 {
     if (!analysed_) return;
+    const VQTMathPoint point = SpaceAt(inAnalysedView);
     for (const View& view : views_) {
-        const VQT2DRep_var rep = MakeSightRep(view.SightThrough(SpaceAt(inAnalysedView)));
+        const VQT2DRep_var rep = MakeSightRep(view.SightThrough(point));
         if (const vqt::Ref<VQT2DPointRep> point = rep) point->SetSymbol(vqt::PointSymbol::Disc);
         projectionLines_->AddChild(rep);
     }

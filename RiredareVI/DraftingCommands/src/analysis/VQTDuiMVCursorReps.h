@@ -54,6 +54,7 @@ private:
 
     /// Nothing if the analysed make-up has no view.
     std::optional<VQTDrwCoordConverter> analysed_;
+    /// Its break, if any, is taken out of what it draws before going into space.
     VQTIView_var analysedView_;
     VQTMathVector lineOfSight_{1, 0, 0};
     std::vector<View> views_;

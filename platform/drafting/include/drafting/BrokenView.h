@@ -22,7 +22,8 @@ struct BreakGap {
     /// What lies within the band is squeezed between its two edges.
     VQTMathVector2D ShiftAt(VQTMathPoint2D point) const;
     /// Where a point that is drawn in the broken view lies in the unbroken one: the inverse of the shift. What is
-    /// drawn between the two edges comes from within the band.
+    /// drawn between the two edges comes from within the band; where offsets draw the far side over the near side,
+    /// the near side is taken.
     VQTMathPoint2D Unshifted(VQTMathPoint2D drawn) const;
     /// The parts of a curve that lie outside the band, each moved with its side.
     std::vector<Curve2D> Break(const Curve2D& curve) const;
