@@ -47,15 +47,15 @@ public:
     int GetRevision() const override
     {
         std::string state;
-        const auto append = [&state](const auto& value) {
-            state.append(reinterpret_cast<const char*>(&value), sizeof(value));
-        };
         for (const VQTEdge_var& edge : GetEdges()) {
             const Curve3D curve = edge->GetCurve();
-            append(Ref<Feature>(edge)->GetId());
-            append(curve.index());
-            std::visit([&](const auto& kind) { append(std::bit_cast<RealsOf<std::decay_t<decltype(kind)>>>(kind)); },
-                       curve);
+            AppendBytes(state, Ref<Feature>(edge)->GetId());
+            AppendBytes(state, curve.index());
+            std::visit(
+                [&state](const auto& kind) {
+                    AppendBytes(state, std::bit_cast<RealsOf<std::decay_t<decltype(kind)>>>(kind));
+                },
+                curve);
         }
         return static_cast<int>(HashText(state));
     }

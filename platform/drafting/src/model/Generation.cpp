@@ -110,11 +110,6 @@ std::vector<int> RevisionsOf(const List<VQTIShape3D_var>& shapes)
     return revisions;
 }
 
-void AppendBytes(std::string& state, const auto& value)
-{
-    state.append(reinterpret_cast<const char*>(&value), sizeof(value));
-}
-
 void AppendDefinition(std::string& state, const VQTIViewDefinition& definition)
 {
     for (const VQTMathPoint point : definition.GetProfilePoints()) AppendBytes(state, point);

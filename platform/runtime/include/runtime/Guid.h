@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace vqt {
 
@@ -11,6 +13,15 @@ constexpr std::uint64_t HashText(std::string_view text)
     std::uint64_t hash = 0xCBF29CE484222325;
     for (const char character : text) hash = (hash ^ static_cast<unsigned char>(character)) * 0x100000001B3;
     return hash;
+}
+
+/// Adds a value to a text that is to be hashed. Only for values whose bytes are all the value: numbers, and points
+/// and vectors of numbers.
+template <typename Value>
+requires std::is_trivially_copyable_v<Value>
+void AppendBytes(std::string& state, const Value& value)
+{
+    state.append(reinterpret_cast<const char*>(&value), sizeof(value));
 }
 
 } // namespace vqt
