@@ -70,8 +70,8 @@ TEST_F(CalloutEdition, TurningASectionMovesItsViewAndGivesTheEditorBack)
     const VQTIDrwCallout_var callout = AddSection();
     const VQTISheet_var other = AddSheet();
     callout->SetTypeCode(3);
-    VQTIDbiViewPositioningLink_var(defined)->Link();
     defined->GetMakeUp()->SetPosition({30, 40});
+    VQTIDbiViewPositioningLink_var(defined)->Link();
     VQTISpecAttrAccess_var(callout->GetDefinition())->SetInteger("SectionMode", 1);
     sheet->SetCurrentView(defined);
 
@@ -87,6 +87,7 @@ TEST_F(CalloutEdition, TurningASectionMovesItsViewAndGivesTheEditorBack)
     EndEdition();
     EXPECT_EQ(generations.Count(), 1);
     EXPECT_LT(defined->GetMakeUp()->GetPosition().DistanceTo({50, 0}), 1e-9);
+    EXPECT_TRUE(vqt::PositioningRelationOf(defined->GetMakeUp())->IsAligned()) << "on its new line";
     EXPECT_DOUBLE_EQ(defined->GetMakeUp()->GetAngle(), -VQTPI / 2);
     EXPECT_EQ(frame.GetCurrentWorkshop(), "DRWFRAME");
     EXPECT_EQ(callout->GetTypeCode(), 3);

@@ -168,6 +168,8 @@ void PlaceDefinedView(const CalloutDefinition& definition)
         const double side = offset.Dot(away) > tolerance ? 1.0 : -1.0;
         makeUp->SetPosition(origin->GetPosition() + side * offset.Norm() * away);
         relation->FollowPositions();
+        // Leaving the old line ended the alignment; the view is aligned on its new one.
+        VQTIDbiViewPositioningLink_var(definition->GetDefinedView())->Link();
     }
     VQTDfsVisuEventsToolbox::DispatchModify(makeUp);
 }

@@ -1,6 +1,7 @@
 #include "DocumentFile.h"
 #include "model/Container.h"
 #include "model/Persistency.h"
+#include "runtime/Files.h"
 
 #include <charconv>
 #include <cmath>
@@ -213,6 +214,17 @@ VQTDocument_var ReadDocument(std::string contents, const std::filesystem::path& 
     if (!parsed)
         Refuse(xml.child("document") ? "it is cut short or damaged" : "it is not a document of this application");
     return DocumentReader(folder).Read(xml.child("document"));
+}
+
+std::string IdentifierInFile(const std::filesystem::path& file)
+{
+    std::error_code ignored;
+    std::optional<std::string> contents = ReadFile(file, ignored);
+    if (!contents) return {};
+    pugi::xml_document xml;
+    if (!xml.load_buffer_inplace(contents->data(), contents->size(), pugi::parse_minimal, pugi::encoding_utf8))
+        return {};
+    return xml.child("document").attribute("id").value();
 }
 
 } // namespace vqt

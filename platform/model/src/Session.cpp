@@ -112,6 +112,7 @@ HRESULT VQTSession::SaveAs(VQTDocument& document, const std::filesystem::path& p
         return Report("CannotSave", path, refusal.what());
     }
 
+    vqt::RememberMoveOf(document, file);
     document.SetFile(file);
     RunExits(document, &VQTIDocPersistencyExits::AfterSave);
     vqt::RaiseEvent(&document, VQTIDocEvents::SaveLoadEvent());

@@ -71,6 +71,8 @@ class VQTIDftViewMakeUp : public virtual VQTBaseUnknown {
 
     /// Where the view's origin lies on the sheet is the position plus the offset.
     virtual VQTMathPoint2D GetPosition() const = 0;
+    /// The views aligned with this one, down their chains, move as far. Moved off its own line of alignment, the view
+    /// is no longer aligned.
     virtual HRESULT SetPosition(VQTMathPoint2D position) = 0;
     virtual VQTMathVector2D GetOffset() const = 0;
     virtual HRESULT SetOffset(VQTMathVector2D offset) = 0;

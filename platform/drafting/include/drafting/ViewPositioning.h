@@ -29,4 +29,10 @@ namespace vqt {
 /// Empty unless the make-up's view has a reference view, and has been linked to it or unlinked from it.
 VQTIDrwRelation_var PositioningRelationOf(const VQTIDftViewMakeUp* makeUp);
 
+/// The make-ups of the views aligned with `view`, and of those aligned with them, down every chain; each once.
+std::vector<VQTIDftViewMakeUp_var> AlignedFollowersOf(const VQTIView* view);
+
+/// A view that has been moved off its line of alignment is no longer aligned.
+void LeaveAlignmentIfAstray(const VQTIDftViewMakeUp* makeUp);
+
 } // namespace vqt

@@ -1,9 +1,11 @@
 #include "drafting/ViewPositioning.h"
 
+#include "drafting/Sheet.h"
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
 
 #include <numbers>
+#include <unordered_set>
 
 namespace vqt {
 namespace {
@@ -24,7 +26,8 @@ std::optional<VQTMathVector2D> OffsetFromReference(const VQTIDftViewMakeUp* make
     return makeUp->GetPosition() - anchor->GetPosition();
 }
 
-double FirstDirection(DrwViewType type, VQTMathVector2D offset)
+/// The projection fixes the line of a left, right, rear, top or bottom view; any other takes the line through the two.
+double DirectionOf(DrwViewType type, VQTMathVector2D offset)
 {
     switch (type) {
     case DrwViewType::Left:
@@ -36,14 +39,22 @@ double FirstDirection(DrwViewType type, VQTMathVector2D offset)
     }
 }
 
+/// How far the view lies to the left of its line of alignment.
+double AstrayBy(const Feature& relation, VQTMathVector2D offset)
+{
+    return offset.Dot({-std::sin(relation.Get(kDirection)), std::cos(relation.Get(kDirection))});
+}
+
 class Relation final : public FeatureExtension<VQTIDrwRelation> {
 public:
     bool IsAligned() const override { return Self().Get(kAligned); }
 
     void FollowPositions() override
     {
-        const auto offset = OffsetFromReference(As<VQTIDftViewMakeUp>(Self().GetParent()));
-        if (offset && *offset != VQTMathVector2D()) Self().Set(kDirection, std::atan2(offset->y, offset->x));
+        const VQTIDftViewMakeUp_var makeUp = As<VQTIDftViewMakeUp>(Self().GetParent());
+        const auto offset = OffsetFromReference(makeUp);
+        if (offset && *offset != VQTMathVector2D())
+            Self().Set(kDirection, DirectionOf(makeUp->GetView()->GetViewType(), *offset));
     }
 };
 
@@ -59,9 +70,9 @@ public:
 
         Feature& relation = RelationOf(*As<Feature>(makeUp.Get()), *offset);
         relation.Set(kAligned, true);
-        const VQTMathVector2D across{-std::sin(relation.Get(kDirection)), std::cos(relation.Get(kDirection))};
-        const double astray = offset->x * across.x + offset->y * across.y;
-        const HRESULT result = makeUp->SetPosition(makeUp->GetPosition() + across * -astray);
+        const double direction = relation.Get(kDirection);
+        const VQTMathVector2D across{-std::sin(direction), std::cos(direction)};
+        const HRESULT result = makeUp->SetPosition(makeUp->GetPosition() + across * -AstrayBy(relation, *offset));
         AnnounceModified(makeUp);
         return result;
     }
@@ -82,7 +93,7 @@ private:
     {
         if (Feature* const existing = makeUp.GetChild(kRelation)) return *existing;
         Feature& relation = makeUp.CreateChild(kRelation, kPositioningRelationType);
-        relation.Set(kDirection, FirstDirection(View()->GetViewType(), offset));
+        relation.Set(kDirection, DirectionOf(View()->GetViewType(), offset));
         return relation;
     }
 };
@@ -97,6 +108,40 @@ VQTIDrwRelation_var PositioningRelationOf(const VQTIDftViewMakeUp* makeUp)
 {
     const Feature* const feature = As<Feature>(makeUp);
     return feature && OffsetFromReference(makeUp) ? feature->GetChild(kRelation) : nullptr;
+}
+
+std::vector<VQTIDftViewMakeUp_var> AlignedFollowersOf(const VQTIView* view)
+{
+    const VQTISheet_var sheet = view ? view->GetSheet() : nullptr;
+    if (!sheet) return {};
+    const List<VQTIView_var> views = Select<VQTIView>(sheet->GetViewList());
+
+    // A damaged file may hold views that are each other's reference.
+    std::unordered_set<const IUnknown*> reached{view->GetImpl()};
+    std::vector<VQTIDftViewMakeUp_var> followers;
+    std::vector<VQTIView_var> leaders{view};
+    while (!leaders.empty()) {
+        const VQTIView_var leader = leaders.back();
+        leaders.pop_back();
+        for (const VQTIView_var& candidate : views) {
+            if (candidate->GetReferenceView().Identity() != leader.Identity()) continue;
+            const VQTIDrwRelation_var relation = PositioningRelationOf(candidate->GetMakeUp());
+            if (!relation || !relation->IsAligned() || !reached.insert(candidate->GetImpl()).second) continue;
+            followers.push_back(candidate->GetMakeUp());
+            leaders.push_back(candidate);
+        }
+    }
+    return followers;
+}
+
+void LeaveAlignmentIfAstray(const VQTIDftViewMakeUp* makeUp)
+{
+    // Far below what a sheet shows, far above what placing a view on its line leaves.
+    constexpr double kTolerance = 1e-6;
+    Feature* const relation = As<Feature>(makeUp) ? As<Feature>(makeUp)->GetChild(kRelation) : nullptr;
+    const auto offset = OffsetFromReference(makeUp);
+    if (!relation || !offset || !relation->Get(kAligned)) return;
+    if (std::abs(AstrayBy(*relation, *offset)) > kTolerance) relation->Set(kAligned, false);
 }
 
 } // namespace vqt

@@ -4,11 +4,13 @@
 #include "drafting/Callout.h"
 #include "drafting/Generation.h"
 #include "drafting/Sheet.h"
+#include "drafting/ViewPositioning.h"
 #include "drafting/ViewProperties.h"
 #include "math/Finite.h"
 #include "mechanical/Modeler.h"
 #include "model/Container.h"
 #include "model/Knowledge.h"
+#include "model/ModelEvents.h"
 #include "sketcher/Detail.h"
 #include "sketcher/Sketch.h"
 #include "visualisation/PathElement.h"
@@ -108,7 +110,21 @@ public:
     }
 
     VQTMathPoint2D GetPosition() const override { return Self().Get(kPosition); }
-    HRESULT SetPosition(VQTMathPoint2D position) override { return SetIf(AllFinite(position), kPosition, position); }
+    HRESULT SetPosition(VQTMathPoint2D position) override
+    {
+        if (!AllFinite(position)) return E_INVALIDARG;
+        const VQTMathVector2D moved = position - GetPosition();
+        Self().Set(kPosition, position);
+        // The views aligned with this one move as far, and so stay on their lines.
+        if (moved != VQTMathVector2D()) {
+            for (const VQTIDftViewMakeUp_var& follower : AlignedFollowersOf(GetView())) {
+                Ref<Feature>(follower)->Set(kPosition, follower->GetPosition() + moved);
+                AnnounceModified(follower);
+            }
+        }
+        LeaveAlignmentIfAstray(this);
+        return S_OK;
+    }
     VQTMathVector2D GetOffset() const override { return Self().Get(kOffset); }
     HRESULT SetOffset(VQTMathVector2D offset) override { return SetIf(AllFinite(offset), kOffset, offset); }
 
