@@ -146,4 +146,27 @@ TEST_F(DraftingModel, RefusesAnInstanceThatWouldNestComponentsBeyondTheBoundsAnd
     EXPECT_EQ(row->GetDittos().Size(), 99);
 }
 
+TEST_F(DraftingModel, CopiesANestedInstanceOutOnlyWithinTheBoundsSoThatTheDrawingOpensAgain)
+{
+    // `plate` shows a row of 100 bolts through `holder`, and each copy of the row's instance brings 101 more.
+    const VQTISheet_var details = AddSheet(SheetKind::Detail);
+    const VQTI2DDetail_var bolt = AddDetail(details);
+    VQTISketch_var(bolt)->AddGeometry(vqt::Arc2D{{}, 1});
+    const VQTI2DDetail_var row = AddDetail(details);
+    for (int count = 0; count < 100; ++count) bolt->Instantiate(row);
+    const VQTI2DDetail_var holder = AddDetail(details);
+    const VQTI2DDitto_var nested = row->Instantiate(holder);
+    const VQTI2DDetail_var plate = AddDetail(details);
+    const VQTI2DDitto_var instance = holder->Instantiate(plate);
+    ASSERT_TRUE(plate->Instantiate(sheet->GetMainView()));
+
+    int copies = 0;
+    for (VQTBaseUnknown_var copy; copies <= vqt::kMaxNestedInstances / 100; ++copies) {
+        if (VQTDfsDittoServices::ExplodeObject(nested, instance, copy) != S_OK) break;
+    }
+    EXPECT_LT(copies, vqt::kMaxNestedInstances / 100);
+    SaveAndReopen();
+    EXPECT_EQ(RecordingPainter(vqt::RepOf(sheet)).arcs.size(), 100U * (1 + copies));
+}
+
 } // namespace

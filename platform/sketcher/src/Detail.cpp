@@ -186,6 +186,18 @@ std::string NestingFaultOf(const VQTDocument& document)
 
 const ReadRule kNestingRule{&NestingFaultOf};
 
+} // namespace
+
+bool MayHoldInstanceOf(const IUnknown* sketch, const VQTI2DDetail* detail)
+{
+    const Feature* const holder = As<Feature>(sketch);
+    const Feature* const shown = As<Feature>(detail);
+    return Answers<VQTISketch>(holder) && !holder->IsNull() && shown && !shown->IsNull() && !Shows(*shown, holder) &&
+           KeepsWithinBounds(holder, {.holder = holder, .detail = shown});
+}
+
+namespace {
+
 class Detail final : public FeatureExtension<VQTI2DDetail> {
 public:
     List<VQTI2DDitto_var> GetDittos() const override
@@ -200,10 +212,8 @@ public:
 
     VQTI2DDitto_var Instantiate(const IUnknown* sketch) override
     {
+        if (!MayHoldInstanceOf(sketch, this)) return nullptr;
         Feature* const holder = As<Feature>(sketch);
-        if (!Answers<VQTISketch>(holder) || holder->IsNull() || Self().IsNull() || Shows(Self(), holder) ||
-            !KeepsWithinBounds(holder, {.holder = holder, .detail = &Self()}))
-            return nullptr;
 
         Feature& ditto = holder->GetContainer()->CreateFeature(kDittoType);
         ditto.Set(kAlias, UnusedAlias(Self().Get(kAlias), holder->GetChildren(kDittos)));

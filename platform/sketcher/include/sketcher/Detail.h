@@ -39,6 +39,10 @@ namespace vqt {
 inline constexpr int kMaxNestingDepth = 16;
 inline constexpr int kMaxNestedInstances = 10'000;
 
+/// Whether `sketch` may gain an instance of `detail`: `VQTI2DDetail::Instantiate` makes one only then. A copy of an
+/// instance asks it too.
+bool MayHoldInstanceOf(const IUnknown* sketch, const VQTI2DDetail* detail);
+
 /// Both are kinds of "DrwDetail".
 inline constexpr std::string_view kDetailType = "DrwDetailDefinition";
 inline constexpr std::string_view kDittoType = "DrwDitto";
