@@ -169,4 +169,25 @@ TEST_F(DraftingModel, CopiesANestedInstanceOutOnlyWithinTheBoundsSoThatTheDrawin
     EXPECT_EQ(RecordingPainter(vqt::RepOf(sheet)).arcs.size(), 100U * (1 + copies));
 }
 
+TEST_F(DraftingModel, AnInstanceOfItsOwnInAComponentCountsInPlaceOfTheOneItStandsFor)
+{
+    // `plate` shows 70 rows of 71 bolts through `holder`; a modifiable row gives `holder`'s instance a copy of its own.
+    const VQTISheet_var details = AddSheet(SheetKind::Detail);
+    const VQTI2DDetail_var bolt = AddDetail(details);
+    VQTISketch_var(bolt)->AddGeometry(vqt::Arc2D{{}, 1});
+    const VQTI2DDetail_var row = AddDetail(details);
+    for (int count = 0; count < 71; ++count) bolt->Instantiate(row);
+    const VQTI2DDetail_var rows = AddDetail(details);
+    for (int count = 0; count < 70; ++count) row->Instantiate(rows);
+    const VQTI2DDetail_var holder = AddDetail(details);
+    const VQTI2DDitto_var nested = rows->Instantiate(holder);
+    const VQTI2DDetail_var plate = AddDetail(details);
+    holder->Instantiate(plate);
+    ASSERT_TRUE(plate->Instantiate(sheet->GetMainView()));
+
+    ASSERT_EQ(VQTDfsDittoServices::BecomeModifiable(nested, 1), S_OK);
+    SaveAndReopen();
+    EXPECT_EQ(RecordingPainter(vqt::RepOf(sheet)).arcs.size(), 70U * 71);
+}
+
 } // namespace

@@ -47,8 +47,9 @@ struct Change {
 };
 
 /// Measures each component once, however many instances show it, and stops at the first bound that is passed, so
-/// that neither the work nor the stack grows with what a crafted file holds. An instance's own copies of elements
-/// are counted beside the elements they stand for, which errs on the side of caution.
+/// that neither the work nor the stack grows with what a crafted file holds. An instance's own copy of a nested
+/// instance is counted in place of that instance, as it shows; its other own copies are counted beside the elements
+/// they stand for, which errs on the side of caution.
 class NestingMeasure {
 public:
     enum class Fault { None, TooDeep, TooMany, InItself };
@@ -112,9 +113,28 @@ private:
             nesting.depth = std::max(nesting.depth, inside->depth);
             nesting.instances += inside->instances;
         }
+        if (fault_ == Fault::None) nesting.instances -= ReplacedBy(ditto);
         --level_;
         openUnfolded_.erase(&ditto);
         return unfolded_[&ditto] = Checked(nesting);
+    }
+
+    /// The instances that the detail's own nested instances bring and that the ditto's own copies of them replace.
+    int ReplacedBy(const Feature& ditto)
+    {
+        const Feature* const detail = DetailOf(ditto);
+        std::unordered_set<const Feature*> replaced;
+        int instances = 0;
+        for (const Feature* copy : ditto.GetChildren(kOwnElements)) {
+            const Feature* const original = copy->GetLink(kOriginalElement);
+            if (!original || original->GetParent() != detail || !Answers<VQTI2DDitto>(original) ||
+                !replaced.insert(original).second)
+                continue;
+            const std::optional<Nesting> inside = Unfolded(*original);
+            if (!inside) return 0;
+            instances += inside->instances + 1;
+        }
+        return instances;
     }
 
     /// An instance of `detail` within the nesting; `ditto` is null for the one about to be made.

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "model/Feature.h"
+#include "sketcher/Detail.h"
 
 namespace vqt {
-
-/// From an instance's own copy of a modifiable element to that element.
-inline constexpr LinkAttribute kOriginalElement{"OriginalElement"};
-inline constexpr ChildAttribute kOwnElements{"OwnElements"};
 
 /// What lies in a view or a detail.
 FeatureList ElementsOf(const IUnknown* view);

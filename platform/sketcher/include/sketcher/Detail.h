@@ -1,6 +1,7 @@
 #pragma once
 
 #include "math/Geometry2D.h"
+#include "model/Attribute.h"
 #include "model/SpecObject.h"
 
 VQT_HANDLE(VQTI2DDetail);
@@ -42,6 +43,11 @@ inline constexpr int kMaxNestedInstances = 10'000;
 /// Whether `sketch` may gain an instance of `detail`: `VQTI2DDetail::Instantiate` makes one only then. A copy of an
 /// instance asks it too.
 bool MayHoldInstanceOf(const IUnknown* sketch, const VQTI2DDetail* detail);
+
+/// An instance's own copies of the modifiable elements of its detail; each shows in place of the element it stands for.
+inline constexpr ChildAttribute kOwnElements{"OwnElements"};
+/// From an instance's own copy of a modifiable element to that element.
+inline constexpr LinkAttribute kOriginalElement{"OriginalElement"};
 
 /// Both are kinds of "DrwDetail".
 inline constexpr std::string_view kDetailType = "DrwDetailDefinition";
