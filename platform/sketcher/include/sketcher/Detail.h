@@ -36,7 +36,7 @@ namespace vqt {
 
 /// A real drawing nests its 2D components a few levels deep and holds some hundreds of instances in one. These bounds
 /// on the levels of instances within a component, and on all the instances it holds at every level, leave such a
-/// drawing ample room and keep a crafted one from unfolding without end. A file that passes them is refused.
+/// drawing ample room and keep a crafted one from unfolding without end. A file that goes beyond them is refused.
 inline constexpr int kMaxNestingDepth = 16;
 inline constexpr int kMaxNestedInstances = 10'000;
 
