@@ -157,6 +157,21 @@ TEST_F(CalloutEdition, AProjectionViewFollowsItsEditedLine)
     EXPECT_EQ(VQTIGenerSpec_var(defined)->GetProjectionPlane(), vqt::StandardViewPlane(DrwViewType::Left));
 }
 
+TEST_F(CalloutEdition, AnAlignedViewNamedForItsProjectionKeepsToTheEditedLine)
+{
+    defined->SetViewType(DrwViewType::Bottom);
+    const VQTIDrwCallout_var callout = vqt::CreateProjectionCallout(front, defined, {{-10, 20}, {110, 20}}, "C");
+    defined->GetMakeUp()->SetPosition({0, -50});
+    VQTIDbiViewPositioningLink_var(defined)->Link();
+    Edit(callout);
+    ASSERT_TRUE(IsEditing());
+    const VQTISketch_var profile = VQTIGenerSpec_var(defined)->GetProjection()->GetProfileSketch();
+    VQTI2DWFGeometry_var(profile->GetComponents<VQTI2DCurve>()[1])->SetGeometry(vqt::Segment2D{{50, 50}, {50, -10}});
+    EndEdition();
+    EXPECT_LT(defined->GetMakeUp()->GetPosition().DistanceTo({50, 0}), 1e-9) << "as far from its callout's view";
+    EXPECT_TRUE(vqt::PositioningRelationOf(defined->GetMakeUp())->IsAligned());
+}
+
 TEST_F(CalloutEdition, AnInvalidProfileKeepsTheEditionOpen)
 {
     Edit(AddSection());

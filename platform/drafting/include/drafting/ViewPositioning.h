@@ -20,7 +20,8 @@ class VQTIDrwRelation : public virtual VQTBaseUnknown {
     VQT_INTERFACE(VQTIDrwRelation);
 
     virtual bool IsAligned() const = 0;
-    /// Takes the line through the two views, as they lie now, for the line of alignment.
+    /// Takes the line through the two views, as they lie now, for the line of alignment; for a left, right, rear, top
+    /// or bottom view that no callout defines, the line that its projection fixes.
     virtual void FollowPositions() = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "drafting/ViewPositioning.h"
 
+#include "drafting/Generation.h"
 #include "drafting/Sheet.h"
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
@@ -39,6 +40,13 @@ double DirectionOf(DrwViewType type, VQTMathVector2D offset)
     }
 }
 
+/// A section or projection callout, not the view's type, gives the line of sight of a view that it defines.
+bool DefinedByCallout(const VQTIView& view)
+{
+    const VQTIGenerSpec_var generation = view.GetGenerSpec();
+    return generation && (generation->GetSection() || generation->GetProjection());
+}
+
 /// How far the view lies to the left of its line of alignment.
 double AstrayBy(const Feature& relation, VQTMathVector2D offset)
 {
@@ -53,8 +61,11 @@ public:
     {
         const VQTIDftViewMakeUp_var makeUp = As<VQTIDftViewMakeUp>(Self().GetParent());
         const auto offset = OffsetFromReference(makeUp);
-        if (offset && *offset != VQTMathVector2D())
-            Self().Set(kDirection, DirectionOf(makeUp->GetView()->GetViewType(), *offset));
+        if (!offset || *offset == VQTMathVector2D()) return;
+        // Where its callout's edition has just put the view, it lies on its line of sight.
+        const VQTIView_var view = makeUp->GetView();
+        Self().Set(kDirection, DefinedByCallout(*view) ? std::atan2(offset->y, offset->x)
+                                                       : DirectionOf(view->GetViewType(), *offset));
     }
 };
 
