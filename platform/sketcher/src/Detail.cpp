@@ -48,6 +48,20 @@ bool IsDitto(const Feature* feature)
     return feature && feature->GetMetaObject()->IsAKindOf(type);
 }
 
+/// Calls `visit` with each child of `feature`, in the order of `Feature::GetChildren`, without making that list: a
+/// component may hold many thousands of elements, and is passed at every instance that it gains.
+template <class Visit>
+void ForEachChild(const Feature& feature, Visit visit)
+{
+    for (const Feature::Slot& slot : feature.GetSlots()) {
+        const auto* const children = std::get_if<Children>(&slot.value);
+        if (!children) continue;
+        for (const Link& link : children->links) {
+            if (const Feature* const child = link.Resolve()) visit(child);
+        }
+    }
+}
+
 /// How far the instances within a feature unfold: the levels of instances within instances, and all of them.
 struct Nesting {
     int depth = 0;
@@ -161,13 +175,13 @@ private:
             const Feature* const next = pending.back();
             pending.pop_back();
             if (next == change_.holder) Add(nesting, nullptr, change_.detail);
-            for (const Feature* child : next->GetChildren()) {
+            ForEachChild(*next, [&](const Feature* child) {
                 if (IsDitto(child)) {
                     Add(nesting, child, DetailOf(*child));
                 } else {
                     pending.push_back(child);
                 }
-            }
+            });
         }
         openWithin_.erase(&feature);
         return within_[&feature] = Checked(nesting);
