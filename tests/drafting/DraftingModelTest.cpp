@@ -146,6 +146,34 @@ TEST_F(DraftingModel, RefusesAnInstanceThatWouldNestComponentsBeyondTheBoundsAnd
     EXPECT_EQ(row->GetDittos().Size(), 99);
 }
 
+TEST_F(DraftingModel, RefusesAnInstanceThatPassesTheBoundsInAComponentTwoLevelsUp)
+{
+    // `plate` holds 10 strips of 10 rows, so each bolt in `row` brings 100 instances into `plate`, and into the main
+    // view, while `row` and `strip` stay far within the bounds.
+    const VQTISheet_var details = AddSheet(SheetKind::Detail);
+    const VQTI2DDetail_var bolt = AddDetail(details);
+    VQTISketch_var(bolt)->AddGeometry(vqt::Arc2D{{}, 1});
+    const VQTI2DDetail_var pair = AddDetail(details);
+    for (int count = 0; count < 2; ++count) bolt->Instantiate(pair);
+    const VQTI2DDetail_var row = AddDetail(details);
+    const VQTI2DDetail_var strip = AddDetail(details);
+    const VQTI2DDetail_var plate = AddDetail(details);
+    for (int count = 0; count < 10; ++count) row->Instantiate(strip);
+    for (int count = 0; count < 10; ++count) strip->Instantiate(plate);
+    ASSERT_TRUE(plate->Instantiate(sheet->GetMainView()));
+
+    const VQTI2DDitto_var first = bolt->Instantiate(row);
+    int bolts = 1;
+    for (; bolts <= vqt::kMaxNestedInstances / 100; ++bolts) {
+        if (!bolt->Instantiate(row)) break;
+    }
+    EXPECT_EQ(bolts, 98); // 100 * 98 + 110 = 9,910 instances within `plate`; one bolt more would make 10,010
+    EXPECT_EQ(first->SetDetail(pair), E_INVALIDARG);
+    EXPECT_EQ(first->GetDetail(), bolt);
+    SaveAndReopen();
+    EXPECT_EQ(RecordingPainter(vqt::RepOf(sheet)).arcs.size(), 100U * 98);
+}
+
 TEST_F(DraftingModel, CopiesANestedInstanceOutOnlyWithinTheBoundsSoThatTheDrawingOpensAgain)
 {
     // `plate` shows a row of 100 bolts through `holder`, and each copy of the row's instance brings 101 more.

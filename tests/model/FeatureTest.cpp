@@ -9,7 +9,8 @@ namespace {
 using namespace vqt;
 
 const LateTypes kDocuments{"VQTDocument", {"Notes"}};
-const LateTypes kFeatures{kFeatureType, {"Note"}};
+const LateTypes kFeatures{kFeatureType, {"Note", "Tag"}};
+const LateTypes kNoteKinds{"Note", {"Sticky"}};
 
 constexpr Attribute<double> kSize{"Size", 1.5};
 constexpr Attribute<std::vector<VQTMathPoint2D>> kOutline{"Outline"};
@@ -58,6 +59,24 @@ TEST_F(Features, ComeBackInTheirPlacesAndLinksWhenTheirRemovalIsUndone)
     ASSERT_TRUE(log.Redo());
     EXPECT_EQ(document->GetRoot()->GetFeatures(), (FeatureList{&note, second, third}));
     EXPECT_EQ(note.Get(kSize), 3.0);
+}
+
+TEST_F(Features, OfOneKindAreListedInTheOrderOfCreationWithoutTheRemovedOnes)
+{
+    Container& root = *document->GetRoot();
+    root.CreateFeature("Tag");
+    const Ref<Feature> sticky = &root.CreateFeature("Sticky");
+    const Ref<Feature> third = &note.CreateChild(kParts, "Note");
+    EXPECT_EQ(root.GetFeaturesOfKind("Note"), (FeatureList{&note, first, second, sticky, third}));
+    EXPECT_EQ(root.GetFeaturesOfKind("Sticky"), (FeatureList{sticky}));
+
+    UndoLog& log = document->GetUndoLog();
+    log.NewTransaction();
+    sticky->Remove();
+    first->Remove();
+    EXPECT_EQ(root.GetFeaturesOfKind("Note"), (FeatureList{&note, second, third}));
+    ASSERT_TRUE(log.Undo());
+    EXPECT_EQ(root.GetFeaturesOfKind("Note"), (FeatureList{&note, first, second, sticky, third}));
 }
 
 TEST_F(Features, AreCopiedWithTheirChildrenAndTheLinksAmongThem)

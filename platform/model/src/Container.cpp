@@ -4,6 +4,7 @@
 #include "model/Persistency.h"
 #include "model/Undo.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vqt {
@@ -68,6 +69,7 @@ Feature& Container::AddFeature(const VQTMetaClass* type, int id)
     lastId = std::max(lastId, id);
     Feature& feature = *features_.emplace_back(Make<Feature>(type, *this, id));
     feature.position_ = static_cast<int>(features_.size()) - 1;
+    positionsByType_[type].push_back(feature.position_);
     return feature;
 }
 
@@ -80,6 +82,24 @@ Feature* Container::FindFeature(std::string_view type) const
 {
     const auto found = std::ranges::find_if(features_, [&](const Feature* f) { return f && f->IsAKindOf(type); });
     return found == features_.end() ? nullptr : found->Get();
+}
+
+FeatureList Container::GetFeaturesOfKind(std::string_view type) const
+{
+    std::vector<int> positions;
+    int kinds = 0;
+    for (const auto& [meta, ofType] : positionsByType_) {
+        if (!meta->IsAKindOf(type)) continue;
+        positions.insert(positions.end(), ofType.begin(), ofType.end());
+        ++kinds;
+    }
+    if (kinds > 1) std::ranges::sort(positions);
+    std::vector<Ref<Feature>> features;
+    features.reserve(positions.size());
+    for (const int position : positions) {
+        if (features_[position]) features.push_back(features_[position]);
+    }
+    return FeatureList(std::move(features));
 }
 
 VQTIContainer_var Container::CreateContainer(std::string_view type, std::string_view kind)
@@ -119,6 +139,7 @@ void Container::Remove()
         if (feature) feature->placement_.removed = true;
     }
     // Taken out first, so that whatever a dying feature's extensions ask finds the container empty.
+    positionsByType_.clear();
     std::exchange(features_, {});
     if (Container* const parent = std::exchange(parent_, {}).Get()) std::erase(parent->containers_, self);
 }

@@ -33,6 +33,35 @@ bool Shows(const Feature& detail, const Feature* sketch)
     return false;
 }
 
+// Only the kinds of these types answer `VQTI2DDetail` and `VQTI2DDitto`. Telling a type is much cheaper than looking
+// up an interface, and the measures below tell every feature that they pass.
+
+bool IsDetail(const Feature* feature)
+{
+    static const VQTMetaClass* const type = fct_FindMetaObject(kDetailType);
+    return feature && feature->GetMetaObject()->IsAKindOf(type);
+}
+
+bool IsDitto(const Feature* feature)
+{
+    static const VQTMetaClass* const type = fct_FindMetaObject(kDittoType);
+    return feature && feature->GetMetaObject()->IsAKindOf(type);
+}
+
+/// Calls `visit` with each child of `feature`, in the order of `Feature::GetChildren`, without making that list: a
+/// component may hold many thousands of elements, and is passed at every instance that it gains.
+template <class Visit>
+void ForEachChild(const Feature& feature, Visit visit)
+{
+    for (const Feature::Slot& slot : feature.GetSlots()) {
+        const auto* const children = std::get_if<Children>(&slot.value);
+        if (!children) continue;
+        for (const Link& link : children->links) {
+            if (const Feature* const child = link.Resolve()) visit(child);
+        }
+    }
+}
+
 /// How far the instances within a feature unfold: the levels of instances within instances, and all of them.
 struct Nesting {
     int depth = 0;
@@ -61,12 +90,30 @@ public:
     {
         for (const Ref<Container>& container : document.ListContainers()) {
             for (const Feature* feature : container->GetFeatures()) {
-                if (Answers<VQTI2DDetail>(feature)) Within(*feature);
-                if (Answers<VQTI2DDitto>(feature)) Unfolded(*feature);
+                if (IsDetail(feature)) Within(*feature);
+                if (IsDitto(feature)) Unfolded(*feature);
                 if (fault_ != Fault::None) return fault_;
             }
         }
         return fault_;
+    }
+
+    /// Only what the change can alter, in a document that was within the bounds before it: the changed instance,
+    /// everything that holds `holder` at any depth, and every instance that shows any of those, found upwards.
+    Fault MeasureAround(const Feature& holder, const VQTDocument& document)
+    {
+        const std::vector<const Feature*> around = Around(holder, document);
+        // Components first, so that each instance finds what it shows already measured, as it does when the whole
+        // document is measured in the order in which it was made.
+        for (const Feature* feature : around) {
+            if (IsDetail(feature)) Within(*feature);
+            if (fault_ != Fault::None) return fault_;
+        }
+        for (const Feature* feature : around) {
+            if (IsDitto(feature)) Unfolded(*feature);
+            if (fault_ != Fault::None) return fault_;
+        }
+        return MeasureChanged();
     }
 
     /// The changed instance alone, which is all that changes while neither a component nor an instance holds it.
@@ -78,6 +125,46 @@ public:
     }
 
 private:
+    /// The components and instances that hold `holder`, and those that hold an instance of any of them, at any depth.
+    /// Each feature is climbed from once, so that neither a long chain nor a damaged file makes the search unbounded.
+    std::vector<const Feature*> Around(const Feature& holder, const VQTDocument& document) const
+    {
+        std::optional<std::vector<std::pair<const Feature*, const Feature*>>> instances; // each with what it shows
+        std::unordered_set<const Feature*> climbed;
+        std::vector<const Feature*> around;
+        std::vector<const Feature*> pending{&holder};
+        while (!pending.empty()) {
+            std::unordered_set<const Feature*> shown;
+            for (const Feature* start : pending) {
+                for (const Feature* feature = start; feature && climbed.insert(feature).second;
+                     feature = feature->GetParent()) {
+                    if (IsDitto(feature)) around.push_back(feature);
+                    if (!IsDetail(feature)) continue;
+                    around.push_back(feature);
+                    shown.insert(feature);
+                }
+            }
+            pending.clear();
+            if (shown.empty()) break;
+            if (!instances) instances = InstancesIn(document);
+            for (const auto& [ditto, detail] : *instances) {
+                if (shown.contains(detail)) pending.push_back(ditto);
+            }
+        }
+        return around;
+    }
+
+    std::vector<std::pair<const Feature*, const Feature*>> InstancesIn(const VQTDocument& document) const
+    {
+        std::vector<std::pair<const Feature*, const Feature*>> instances;
+        for (const Ref<Container>& container : document.ListContainers()) {
+            for (const Feature* feature : container->GetFeaturesOfKind(kDittoType)) {
+                if (const Feature* const detail = DetailOf(*feature)) instances.emplace_back(feature, detail);
+            }
+        }
+        return instances;
+    }
+
     std::optional<Nesting> Within(const Feature& feature)
     {
         if (const auto known = within_.find(&feature); known != within_.end()) return known->second;
@@ -88,13 +175,13 @@ private:
             const Feature* const next = pending.back();
             pending.pop_back();
             if (next == change_.holder) Add(nesting, nullptr, change_.detail);
-            for (const Feature* child : next->GetChildren()) {
-                if (Answers<VQTI2DDitto>(child)) {
+            ForEachChild(*next, [&](const Feature* child) {
+                if (IsDitto(child)) {
                     Add(nesting, child, DetailOf(*child));
                 } else {
                     pending.push_back(child);
                 }
-            }
+            });
         }
         openWithin_.erase(&feature);
         return within_[&feature] = Checked(nesting);
@@ -127,8 +214,7 @@ private:
         int instances = 0;
         for (const Feature* copy : ditto.GetChildren(kOwnElements)) {
             const Feature* const original = copy->GetLink(kOriginalElement);
-            if (!original || original->GetParent() != detail || !Answers<VQTI2DDitto>(original) ||
-                !replaced.insert(original).second)
+            if (!original || original->GetParent() != detail || !IsDitto(original) || !replaced.insert(original).second)
                 continue;
             const std::optional<Nesting> inside = Unfolded(*original);
             if (!inside) return 0;
@@ -150,7 +236,7 @@ private:
     const Feature* DetailOf(const Feature& ditto) const
     {
         const Feature* const detail = &ditto == change_.ditto ? change_.detail : ditto.GetLink(kDetail);
-        return Answers<VQTI2DDetail>(detail) ? detail : nullptr;
+        return IsDetail(detail) ? detail : nullptr;
     }
 
     std::optional<Nesting> Checked(const Nesting& nesting)
@@ -181,13 +267,10 @@ private:
 bool KeepsWithinBounds(const Feature* holder, Change change)
 {
     NestingMeasure measure(change);
-    const auto unfolds = [](const Feature* feature) {
-        return Answers<VQTI2DDetail>(feature) || Answers<VQTI2DDitto>(feature);
-    };
     const Feature* outer = holder;
-    while (outer && !unfolds(outer)) outer = outer->GetParent();
+    while (outer && !IsDetail(outer) && !IsDitto(outer)) outer = outer->GetParent();
     const VQTDocument* const document = outer && outer->GetContainer() ? outer->GetContainer()->GetDocument() : nullptr;
-    const NestingMeasure::Fault fault = document ? measure.Measure(*document) : measure.MeasureChanged();
+    const NestingMeasure::Fault fault = document ? measure.MeasureAround(*holder, *document) : measure.MeasureChanged();
     return fault == NestingMeasure::Fault::None;
 }
 

@@ -2,6 +2,8 @@
 
 #include "model/Feature.h"
 
+#include <unordered_map>
+
 VQT_HANDLE(VQTICompoundContainer);
 VQT_HANDLE(VQTIFactoryOfContainers);
 VQT_HANDLE(VQTIUserId);
@@ -75,6 +77,9 @@ public:
     FeatureList GetFeatures() const;
     /// The first feature that is a kind of `type`, or null.
     Feature* FindFeature(std::string_view type) const;
+    /// The features that are a kind of `type`, in the order of creation. The others are not looked at, so that asking
+    /// for a few among very many costs no more than the few.
+    FeatureList GetFeaturesOfKind(std::string_view type) const;
 
     VQTIContainer_var CreateContainer(std::string_view type, std::string_view kind = {}) override;
     const std::vector<Ref<Container>>& GetContainers() const { return containers_; }
@@ -104,6 +109,8 @@ private:
     Weak<Container> parent_;
     /// A removed feature leaves its position empty, so that an undo can put it back there.
     std::vector<Ref<Feature>> features_;
+    /// The positions in `features_` of the features of each type.
+    std::unordered_map<const VQTMetaClass*, std::vector<int>> positionsByType_;
     std::vector<Ref<Container>> containers_;
     VQTUnicodeString userId_;
     VQTListValVQTUnicodeString storedFlags_;
