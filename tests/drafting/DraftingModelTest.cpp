@@ -3,6 +3,8 @@
 #include "drafting/DittoServices.h"
 #include "drafting/Standards.h"
 #include "mechanical/Modeler.h"
+#include "runtime/UnknownList.h"
+#include "sketcher/Transfo2D.h"
 #include "support/DrawingTest.h"
 #include "support/RecordingPainter.h"
 #include "visualisation/PathElement.h"
@@ -216,6 +218,37 @@ TEST_F(DraftingModel, AnInstanceOfItsOwnInAComponentCountsInPlaceOfTheOneItStand
     ASSERT_EQ(VQTDfsDittoServices::BecomeModifiable(nested, 1), S_OK);
     SaveAndReopen();
     EXPECT_EQ(RecordingPainter(vqt::RepOf(sheet)).arcs.size(), 70U * 71);
+}
+
+TEST_F(DraftingModel, CopiesAnInstanceWithItsOwnElementsOnlyWithinTheBoundsSoThatTheDrawingOpensAgain)
+{
+    // `holder` shows a row of 100 bolts and 28 bolts of its own; the own copy of the row in `first` shows 200 bolts
+    // instead, so that `first` brings 230 instances into `plate` where a plain instance of `holder` brings 130.
+    const VQTISheet_var details = AddSheet(SheetKind::Detail);
+    const VQTI2DDetail_var bolt = AddDetail(details);
+    VQTISketch_var(bolt)->AddGeometry(vqt::Arc2D{{}, 1});
+    const VQTI2DDetail_var row = AddDetail(details);
+    for (int count = 0; count < 100; ++count) bolt->Instantiate(row);
+    const VQTI2DDetail_var longRow = AddDetail(details);
+    for (int count = 0; count < 200; ++count) bolt->Instantiate(longRow);
+    const VQTI2DDetail_var holder = AddDetail(details);
+    const VQTI2DDitto_var nested = row->Instantiate(holder);
+    for (int count = 0; count < 28; ++count) bolt->Instantiate(holder);
+    const VQTI2DDetail_var plate = AddDetail(details);
+    const VQTI2DDitto_var first = holder->Instantiate(plate);
+    ASSERT_TRUE(plate->Instantiate(sheet->GetMainView()));
+    ASSERT_EQ(VQTDfsDittoServices::BecomeModifiable(nested, 1), S_OK);
+    VQTIUnknownListImpl shown;
+    ASSERT_EQ(VQTDfsDittoServices::GetDittoChildrenList(first, &shown), S_OK);
+    const VQTI2DDitto_var own = shown.Items()[1];
+    ASSERT_NE(own, nested);
+    ASSERT_EQ(own->SetDetail(longRow), S_OK);
+    // 230 + 74 * 130 = 9,850 instances within `plate`: room for a plain instance, not for a copy of `first`.
+    for (int count = 0; count < 74; ++count) ASSERT_TRUE(holder->Instantiate(plate));
+
+    EXPECT_TRUE(VQTSkuCreateTransfo2D()->Duplicate(VQTListValVQTBaseUnknown_var{first}).IsEmpty());
+    SaveAndReopen();
+    EXPECT_EQ(RecordingPainter(vqt::RepOf(sheet)).arcs.size(), 228U + 74 * 128);
 }
 
 } // namespace

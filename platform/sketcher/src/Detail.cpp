@@ -73,6 +73,8 @@ struct Change {
     const Feature* holder = nullptr;
     const Feature* ditto = nullptr;
     const Feature* detail = nullptr;
+    /// The instance that the one to be gained copies with its own elements, and so unfolds as.
+    const Feature* like = nullptr;
 };
 
 /// Measures each component once, however many instances show it, and stops at the first bound that is passed, so
@@ -119,8 +121,13 @@ public:
     /// The changed instance alone, which is all that changes while neither a component nor an instance holds it.
     Fault MeasureChanged()
     {
-        if (change_.ditto) Unfolded(*change_.ditto);
-        if (!change_.ditto && change_.detail) Within(*change_.detail);
+        if (change_.ditto) {
+            Unfolded(*change_.ditto);
+        } else if (change_.like) {
+            Unfolded(*change_.like);
+        } else if (change_.detail) {
+            Within(*change_.detail);
+        }
         return fault_;
     }
 
@@ -174,7 +181,7 @@ private:
         while (!pending.empty() && fault_ == Fault::None) {
             const Feature* const next = pending.back();
             pending.pop_back();
-            if (next == change_.holder) Add(nesting, nullptr, change_.detail);
+            if (next == change_.holder) Add(nesting, change_.like, change_.detail);
             ForEachChild(*next, [&](const Feature* child) {
                 if (IsDitto(child)) {
                     Add(nesting, child, DetailOf(*child));
@@ -223,7 +230,7 @@ private:
         return instances;
     }
 
-    /// An instance of `detail` within the nesting; `ditto` is null for the one about to be made.
+    /// An instance of `detail` within the nesting; `ditto` is null for a plain one about to be made.
     void Add(Nesting& nesting, const Feature* ditto, const Feature* detail)
     {
         const std::optional<Nesting> inside = ditto ? Unfolded(*ditto) : detail ? Within(*detail) : Nesting();
@@ -289,14 +296,25 @@ std::string NestingFaultOf(const VQTDocument& document)
 
 const ReadRule kNestingRule{&NestingFaultOf};
 
+/// `like` is null for a plain instance.
+bool MayHold(const Feature* holder, const Feature* shown, const Feature* like)
+{
+    return Answers<VQTISketch>(holder) && !holder->IsNull() && shown && !shown->IsNull() && !Shows(*shown, holder) &&
+           KeepsWithinBounds(holder, {.holder = holder, .detail = shown, .like = like});
+}
+
 } // namespace
 
 bool MayHoldInstanceOf(const IUnknown* sketch, const VQTI2DDetail* detail)
 {
-    const Feature* const holder = As<Feature>(sketch);
-    const Feature* const shown = As<Feature>(detail);
-    return Answers<VQTISketch>(holder) && !holder->IsNull() && shown && !shown->IsNull() && !Shows(*shown, holder) &&
-           KeepsWithinBounds(holder, {.holder = holder, .detail = shown});
+    return MayHold(As<Feature>(sketch), As<Feature>(detail), nullptr);
+}
+
+bool MayHoldCopyOf(const IUnknown* sketch, const VQTI2DDitto* instance)
+{
+    const Feature* const copied = As<Feature>(instance);
+    const Feature* const shown = copied ? copied->GetLink(kDetail) : nullptr;
+    return IsDetail(shown) && MayHold(As<Feature>(sketch), shown, copied);
 }
 
 namespace {

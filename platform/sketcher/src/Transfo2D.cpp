@@ -40,7 +40,8 @@ VQTBaseUnknown_var CopyOf(const vqt::Feature& element)
     if (const auto geometry = vqt::GeometryOf(element)) return sketch->AddGeometry(Transformed(*geometry, placement));
 
     const VQTI2DDitto_var ditto = &element;
-    const VQTI2DDitto_var copy = ditto && ditto->GetDetail() ? ditto->GetDetail()->Instantiate(sketch) : nullptr;
+    if (!ditto || !MayHoldCopyOf(sketch, ditto)) return nullptr;
+    const VQTI2DDitto_var copy = ditto->GetDetail()->Instantiate(sketch);
     if (!copy) return nullptr;
     copy->SetMatrix(placement * ditto->GetMatrix());
     CopyChildren(element, *vqt::Ref<vqt::Feature>(copy));

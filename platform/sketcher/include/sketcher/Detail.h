@@ -40,9 +40,11 @@ namespace vqt {
 inline constexpr int kMaxNestingDepth = 16;
 inline constexpr int kMaxNestedInstances = 10'000;
 
-/// Whether `sketch` may gain an instance of `detail`: `VQTI2DDetail::Instantiate` makes one only then. A copy of an
-/// instance asks it too.
+/// Whether `sketch` may gain an instance of `detail`: `VQTI2DDetail::Instantiate` makes one only then.
 bool MayHoldInstanceOf(const IUnknown* sketch, const VQTI2DDetail* detail);
+/// Whether `sketch` may gain a copy of `instance` that holds copies of the instance's own elements, and so unfolds as
+/// the instance does.
+bool MayHoldCopyOf(const IUnknown* sketch, const VQTI2DDitto* instance);
 
 /// An instance's own copies of the modifiable elements of its detail; each shows in place of the element it stands for.
 inline constexpr ChildAttribute kOwnElements{"OwnElements"};
