@@ -251,4 +251,40 @@ TEST_F(DraftingModel, CopiesAnInstanceWithItsOwnElementsOnlyWithinTheBoundsSoTha
     EXPECT_EQ(RecordingPainter(vqt::RepOf(sheet)).arcs.size(), 228U + 74 * 128);
 }
 
+TEST_F(DraftingModel, CopiesOutANestedInstanceWithItsOwnElementsOnlyWithinTheBounds)
+{
+    // `first` shows `holder`'s row through a copy of its own, in which a bolt of its own stands for a long row: the
+    // row brings 300 instances where a plain row brings 100.
+    const VQTISheet_var details = AddSheet(SheetKind::Detail);
+    const VQTI2DDetail_var bolt = AddDetail(details);
+    VQTISketch_var(bolt)->AddGeometry(vqt::Arc2D{{}, 1});
+    const VQTI2DDetail_var row = AddDetail(details);
+    const VQTI2DDitto_var firstBolt = bolt->Instantiate(row);
+    for (int count = 1; count < 100; ++count) bolt->Instantiate(row);
+    const VQTI2DDetail_var longRow = AddDetail(details);
+    for (int count = 0; count < 200; ++count) bolt->Instantiate(longRow);
+    const VQTI2DDetail_var holder = AddDetail(details);
+    const VQTI2DDitto_var nested = row->Instantiate(holder);
+    const VQTI2DDetail_var plate = AddDetail(details);
+    const VQTI2DDitto_var first = holder->Instantiate(plate);
+    ASSERT_TRUE(plate->Instantiate(sheet->GetMainView()));
+    const auto ownCopy = [](const VQTI2DDitto_var& in) {
+        VQTIUnknownListImpl shown;
+        EXPECT_EQ(VQTDfsDittoServices::GetDittoChildrenList(in, &shown), S_OK);
+        return VQTI2DDitto_var(shown.Items()[1]);
+    };
+    ASSERT_EQ(VQTDfsDittoServices::BecomeModifiable(nested, 1), S_OK);
+    const VQTI2DDitto_var ownRow = ownCopy(first);
+    ASSERT_EQ(VQTDfsDittoServices::BecomeModifiable(firstBolt, 1), S_OK);
+    ASSERT_EQ(ownCopy(ownRow)->SetDetail(longRow), S_OK);
+    // 302 + 94 * 102 = 9,890 instances within `plate`: room for a plain row, not for a copy of `first`'s own.
+    for (int count = 0; count < 94; ++count) ASSERT_TRUE(holder->Instantiate(plate));
+
+    VQTBaseUnknown_var copy;
+    EXPECT_EQ(VQTDfsDittoServices::ExplodeObject(ownRow, first, copy), E_FAIL);
+    EXPECT_FALSE(copy);
+    SaveAndReopen();
+    EXPECT_EQ(RecordingPainter(vqt::RepOf(sheet)).arcs.size(), 299U + 94 * 100);
+}
+
 } // namespace

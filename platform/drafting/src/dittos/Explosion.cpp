@@ -117,10 +117,9 @@ HRESULT VQTDfsDittoServices::ExplodeObject(IUnknown* child, VQTI2DDitto* ditto, 
     const Ref<Feature> detail = DetailToExplode(instance);
     const Ref<Feature> original = shown->GetParent() == instance.Get() ? shown->GetLink(kOriginalElement) : shown.Get();
     if (!detail || !original || !ElementsOf(detail).Contains(original)) return E_FAIL;
-    // A nested instance copied out is one more instance where this one lies.
+    // A nested instance copied out is one more instance where this one lies, which unfolds as its copy does.
     const VQTI2DDitto_var nested = shown.Get();
-    const VQTI2DDetail_var nestedDetail = nested ? nested->GetDetail() : nullptr;
-    if (nestedDetail && !MayHoldInstanceOf(instance->GetParent(), nestedDetail)) return E_FAIL;
+    if (nested && nested->GetDetail() && !MayHoldCopyOf(instance->GetParent(), nested)) return E_FAIL;
 
     Feature& copy = shown->CopyInto(*instance->GetContainer());
     SetFree(copy, SlotsOfChildren(*detail).at(original), *instance);
