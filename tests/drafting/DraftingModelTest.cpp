@@ -16,6 +16,32 @@ class DraftingModel : public DrawingTest {
 protected:
     static VQTIHlrView_var ResultOf(const VQTIView* view) { return VQTIDrwResult_var(view)->GetResult(); }
     static UpdateStatus StatusOf(const VQTIView* view) { return VQTDfuDSVToolbox::GetViewUpdateStatus(view).value(); }
+
+    /// A component, on a detail sheet that the first one makes.
+    VQTI2DDetail_var AddComponent()
+    {
+        if (!details_) details_ = AddSheet(SheetKind::Detail);
+        return AddDetail(details_);
+    }
+
+    /// A component that draws one circle.
+    VQTI2DDetail_var AddBolt()
+    {
+        const VQTI2DDetail_var bolt = AddComponent();
+        VQTISketch_var(bolt)->AddGeometry(vqt::Arc2D{{}, 1});
+        return bolt;
+    }
+
+    /// A component that holds `count` instances of `shown`.
+    VQTI2DDetail_var AddRow(const VQTI2DDetail_var& shown, int count)
+    {
+        const VQTI2DDetail_var row = AddComponent();
+        for (int made = 0; made < count; ++made) shown->Instantiate(row);
+        return row;
+    }
+
+private:
+    VQTISheet_var details_;
 };
 
 TEST_F(DraftingModel, StartsWithOneIsoSheetThatHasItsTwoViewsAndNoFormat)
@@ -152,16 +178,10 @@ TEST_F(DraftingModel, RefusesAnInstanceThatPassesTheBoundsInAComponentTwoLevelsU
 {
     // `plate` holds 10 strips of 10 rows, so each bolt in `row` brings 100 instances into `plate`, and into the main
     // view, while `row` and `strip` stay far within the bounds.
-    const VQTISheet_var details = AddSheet(SheetKind::Detail);
-    const VQTI2DDetail_var bolt = AddDetail(details);
-    VQTISketch_var(bolt)->AddGeometry(vqt::Arc2D{{}, 1});
-    const VQTI2DDetail_var pair = AddDetail(details);
-    for (int count = 0; count < 2; ++count) bolt->Instantiate(pair);
-    const VQTI2DDetail_var row = AddDetail(details);
-    const VQTI2DDetail_var strip = AddDetail(details);
-    const VQTI2DDetail_var plate = AddDetail(details);
-    for (int count = 0; count < 10; ++count) row->Instantiate(strip);
-    for (int count = 0; count < 10; ++count) strip->Instantiate(plate);
+    const VQTI2DDetail_var bolt = AddBolt();
+    const VQTI2DDetail_var pair = AddRow(bolt, 2);
+    const VQTI2DDetail_var row = AddComponent();
+    const VQTI2DDetail_var plate = AddRow(AddRow(row, 10), 10);
     ASSERT_TRUE(plate->Instantiate(sheet->GetMainView()));
 
     const VQTI2DDitto_var first = bolt->Instantiate(row);
@@ -179,14 +199,10 @@ TEST_F(DraftingModel, RefusesAnInstanceThatPassesTheBoundsInAComponentTwoLevelsU
 TEST_F(DraftingModel, CopiesANestedInstanceOutOnlyWithinTheBoundsSoThatTheDrawingOpensAgain)
 {
     // `plate` shows a row of 100 bolts through `holder`, and each copy of the row's instance brings 101 more.
-    const VQTISheet_var details = AddSheet(SheetKind::Detail);
-    const VQTI2DDetail_var bolt = AddDetail(details);
-    VQTISketch_var(bolt)->AddGeometry(vqt::Arc2D{{}, 1});
-    const VQTI2DDetail_var row = AddDetail(details);
-    for (int count = 0; count < 100; ++count) bolt->Instantiate(row);
-    const VQTI2DDetail_var holder = AddDetail(details);
+    const VQTI2DDetail_var row = AddRow(AddBolt(), 100);
+    const VQTI2DDetail_var holder = AddComponent();
     const VQTI2DDitto_var nested = row->Instantiate(holder);
-    const VQTI2DDetail_var plate = AddDetail(details);
+    const VQTI2DDetail_var plate = AddComponent();
     const VQTI2DDitto_var instance = holder->Instantiate(plate);
     ASSERT_TRUE(plate->Instantiate(sheet->GetMainView()));
 
@@ -202,16 +218,10 @@ TEST_F(DraftingModel, CopiesANestedInstanceOutOnlyWithinTheBoundsSoThatTheDrawin
 TEST_F(DraftingModel, AnInstanceOfItsOwnInAComponentCountsInPlaceOfTheOneItStandsFor)
 {
     // `plate` shows 70 rows of 71 bolts through `holder`; a modifiable row gives `holder`'s instance a copy of its own.
-    const VQTISheet_var details = AddSheet(SheetKind::Detail);
-    const VQTI2DDetail_var bolt = AddDetail(details);
-    VQTISketch_var(bolt)->AddGeometry(vqt::Arc2D{{}, 1});
-    const VQTI2DDetail_var row = AddDetail(details);
-    for (int count = 0; count < 71; ++count) bolt->Instantiate(row);
-    const VQTI2DDetail_var rows = AddDetail(details);
-    for (int count = 0; count < 70; ++count) row->Instantiate(rows);
-    const VQTI2DDetail_var holder = AddDetail(details);
+    const VQTI2DDetail_var rows = AddRow(AddRow(AddBolt(), 71), 70);
+    const VQTI2DDetail_var holder = AddComponent();
     const VQTI2DDitto_var nested = rows->Instantiate(holder);
-    const VQTI2DDetail_var plate = AddDetail(details);
+    const VQTI2DDetail_var plate = AddComponent();
     holder->Instantiate(plate);
     ASSERT_TRUE(plate->Instantiate(sheet->GetMainView()));
 
@@ -224,17 +234,13 @@ TEST_F(DraftingModel, CopiesAnInstanceWithItsOwnElementsOnlyWithinTheBoundsSoTha
 {
     // `holder` shows a row of 100 bolts and 28 bolts of its own; the own copy of the row in `first` shows 200 bolts
     // instead, so that `first` brings 230 instances into `plate` where a plain instance of `holder` brings 130.
-    const VQTISheet_var details = AddSheet(SheetKind::Detail);
-    const VQTI2DDetail_var bolt = AddDetail(details);
-    VQTISketch_var(bolt)->AddGeometry(vqt::Arc2D{{}, 1});
-    const VQTI2DDetail_var row = AddDetail(details);
-    for (int count = 0; count < 100; ++count) bolt->Instantiate(row);
-    const VQTI2DDetail_var longRow = AddDetail(details);
-    for (int count = 0; count < 200; ++count) bolt->Instantiate(longRow);
-    const VQTI2DDetail_var holder = AddDetail(details);
+    const VQTI2DDetail_var bolt = AddBolt();
+    const VQTI2DDetail_var row = AddRow(bolt, 100);
+    const VQTI2DDetail_var longRow = AddRow(bolt, 200);
+    const VQTI2DDetail_var holder = AddComponent();
     const VQTI2DDitto_var nested = row->Instantiate(holder);
     for (int count = 0; count < 28; ++count) bolt->Instantiate(holder);
-    const VQTI2DDetail_var plate = AddDetail(details);
+    const VQTI2DDetail_var plate = AddComponent();
     const VQTI2DDitto_var first = holder->Instantiate(plate);
     ASSERT_TRUE(plate->Instantiate(sheet->GetMainView()));
     ASSERT_EQ(VQTDfsDittoServices::BecomeModifiable(nested, 1), S_OK);
@@ -255,17 +261,14 @@ TEST_F(DraftingModel, CopiesOutANestedInstanceWithItsOwnElementsOnlyWithinTheBou
 {
     // `first` shows `holder`'s row through a copy of its own, in which a bolt of its own stands for a long row: the
     // row brings 300 instances where a plain row brings 100.
-    const VQTISheet_var details = AddSheet(SheetKind::Detail);
-    const VQTI2DDetail_var bolt = AddDetail(details);
-    VQTISketch_var(bolt)->AddGeometry(vqt::Arc2D{{}, 1});
-    const VQTI2DDetail_var row = AddDetail(details);
+    const VQTI2DDetail_var bolt = AddBolt();
+    const VQTI2DDetail_var row = AddComponent();
     const VQTI2DDitto_var firstBolt = bolt->Instantiate(row);
     for (int count = 1; count < 100; ++count) bolt->Instantiate(row);
-    const VQTI2DDetail_var longRow = AddDetail(details);
-    for (int count = 0; count < 200; ++count) bolt->Instantiate(longRow);
-    const VQTI2DDetail_var holder = AddDetail(details);
+    const VQTI2DDetail_var longRow = AddRow(bolt, 200);
+    const VQTI2DDetail_var holder = AddComponent();
     const VQTI2DDitto_var nested = row->Instantiate(holder);
-    const VQTI2DDetail_var plate = AddDetail(details);
+    const VQTI2DDetail_var plate = AddComponent();
     const VQTI2DDitto_var first = holder->Instantiate(plate);
     ASSERT_TRUE(plate->Instantiate(sheet->GetMainView()));
     const auto ownCopy = [](const VQTI2DDitto_var& in) {
