@@ -30,6 +30,23 @@ protected:
         EXPECT_EQ(boxes[0].text, VQTMsgCatalog::BuildMessage(catalogue, key));
     }
 
+    /// Moves the view to (10, 20) and turns it a quarter, and answers a ditto's placement that does not commute with
+    /// it: moved to (5, 0), turned a quarter and scaled by 2.
+    VQTMathTransformation2D TurnTheView() const
+    {
+        const VQTIDftViewMakeUp_var makeUp = view->GetMakeUp();
+        makeUp->SetPosition({10, 20});
+        makeUp->SetAngle(VQTPI / 2);
+        return VQTMathTransformation2D::Placement({5, 0}, VQTPI / 2, 2);
+    }
+
+    /// How often the sheet paints the line from `start` to `end`.
+    long TimesPainted(VQTMathPoint2D start, VQTMathPoint2D end) const
+    {
+        const auto lines = RecordingPainter(vqt::RepOf(sheet)).lines;
+        return std::ranges::count_if(lines, testing::Matches(RunsBetween(start.x, start.y, end.x, end.y)));
+    }
+
     VQTIView_var view = AddGeneratedView();
     VQTIHlrView_var result = VQTIDrwResult_var(view)->GetResult();
     VQTListValVQTIDrawItem_var items = result->GetDrawItems();
@@ -122,10 +139,7 @@ TEST_F(ViewCommands, DuplicateCopiesGeneratedItemsAndGoesOn)
 
 TEST_F(ViewCommands, DuplicateDrawsTheCopyOfAnInstancesOwnElementOverIt)
 {
-    const VQTIDftViewMakeUp_var makeUp = view->GetMakeUp();
-    makeUp->SetPosition({10, 20});
-    makeUp->SetAngle(VQTPI / 2);
-    const auto placed = VQTMathTransformation2D::Placement({5, 0}, VQTPI / 2, 2);
+    const VQTMathTransformation2D placed = TurnTheView();
     struct Case {
         bool nested; // in a mirroring ditto that lies in another detail
         VQTMathPoint2D start, end;
@@ -143,12 +157,11 @@ TEST_F(ViewCommands, DuplicateDrawsTheCopyOfAnInstancesOwnElementOverIt)
         VQTDfsDittoServices::GetTrueDittoChildrenList(holder, &shown);
         const VQTI2DWFGeometry_var own = shown.Items()[1];
         ASSERT_NE(own, line);
-        const auto drawn = RunsBetween(start.x, start.y, end.x, end.y);
-        ASSERT_THAT(RecordingPainter(vqt::RepOf(sheet)).lines, testing::Contains(drawn).Times(1));
+        ASSERT_EQ(TimesPainted(start, end), 1);
 
         Select({own});
         StartClass("VQTDuiDuplicateCmd");
-        EXPECT_THAT(RecordingPainter(vqt::RepOf(sheet)).lines, testing::Contains(drawn).Times(2)) << nested;
+        EXPECT_EQ(TimesPainted(start, end), 2) << nested;
         EXPECT_THAT(vqt::SelectedLeaves(), testing::SizeIs(1));
         EXPECT_NE(vqt::SelectedLeaves()[1], own);
         EXPECT_EQ(own->GetGeometry(), vqt::Curve2D(segment));
@@ -158,10 +171,7 @@ TEST_F(ViewCommands, DuplicateDrawsTheCopyOfAnInstancesOwnElementOverIt)
 
 TEST_F(ViewCommands, DuplicateGivesTheCopyOfAnInstanceCopiesOfTheInstancesOwnElements)
 {
-    const VQTIDftViewMakeUp_var makeUp = view->GetMakeUp();
-    makeUp->SetPosition({10, 20});
-    makeUp->SetAngle(VQTPI / 2);
-    const auto placed = VQTMathTransformation2D::Placement({5, 0}, VQTPI / 2, 2);
+    const VQTMathTransformation2D placed = TurnTheView();
     const auto firstShownBy = [](const VQTI2DDitto_var& ditto) {
         VQTIUnknownListImpl shown;
         VQTDfsDittoServices::GetDittoChildrenList(ditto, &shown);
@@ -188,16 +198,15 @@ TEST_F(ViewCommands, DuplicateGivesTheCopyOfAnInstanceCopiesOfTheInstancesOwnEle
         const VQTI2DWFGeometry_var own = firstShownBy(instance);
         ASSERT_NE(own, line);
         own->SetGeometry(vqt::Segment2D{{0, 0}, {0, 3}});
-        const auto drawn = RunsBetween(start.x, start.y, end.x, end.y);
-        ASSERT_THAT(RecordingPainter(vqt::RepOf(sheet)).lines, testing::Contains(drawn).Times(1));
+        ASSERT_EQ(TimesPainted(start, end), 1);
 
         Select({instance});
         StartClass("VQTDuiDuplicateCmd");
-        EXPECT_THAT(RecordingPainter(vqt::RepOf(sheet)).lines, testing::Contains(drawn).Times(2)) << nested;
+        EXPECT_EQ(TimesPainted(start, end), 2) << nested;
         ASSERT_THAT(vqt::SelectedLeaves(), testing::SizeIs(1));
         EXPECT_THAT(firstShownBy(vqt::SelectedLeaves()[1]), testing::AllOf(testing::Ne(own), testing::Ne(line)));
         document->GetUndoLog().Undo();
-        EXPECT_THAT(RecordingPainter(vqt::RepOf(sheet)).lines, testing::Contains(drawn).Times(1)) << nested;
+        EXPECT_EQ(TimesPainted(start, end), 1) << nested;
     }
 }
 
