@@ -1,3 +1,5 @@
+#include "VQTDftPDMContextMgr.h"
+#include "exchange/PdmIntegration.h"
 #include "model/SpecObject.h"
 #include "support/DrawingTest.h"
 
@@ -18,16 +20,29 @@ protected:
         session.CloseSession();
     }
 
-    /// Opens the drawing, brings its views up to date as they are shown, and answers the file of the part.
+    /// Opens the drawing, brings its views up to date as they are shown, and answers the file of the part they draw.
     std::filesystem::path OpenAndUpdate(const std::filesystem::path& file)
     {
         EXPECT_TRUE(SUCCEEDED(session.Open(file, document)));
         sheet = vqt::DrawingOf(document)->GetSheetList()[1];
+        std::filesystem::path drawn;
         for (const VQTIDftView_var& generated : vqt::Select<VQTIDftView>(sheet->GetViewList())) {
-            if (generated->GetGenView()) generated->GetGenView()->GetGenerationManager()->ForceUpdate();
+            if (!generated->GetGenView()) continue;
+            generated->GetGenView()->GetGenerationManager()->ForceUpdate();
+            const VQTDocument* const part = vqt::DocumentOf(generated->GetGenView()->GetLinks()->GetPointedObject());
+            drawn = part ? part->GetPath() : std::filesystem::path();
         }
-        const VQTDocument* const part = session.FindDocument(identifier);
-        return part ? part->GetPath() : std::filesystem::path();
+        return drawn;
+    }
+
+    /// Opens the file, saves it elsewhere and closes it.
+    void MoveDocument(const std::filesystem::path& from, const std::filesystem::path& to)
+    {
+        VQTDocument_var moving;
+        ASSERT_EQ(session.Open(from, moving), S_OK);
+        std::filesystem::create_directories(to.parent_path());
+        ASSERT_EQ(session.SaveAs(*moving, to), S_OK);
+        session.Remove(*moving);
     }
 
     /// The path that the drawing's file gives for its one link to another document.
@@ -86,6 +101,67 @@ TEST_F(LinkedPart, APartSavedElsewhereAndClosedIsFoundThereByTheDrawingStillOpen
     session.Remove(*session.FindDocument(identifier));
 
     EXPECT_EQ(OpenAndUpdate(TemporaryPath("A/bracket.VQTDrawing")), TemporaryPath("C/bracket.VQTPart"));
+}
+
+TEST_F(LinkedPart, APartSavedAwayIsFollowedWhateverCopiesOfItWereClosedMeanwhile)
+{
+    std::filesystem::copy(TemporaryPath("A"), TemporaryPath("B"));
+    const auto openAndCloseTheCopy = [&] {
+        EXPECT_EQ(OpenAndUpdate(TemporaryPath("B/bracket.VQTDrawing")), TemporaryPath("B/bracket.VQTPart"));
+        session.CloseSession();
+    };
+    MoveDocument(TemporaryPath("A/bracket.VQTPart"), TemporaryPath("moved/bracket.VQTPart"));
+    openAndCloseTheCopy();
+    MoveDocument(TemporaryPath("moved/bracket.VQTPart"), TemporaryPath("further/bracket.VQTPart"));
+    openAndCloseTheCopy();
+
+    EXPECT_EQ(OpenAndUpdate(TemporaryPath("A/bracket.VQTDrawing")), TemporaryPath("further/bracket.VQTPart"));
+    ASSERT_EQ(session.SaveAs(*document, TemporaryPath("A/bracket.VQTDrawing")), S_OK);
+    EXPECT_EQ(LinkPathIn(TemporaryPath("A/bracket.VQTDrawing")), "../further/bracket.VQTPart");
+}
+
+TEST_F(LinkedPart, TwoCopiesOfAFolderOpenAtOnceEachDrawFromTheirOwnPart)
+{
+    std::filesystem::copy(TemporaryPath("A"), TemporaryPath("B"));
+    EXPECT_EQ(OpenAndUpdate(TemporaryPath("A/bracket.VQTDrawing")), TemporaryPath("A/bracket.VQTPart"));
+    EXPECT_EQ(OpenAndUpdate(TemporaryPath("B/bracket.VQTDrawing")), TemporaryPath("B/bracket.VQTPart"));
+    EXPECT_EQ(session.ListDocuments().Size(), 4);
+
+    ASSERT_EQ(session.SaveAs(*document, TemporaryPath("B/bracket.VQTDrawing")), S_OK);
+    EXPECT_EQ(LinkPathIn(TemporaryPath("B/bracket.VQTDrawing")), "bracket.VQTPart");
+}
+
+TEST_F(LinkedPart, ALinkToAFileTooLargeForMemoryIsSavedAsItWasAndRefusedOnOpening)
+{
+    // The part's own head, and then a terabyte that takes no room on the disk.
+    std::filesystem::resize_file(TemporaryPath("A/bracket.VQTPart"), std::uintmax_t{1} << 40);
+    ASSERT_EQ(session.Open(TemporaryPath("A/bracket.VQTDrawing"), document), S_OK);
+    EXPECT_EQ(session.SaveAs(*document, TemporaryPath("A/bracket.VQTDrawing")), S_OK);
+    EXPECT_EQ(LinkPathIn(TemporaryPath("A/bracket.VQTDrawing")), "bracket.VQTPart");
+
+    EXPECT_EQ(OpenAndUpdate(TemporaryPath("A/bracket.VQTDrawing")), std::filesystem::path());
+    const std::vector<VQTSaveLoadError> errors = session.TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0].GetNLSMessage(),
+              "Cannot open " + TemporaryPath("A/bracket.VQTPart").string() + ": it is larger than the memory.");
+}
+
+TEST_F(LinkedPart, AFileThatHoldsAnotherPartIsABrokenLinkForThePdmSideToo)
+{
+    const VQTIPrtPart_var other = NewBlock("Other");
+    ASSERT_EQ(session.SaveAs(*vqt::DocumentOf(other), TemporaryPath("A/bracket.VQTPart")), S_OK);
+    session.Remove(*vqt::DocumentOf(other));
+    const auto pdmAnswers = [&] {
+        int count = 0;
+        return std::pair(VQTDftPDMContextMgr::LoadPDMData(document),
+                         VQTIPDMDocumentIntegration1_var(document)->GetPointedDocumentCount(count));
+    };
+
+    ASSERT_EQ(session.Open(TemporaryPath("A/bracket.VQTDrawing"), document), S_OK);
+    EXPECT_EQ(pdmAnswers(), std::pair(E_FAIL, E_UNEXPECTED));
+    EXPECT_EQ(OpenAndUpdate(TemporaryPath("A/bracket.VQTDrawing")), std::filesystem::path());
+    EXPECT_EQ(pdmAnswers(), std::pair(E_FAIL, E_UNEXPECTED));
+    EXPECT_EQ(session.ListDocuments().Size(), 1);
 }
 
 } // namespace

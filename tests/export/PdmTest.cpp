@@ -51,10 +51,17 @@ protected:
 
     std::vector<std::string> PointedFiles() const
     {
+        std::vector<std::string> stems;
+        for (const std::filesystem::path& file : PointedPaths()) stems.push_back(file.stem());
+        return stems;
+    }
+
+    std::vector<std::filesystem::path> PointedPaths() const
+    {
         const VQTIPDMDocumentIntegration1_var integration = document;
         int count = 0;
         EXPECT_EQ(integration->GetPointedDocumentCount(count), S_OK);
-        std::vector<std::string> files;
+        std::vector<std::filesystem::path> files;
         for (int index = 0; index < count; ++index) {
             VQTUnicodeString name;
             VQTIDocId_var id;
@@ -63,7 +70,7 @@ protected:
             EXPECT_EQ(integration->GetPointedDocTimeStamp(index, stamp), S_OK);
             EXPECT_EQ(name, "VQTDrawing");
             EXPECT_EQ(stamp, VQTDfsTimeServices::GetTimeStampFromDocID(id));
-            files.push_back(id->GetFile().stem());
+            files.push_back(id->GetFile());
         }
         return files;
     }
@@ -135,6 +142,23 @@ TEST_F(Pdm, LeavesOutADocumentWithoutTimeStampAndKeepsTheOthersInStep)
     view->AddLink(NewBlock("NeverSaved"));
     view->AddLink(third);
     EXPECT_THAT(PointedFiles(), testing::ElementsAre("Block", "Third"));
+}
+
+TEST_F(Pdm, NamesTheFileThatAComponentsOriginalWasSavedToAsTheDrawingDoes)
+{
+    const VQTI2DDetail_var original = NewLibraryComponent();
+    const VQTI2DDitto_var ditto = Instantiate(original);
+    std::filesystem::create_directories(TemporaryPath("moved"));
+    ASSERT_EQ(session.SaveAs(*vqt::DocumentOf(original), TemporaryPath("moved/L.VQTDrawing")), S_OK);
+    session.Remove(*vqt::DocumentOf(original));
+
+    for (const bool oldFileKept : {true, false}) {
+        if (!oldFileKept) std::filesystem::remove(TemporaryPath("L.VQTDrawing"));
+        EXPECT_THAT(PointedPaths(), testing::ElementsAre(TemporaryPath("moved/L.VQTDrawing"))) << oldFileKept;
+        VQTString named;
+        EXPECT_EQ(VQTIExternalLink_var(ditto)->GetPointedDocumentName(named), S_OK);
+        EXPECT_EQ(named, TemporaryPath("moved/L.VQTDrawing"));
+    }
 }
 
 TEST_F(Pdm, SynchronisesAComponentWithItsOriginal)

@@ -26,7 +26,7 @@ Feature* Link::Resolve() const
     if (Feature* const target = target_.Get(); target && !target->IsNull()) return target;
     if (!address_) return nullptr;
 
-    const VQTDocument* const document = VQTSession::GetPtrSession()->FindDocument(address_->documentId);
+    const VQTDocument* const document = DocumentStandingFor(*address_);
     target_ = document ? document->FindFeature(address_->featureId) : nullptr;
     return target_.Get();
 }
@@ -34,11 +34,10 @@ Feature* Link::Resolve() const
 Feature* Link::Load() const
 {
     VQTSession& session = *VQTSession::GetPtrSession();
-    std::error_code ignored;
-    if (address_ && !session.FindDocument(address_->documentId) &&
-        std::filesystem::exists(FileOf(*address_), ignored)) {
+    if (address_ && !DocumentStandingFor(*address_)) {
+        const std::filesystem::path file = FileOf(*address_);
         VQTDocument_var document;
-        session.Open(FileOf(*address_), document);
+        if (Holds(file, address_->documentId)) session.Open(file, document);
     }
     return Resolve();
 }

@@ -36,7 +36,7 @@ std::string WriteDocument(const VQTDocument& document, const std::filesystem::pa
 /// The document is not yet in the session, and not initialised.
 VQTDocument_var ReadDocument(std::string contents, const std::filesystem::path& folder);
 
-/// The identifier of the document that a file holds; empty when it holds none, or cannot be read.
+/// The identifier of the document that a file holds, as its head gives it; empty when it gives none, or cannot be read.
 std::string IdentifierInFile(const std::filesystem::path& file);
 
 } // namespace vqt

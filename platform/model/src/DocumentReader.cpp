@@ -1,10 +1,10 @@
 #include "DocumentFile.h"
 #include "model/Container.h"
 #include "model/Persistency.h"
-#include "runtime/Files.h"
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <pugixml.hpp>
 #include <unordered_map>
 
@@ -218,12 +218,16 @@ VQTDocument_var ReadDocument(std::string contents, const std::filesystem::path& 
 
 std::string IdentifierInFile(const std::filesystem::path& file)
 {
-    std::error_code ignored;
-    std::optional<std::string> contents = ReadFile(file, ignored);
-    if (!contents) return {};
+    // The identifier stands in the document's first tag, so that a file of any size is known by its head.
+    constexpr std::size_t kHead = 4096;
+    std::string head(kHead, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    stream.read(head.data(), std::streamsize{kHead});
+    head.resize(static_cast<std::size_t>(stream.gcount()));
+
+    // What is cut off makes the parse fail, and leaves the tree that was read before it.
     pugi::xml_document xml;
-    if (!xml.load_buffer_inplace(contents->data(), contents->size(), pugi::parse_minimal, pugi::encoding_utf8))
-        return {};
+    xml.load_buffer_inplace(head.data(), head.size(), pugi::parse_minimal, pugi::encoding_utf8);
     return xml.child("document").attribute("id").value();
 }
 

@@ -114,6 +114,7 @@ struct StringWriter final : pugi::xml_writer {
 
 std::string WriteDocument(const VQTDocument& document, const std::filesystem::path& folder)
 {
+    const ReadingLinkedFilesOnce once;
     pugi::xml_document xml;
     pugi::xml_node element = xml.append_child("document");
     element.append_attribute("format") = kFileFormat;

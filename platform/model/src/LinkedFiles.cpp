@@ -2,10 +2,12 @@
 
 #include "DocumentFile.h"
 #include "model/Document.h"
+#include "model/Session.h"
 #include "runtime/SessionLocal.h"
 
+#include <algorithm>
 #include <map>
-#include <set>
+#include <vector>
 
 namespace vqt {
 namespace {
@@ -13,44 +15,110 @@ namespace {
 struct Whereabouts {
     /// Where the document was when it was last closed.
     std::filesystem::path file;
-    /// The files it was saved away from.
-    std::set<std::filesystem::path> left;
+    /// Each file that the document was saved away from, and the one it was saved to.
+    std::map<std::filesystem::path, std::filesystem::path> movedTo;
 };
 
-struct ClosedDocuments {
+struct LinkedFiles {
     std::map<VQTString, Whereabouts> byIdentifier;
+    /// While a document is written, what each file holds, as read the first time it was asked.
+    std::map<std::filesystem::path, std::string> identifiersRead;
+    int writing = 0;
 };
 
-bool Holds(const std::filesystem::path& file, const std::string& identifier)
+LinkedFiles& Known()
 {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(file, ignored) && IdentifierInFile(file) == identifier;
+    return SessionLocal<LinkedFiles>();
+}
+
+std::string IdentifierReadFrom(const std::filesystem::path& file)
+{
+    LinkedFiles& known = Known();
+    if (!known.writing) return IdentifierInFile(file);
+    const auto [entry, added] = known.identifiersRead.try_emplace(file);
+    if (added) entry->second = IdentifierInFile(file);
+    return entry->second;
+}
+
+/// Where a document went that was at `file`, from one save away to the next. A save to a file ends the chain there,
+/// so that it has no loop.
+std::filesystem::path Followed(const Whereabouts& whereabouts, std::filesystem::path file)
+{
+    for (auto move = whereabouts.movedTo.find(file); move != whereabouts.movedTo.end();
+         move = whereabouts.movedTo.find(file)) {
+        file = move->second;
+    }
+    return file;
 }
 
 } // namespace
 
+ReadingLinkedFilesOnce::ReadingLinkedFilesOnce()
+{
+    ++Known().writing;
+}
+
+ReadingLinkedFilesOnce::~ReadingLinkedFilesOnce()
+{
+    if (--Known().writing == 0) Known().identifiersRead.clear();
+}
+
+bool Holds(const std::filesystem::path& file, std::string_view identifier)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(file, ignored) && IdentifierReadFrom(file) == identifier;
+}
+
 void RememberFileOf(const VQTDocument& document)
 {
-    SessionLocal<ClosedDocuments>().byIdentifier[document.GetIdentifier()].file = document.GetPath();
+    Known().byIdentifier[document.GetIdentifier()].file = document.GetPath();
 }
 
 void RememberMoveOf(const VQTDocument& document, const std::filesystem::path& file)
 {
     if (document.GetPath().empty() || document.GetPath() == file) return;
-    SessionLocal<ClosedDocuments>().byIdentifier[document.GetIdentifier()].left.insert(document.GetPath());
+    std::map<std::filesystem::path, std::filesystem::path>& moves =
+        Known().byIdentifier[document.GetIdentifier()].movedTo;
+    moves.erase(file);
+    moves[document.GetPath()] = file;
 }
 
 std::filesystem::path FileOf(const ExternalAddress& address)
 {
     const std::filesystem::path own = address.documentPath;
-    const auto& known = SessionLocal<ClosedDocuments>().byIdentifier;
+    const auto& known = Known().byIdentifier;
     const auto found = known.find(address.documentId);
-    std::error_code ignored;
-    if (found == known.end() || !std::filesystem::exists(found->second.file, ignored)) return own;
+    if (found == known.end()) return own;
 
     // A drawing copied with its part keeps to the copy beside it, whatever the original did meanwhile.
-    const bool moved = own.empty() || found->second.left.contains(own);
-    return moved || !Holds(own, address.documentId) ? found->second.file : own;
+    if (const std::filesystem::path followed = Followed(found->second, own);
+        !followed.empty() && Holds(followed, address.documentId))
+        return followed;
+    std::error_code ignored;
+    return std::filesystem::exists(found->second.file, ignored) ? found->second.file : own;
+}
+
+bool LeadsToItsOwnFile(const ExternalAddress& address)
+{
+    const std::filesystem::path own = address.documentPath;
+    const auto& known = Known().byIdentifier;
+    const auto found = known.find(address.documentId);
+    if (found != known.end() && found->second.movedTo.contains(own)) return false;
+    return Holds(own, address.documentId);
+}
+
+const VQTDocument* DocumentStandingFor(const ExternalAddress& address)
+{
+    std::vector<const VQTDocument*> copies;
+    for (const VQTDocument* document : VQTSession::GetPtrSession()->ListDocuments()) {
+        if (document->GetIdentifier() != address.documentId) continue;
+        if (document->GetPath() == address.documentPath) return document;
+        copies.push_back(document);
+    }
+    if (copies.empty() || LeadsToItsOwnFile(address)) return nullptr;
+    const std::filesystem::path file = FileOf(address);
+    const auto atFile = std::ranges::find(copies, file, &VQTDocument::GetPath);
+    return atFile != copies.end() ? *atFile : copies.front();
 }
 
 } // namespace vqt

@@ -8,6 +8,8 @@
 #include "runtime/Files.h"
 #include "runtime/SessionLocal.h"
 
+#include <unistd.h>
+
 VQT_DEFINE_PLATFORM_CLASS(VQTSaveLoadError, VQTError);
 VQT_DEFINE_PLATFORM_CLASS(VQTSession, VQTBaseUnknown);
 
@@ -34,6 +36,17 @@ std::filesystem::path Absolute(const std::filesystem::path& path)
 {
     std::error_code ignored;
     return std::filesystem::absolute(path, ignored).lexically_normal();
+}
+
+/// A document is read whole, and what it holds takes more room again.
+bool IsLargerThanMemory(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (error || pages <= 0 || pageSize <= 0) return false;
+    return size / static_cast<std::uintmax_t>(pageSize) >= static_cast<std::uintmax_t>(pages);
 }
 
 } // namespace
@@ -65,6 +78,7 @@ HRESULT VQTSession::Open(const std::filesystem::path& path, VQTDocument_var& doc
     document = open == documents_.end() ? nullptr : *open;
     if (document) return S_FALSE;
 
+    if (IsLargerThanMemory(file)) return Report("CannotOpen", path, "it is larger than the memory");
     std::error_code error;
     std::optional<std::string> contents = vqt::ReadFile(file, error);
     if (!contents) return Report("CannotOpen", path, error.message());

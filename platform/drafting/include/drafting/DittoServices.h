@@ -20,7 +20,7 @@ class VQTIStandard : public virtual VQTBaseUnknown {
     virtual VQTI2DDetail_var GetReference() const = 0;
     /// The original; its document is opened if it has to be.
     virtual VQTI2DDetail_var LoadReference() = 0;
-    /// The path of the original's document, as last known.
+    /// The file of the original's document: where it is open, else the one that the link leads to.
     virtual VQTUnicodeString GetReferenceName() const = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "drafting/Sheet.h"
 #include "model/Container.h"
 #include "model/Document.h"
+#include "model/LinkedFiles.h"
 #include "model/ModelEvents.h"
 #include "model/Structure.h"
 #include "model/Visitor.h"
@@ -63,7 +64,7 @@ public:
     {
         if (const VQTDocument* const document = DocumentOf(GetReference())) return document->GetPath();
         const std::optional<Link> link = FindLink();
-        return link ? link->GetAddress()->documentPath : "";
+        return link ? FileOf(*link->GetAddress()).string() : "";
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 class VQTDocument;
 
@@ -14,8 +15,30 @@ void RememberFileOf(const VQTDocument& document);
 /// Notes down that a document is about to be saved to `file`, away from the one it had, where links may still lead.
 void RememberMoveOf(const VQTDocument& document, const std::filesystem::path& file);
 
-/// The file to look in for the target of a link whose document is not in the session: the document's last file when
-/// the link leads to none or to one the document was saved away from; else the link's own, when it holds the document.
+/// Whether the file holds the document with the identifier, as its head says.
+bool Holds(const std::filesystem::path& file, std::string_view identifier);
+
+/// The file to look in for the target of a link whose document is not in the session: where the document went from
+/// the link's own file, through each save away, when that file holds it; else the document's last file, when the link
+/// leads to none or to one that holds another document or none.
 std::filesystem::path FileOf(const ExternalAddress& address);
+
+/// Whether the link's own file is its document: the file holds it, and the document was not saved away from it. Only
+/// where it is not may a document of the session at another file stand for the link's.
+bool LeadsToItsOwnFile(const ExternalAddress& address);
+
+/// The document of the session at the link's own file; else, where that file is not the link's document, one of the
+/// session at another file: the one at `FileOf` if it is open.
+const VQTDocument* DocumentStandingFor(const ExternalAddress& address);
+
+/// While one lives, what each file holds is read once: writing a document asks it for each link, and the files are
+/// taken not to change meanwhile.
+class ReadingLinkedFilesOnce {
+public:
+    ReadingLinkedFilesOnce();
+    ~ReadingLinkedFilesOnce();
+    ReadingLinkedFilesOnce(const ReadingLinkedFilesOnce&) = delete;
+    ReadingLinkedFilesOnce& operator=(const ReadingLinkedFilesOnce&) = delete;
+};
 
 } // namespace vqt
