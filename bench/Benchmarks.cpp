@@ -8,8 +8,11 @@
 #include "frame/ApplicationFrame.h"
 #include "frame/CommandHeader.h"
 #include "glue/Application.h"
+#include "mechanical/Part.h"
+#include "model/Container.h"
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
+#include "model/Session.h"
 #include "program/Documents.h"
 #include "runtime/SessionLocal.h"
 #include "sketcher/Sketch.h"
@@ -156,6 +159,24 @@ void Open(State& state)
     }
 }
 
+/// Many views of a part that was closed in the session, so that the save looks for the part's file for each link.
+void SaveLinked(State& state)
+{
+    constexpr int kViews = 200;
+    for (auto _ : state) {
+        const Sample sample(EdgesOf(state));
+        VQTSession& session = *VQTSession::GetPtrSession();
+        VQTDocument_var part;
+        Require(state, session.Open(std::filesystem::path(sample.file).replace_extension("VQTPart"), part) == S_OK);
+        const VQTIPrtPart_var shape = VQTIPrtContainer_var(part->GetRoot())->GetPart();
+        const VQTMathPlane plane = vqt::StandardViewPlane(DrwViewType::Front);
+        for (int view = 0; view < kViews; ++view)
+            vqt::AddGeneratedView(sample.sheet, shape, DrwViewType::Front, plane, {});
+        session.Remove(*part);
+        Time(state, [&] { host::Save(*sample.document, ScratchFile("linked.VQTDrawing")); });
+    }
+}
+
 void BuildReps(State& state)
 {
     for (auto _ : state) {
@@ -258,6 +279,7 @@ BENCHMARK(Floor)->Apply(Once)->Arg(kMany);
 BENCHMARK(Convert)->Apply(Once)->Arg(kMany);
 BENCHMARK(Export)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(Open)->Apply(Once)->Arg(kFew)->Arg(kMany);
+BENCHMARK(SaveLinked)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(BuildReps)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(Update)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(ContextualMenu)->Apply(Once)->Arg(kFew)->Arg(kMany);
