@@ -1,5 +1,6 @@
 #include "VQTDftPDMContextMgr.h"
 #include "exchange/PdmIntegration.h"
+#include "mechanical/Product.h"
 #include "model/SpecObject.h"
 #include "support/DrawingTest.h"
 
@@ -162,6 +163,46 @@ TEST_F(LinkedPart, AFileThatHoldsAnotherPartIsABrokenLinkForThePdmSideToo)
     EXPECT_EQ(OpenAndUpdate(TemporaryPath("A/bracket.VQTDrawing")), std::filesystem::path());
     EXPECT_EQ(pdmAnswers(), std::pair(E_FAIL, E_UNEXPECTED));
     EXPECT_EQ(session.ListDocuments().Size(), 1);
+}
+
+/// A drawing of a product whose part lies in a subfolder, all in the folder "P", and a copy of that folder, "Q".
+class LinkedProduct : public DrawingTest {
+protected:
+    LinkedProduct()
+    {
+        std::filesystem::create_directories(TemporaryPath("P/sub"));
+        const VQTIPrtPart_var rod = vqt::NewPart("Rod");
+        rod->GetMainBody()->AddEdge(vqt::Segment3D{{0, 0, 0}, {1, 0, 0}});
+        session.SaveAs(*vqt::DocumentOf(rod), TemporaryPath("P/sub/rod.VQTPart"));
+        const VQTIProduct_var assembly = vqt::RootProductOf(session.New("VQTProduct", "frame.VQTProduct"));
+        assembly->AddProduct("Rod", rod);
+        session.SaveAs(*vqt::DocumentOf(assembly), TemporaryPath("P/frame.VQTProduct"));
+        VQTIDftGenManager_var(vqt::AddGeneratedView(sheet, assembly, DrwViewType::Front, {}, {}))->Update();
+        session.SaveAs(*document, TemporaryPath("P/frame.VQTDrawing"));
+        session.CloseSession();
+        std::filesystem::copy(TemporaryPath("P"), TemporaryPath("Q"), std::filesystem::copy_options::recursive);
+    }
+
+    /// The files of the documents in the session, within the test's folder.
+    std::vector<std::string> OpenFiles()
+    {
+        std::vector<std::string> files;
+        for (const VQTDocument* open : session.ListDocuments())
+            files.push_back(open->GetPath().lexically_relative(TemporaryPath()).string());
+        return files;
+    }
+};
+
+TEST_F(LinkedProduct, EachCopyOpenAtOnceLoadsItsOwnProductAndParts)
+{
+    for (const char* folder : {"P", "Q"}) {
+        ASSERT_EQ(session.Open(TemporaryPath(folder) / "frame.VQTDrawing", document), S_OK);
+        const VQTIDftGenView_var view = vqt::DrawingOf(document)->GetCurrentSheet()->GetViewList()[3];
+        EXPECT_EQ(view->GetGenerationManager()->ForceUpdate(), S_OK);
+    }
+    EXPECT_THAT(OpenFiles(),
+                testing::UnorderedElementsAre("P/frame.VQTDrawing", "P/frame.VQTProduct", "P/sub/rod.VQTPart",
+                                              "Q/frame.VQTDrawing", "Q/frame.VQTProduct", "Q/sub/rod.VQTPart"));
 }
 
 } // namespace
