@@ -51,7 +51,23 @@ std::filesystem::path Followed(const Whereabouts& whereabouts, std::filesystem::
     return file;
 }
 
+/// Whether the link's own file is its document: the file holds it, and the document was not saved away from it.
+bool LeadsToItsOwnFile(const ExternalAddress& address)
+{
+    const std::filesystem::path own = address.documentPath;
+    const auto& known = Known().byIdentifier;
+    const auto found = known.find(address.documentId);
+    if (found != known.end() && found->second.movedTo.contains(own)) return false;
+    return Holds(own, address.documentId);
+}
+
 } // namespace
+
+bool Holds(const std::filesystem::path& file, std::string_view identifier)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(file, ignored) && IdentifierReadFrom(file) == identifier;
+}
 
 ReadingLinkedFilesOnce::ReadingLinkedFilesOnce()
 {
@@ -61,12 +77,6 @@ ReadingLinkedFilesOnce::ReadingLinkedFilesOnce()
 ReadingLinkedFilesOnce::~ReadingLinkedFilesOnce()
 {
     if (--Known().writing == 0) Known().identifiersRead.clear();
-}
-
-bool Holds(const std::filesystem::path& file, std::string_view identifier)
-{
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(file, ignored) && IdentifierReadFrom(file) == identifier;
 }
 
 void RememberFileOf(const VQTDocument& document)
@@ -90,21 +100,13 @@ std::filesystem::path FileOf(const ExternalAddress& address)
     const auto found = known.find(address.documentId);
     if (found == known.end()) return own;
 
-    // A drawing copied with its part keeps to the copy beside it, whatever the original did meanwhile.
+    // A part saved away is followed from the link's own file, so that a copied folder keeps to its own part whatever
+    // the other copies did meanwhile.
     if (const std::filesystem::path followed = Followed(found->second, own);
         !followed.empty() && Holds(followed, address.documentId))
         return followed;
     std::error_code ignored;
     return std::filesystem::exists(found->second.file, ignored) ? found->second.file : own;
-}
-
-bool LeadsToItsOwnFile(const ExternalAddress& address)
-{
-    const std::filesystem::path own = address.documentPath;
-    const auto& known = Known().byIdentifier;
-    const auto found = known.find(address.documentId);
-    if (found != known.end() && found->second.movedTo.contains(own)) return false;
-    return Holds(own, address.documentId);
 }
 
 const VQTDocument* DocumentStandingFor(const ExternalAddress& address)

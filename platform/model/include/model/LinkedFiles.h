@@ -23,12 +23,9 @@ bool Holds(const std::filesystem::path& file, std::string_view identifier);
 /// leads to none or to one that holds another document or none.
 std::filesystem::path FileOf(const ExternalAddress& address);
 
-/// Whether the link's own file is its document: the file holds it, and the document was not saved away from it. Only
-/// where it is not may a document of the session at another file stand for the link's.
-bool LeadsToItsOwnFile(const ExternalAddress& address);
-
-/// The document of the session at the link's own file; else, where that file is not the link's document, one of the
-/// session at another file: the one at `FileOf` if it is open.
+/// The document of the session at the link's own file. Only where that file is not the link's document (it holds
+/// another, or none, or the document was saved away from it) may one at another file stand for it: the one at `FileOf`
+/// if that is open.
 const VQTDocument* DocumentStandingFor(const ExternalAddress& address);
 
 /// While one lives, what each file holds is read once: writing a document asks it for each link, and the files are
