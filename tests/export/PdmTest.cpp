@@ -159,6 +159,10 @@ TEST_F(Pdm, NamesTheFileThatAComponentsOriginalWasSavedToAsTheDrawingDoes)
         EXPECT_EQ(VQTIExternalLink_var(ditto)->GetPointedDocumentName(named), S_OK);
         EXPECT_EQ(named, TemporaryPath("moved/L.VQTDrawing"));
     }
+
+    // A file that holds another document names no original, as a missing one does.
+    ASSERT_EQ(session.SaveAs(*session.New("VQTDrawing", "Other"), TemporaryPath("moved/L.VQTDrawing")), S_OK);
+    EXPECT_THAT(PointedPaths(), testing::IsEmpty());
 }
 
 TEST_F(Pdm, SynchronisesAComponentWithItsOriginal)

@@ -115,7 +115,5 @@ VQTIDocId_var vqt::DocIdOf(const Link& link)
     const ExternalAddress* const address = link.GetAddress();
     // If the document is open and the link still leads nowhere, its target is gone.
     if (!address || DocumentStandingFor(*address)) return nullptr;
-    // A file that holds another document is as broken a link as a missing one.
-    const std::filesystem::path file = FileOf(*address);
-    return Holds(file, address->documentId) ? VQTFindDocId(file) : nullptr;
+    return VQTFindDocId(FileHolding(*address));
 }

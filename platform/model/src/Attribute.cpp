@@ -35,9 +35,9 @@ Feature* Link::Load() const
 {
     VQTSession& session = *VQTSession::GetPtrSession();
     if (address_ && !DocumentStandingFor(*address_)) {
-        const std::filesystem::path file = FileOf(*address_);
+        const std::filesystem::path file = FileHolding(*address_);
         VQTDocument_var document;
-        if (Holds(file, address_->documentId)) session.Open(file, document);
+        if (!file.empty()) session.Open(file, document);
     }
     return Resolve();
 }

@@ -51,6 +51,13 @@ std::filesystem::path Followed(const Whereabouts& whereabouts, std::filesystem::
     return file;
 }
 
+/// Whether the file holds the document, as its head says.
+bool Holds(const std::filesystem::path& file, const std::string& identifier)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(file, ignored) && IdentifierReadFrom(file) == identifier;
+}
+
 /// Whether the link's own file is its document: the file holds it, and the document was not saved away from it.
 bool LeadsToItsOwnFile(const ExternalAddress& address)
 {
@@ -62,12 +69,6 @@ bool LeadsToItsOwnFile(const ExternalAddress& address)
 }
 
 } // namespace
-
-bool Holds(const std::filesystem::path& file, std::string_view identifier)
-{
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(file, ignored) && IdentifierReadFrom(file) == identifier;
-}
 
 ReadingLinkedFilesOnce::ReadingLinkedFilesOnce()
 {
@@ -107,6 +108,12 @@ std::filesystem::path FileOf(const ExternalAddress& address)
         return followed;
     std::error_code ignored;
     return std::filesystem::exists(found->second.file, ignored) ? found->second.file : own;
+}
+
+std::filesystem::path FileHolding(const ExternalAddress& address)
+{
+    std::filesystem::path file = FileOf(address);
+    return Holds(file, address.documentId) ? file : std::filesystem::path();
 }
 
 const VQTDocument* DocumentStandingFor(const ExternalAddress& address)

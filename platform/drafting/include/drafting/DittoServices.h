@@ -20,7 +20,8 @@ class VQTIStandard : public virtual VQTBaseUnknown {
     virtual VQTI2DDetail_var GetReference() const = 0;
     /// The original; its document is opened if it has to be.
     virtual VQTI2DDetail_var LoadReference() = 0;
-    /// The file of the original's document: where it is open, else the one that the link leads to.
+    /// The file of the original's document: where it is open, else the one that the link leads to; empty where that
+    /// file is missing or holds another document.
     virtual VQTUnicodeString GetReferenceName() const = 0;
 };
 

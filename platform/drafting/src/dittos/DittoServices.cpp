@@ -64,7 +64,7 @@ public:
     {
         if (const VQTDocument* const document = DocumentOf(GetReference())) return document->GetPath();
         const std::optional<Link> link = FindLink();
-        return link ? FileOf(*link->GetAddress()).string() : "";
+        return link ? FileHolding(*link->GetAddress()).string() : "";
     }
 
 private:

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 
 class VQTDocument;
 
@@ -15,13 +14,13 @@ void RememberFileOf(const VQTDocument& document);
 /// Notes down that a document is about to be saved to `file`, away from the one it had, where links may still lead.
 void RememberMoveOf(const VQTDocument& document, const std::filesystem::path& file);
 
-/// Whether the file holds the document with the identifier, as its head says.
-bool Holds(const std::filesystem::path& file, std::string_view identifier);
-
 /// The file to look in for the target of a link whose document is not in the session: where the document went from
 /// the link's own file, through each save away, when that file holds it; else the document's last file, when the link
 /// leads to none or to one that holds another document or none.
 std::filesystem::path FileOf(const ExternalAddress& address);
+
+/// `FileOf`, where that file holds the link's document; else nothing, for a link as broken as one to a missing file.
+std::filesystem::path FileHolding(const ExternalAddress& address);
 
 /// The document of the session at the link's own file. Only where that file is not the link's document (it holds
 /// another, or none, or the document was saved away from it) may one at another file stand for it: the one at `FileOf`
