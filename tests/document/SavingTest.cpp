@@ -1,0 +1,66 @@
+#include "model/Undo.h"
+#include "support/EditorTest.h"
+#include "support/RecordingPainter.h"
+#include "visualisation/Layers.h"
+#include "visualisation/Visu.h"
+
+namespace {
+
+class Saving : public EditorTest {
+protected:
+    /// What a user sees of a drawing's history: the lines painted now, what can be undone and redone, and the lines
+    /// painted after each undo that can be made, then after each redo.
+    struct History {
+        std::size_t lines;
+        std::vector<VQTUnicodeString> undoTitles;
+        bool canRedo;
+        std::vector<std::size_t> linesOnTheWayBackAndForth;
+
+        bool operator==(const History&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const History& history)
+        {
+            return out << history.lines << " lines, undo " << testing::PrintToString(history.undoTitles) << ", redo "
+                       << history.canRedo << ", then " << testing::PrintToString(history.linesOnTheWayBackAndForth);
+        }
+    };
+
+    /// Plays a script on a new drawing with one line in a drawn view: 'D' duplicates what is selected, 'U' undoes,
+    /// 'L' makes another layer the current one, 'S' saves.
+    History Play(std::string_view script)
+    {
+        document = session.New("VQTDrawing", "Played.VQTDrawing");
+        drawing = vqt::DrawingOf(document);
+        sheet = drawing->GetCurrentSheet();
+        const VQTBaseUnknown_var line = VQTISketch_var(AddDrawnView())->AddGeometry(vqt::Segment2D{{0, 0}, {9, 0}});
+        editor = OpenEditor(document);
+        Select({line});
+        const auto lines = [this] { return RecordingPainter(vqt::RepOf(sheet)).lines.size(); };
+
+        vqt::UndoLog& log = document->GetUndoLog();
+        for (const char step : script) {
+            if (step == 'D') StartClass("VQTDuiDuplicateCmd");
+            if (step == 'U') log.Undo();
+            if (step == 'L') VQTILayersAndFilters_var(document)->SetCurrentLayer(7);
+            if (step == 'S') {
+                EXPECT_EQ(session.SaveAs(*document, TemporaryPath("Played.VQTDrawing")), S_OK);
+            }
+        }
+        History history{lines(), log.GetUndoTitles(), log.CanRedo(), {}};
+        while (log.Undo()) history.linesOnTheWayBackAndForth.push_back(lines());
+        while (log.Redo()) history.linesOnTheWayBackAndForth.push_back(lines());
+        session.Remove(*document);
+        return history;
+    }
+};
+
+TEST_F(Saving, LeavesUndoAndRedoAsTheyWere)
+{
+    // The first save of a drawing stores more than a later one, so it comes at each place of the user's work.
+    for (const std::string script : {"DDUS", "DDSUS", "SDDUS", "SDDULS", "DDS", "DSDSU"}) {
+        std::string unsaved = script;
+        std::erase(unsaved, 'S');
+        EXPECT_EQ(Play(script), Play(unsaved)) << script;
+    }
+}
+
+} // namespace
