@@ -1,3 +1,4 @@
+#include "model/Container.h"
 #include "model/Undo.h"
 #include "support/EditorTest.h"
 #include "support/RecordingPainter.h"
@@ -61,6 +62,26 @@ TEST_F(Saving, LeavesUndoAndRedoAsTheyWere)
         std::erase(unsaved, 'S');
         EXPECT_EQ(Play(script), Play(unsaved)) << script;
     }
+}
+
+TEST_F(Saving, ThroughASymbolicLinkWritesTheFileThatItLeadsToAndKeepsTheLink)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(TemporaryPath("shared"));
+    fs::create_directories(TemporaryPath("project"));
+    ASSERT_EQ(session.SaveAs(*vqt::DocumentOf(Block()), TemporaryPath("shared/bracket.VQTPart")), S_OK);
+    session.Remove(*vqt::DocumentOf(Block()));
+    fs::create_symlink("../shared/bracket.VQTPart", TemporaryPath("project/bracket.VQTPart"));
+
+    VQTDocument_var part;
+    ASSERT_EQ(session.Open(TemporaryPath("project/bracket.VQTPart"), part), S_OK);
+    VQTIPrtContainer_var(part->GetRoot())->GetPart()->GetMainBody()->AddEdge(vqt::Segment3D{{0, 0, 0}, {50, 30, 0}});
+    ASSERT_EQ(session.SaveAs(*part, part->GetPath()), S_OK);
+    session.Remove(*part);
+
+    EXPECT_TRUE(fs::is_symlink(TemporaryPath("project/bracket.VQTPart")));
+    ASSERT_EQ(session.Open(TemporaryPath("shared/bracket.VQTPart"), part), S_OK);
+    EXPECT_EQ(VQTIShape3D_var(VQTIPrtContainer_var(part->GetRoot())->GetPart())->GetEdges().Size(), 13);
 }
 
 } // namespace
