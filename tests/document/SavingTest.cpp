@@ -84,4 +84,25 @@ TEST_F(Saving, ThroughASymbolicLinkWritesTheFileThatItLeadsToAndKeepsTheLink)
     EXPECT_EQ(VQTIShape3D_var(VQTIPrtContainer_var(part->GetRoot())->GetPart())->GetEdges().Size(), 13);
 }
 
+TEST_F(Saving, OntoTheFileOfAnotherOpenDocumentIsRefusedAndWritesNothing)
+{
+    namespace fs = std::filesystem;
+    VQTDocument& part = *vqt::DocumentOf(Block());
+    ASSERT_EQ(session.SaveAs(part, TemporaryPath("bracket.VQTPart")), S_OK);
+    const std::string saved = Contents(TemporaryPath("bracket.VQTPart"));
+    fs::create_symlink("bracket.VQTPart", TemporaryPath("link.VQTPart"));
+
+    for (const char* const onto : {"bracket.VQTPart", "./bracket.VQTPart", "link.VQTPart"}) {
+        EXPECT_EQ(session.SaveAs(*document, TemporaryPath(onto)), E_FAIL) << onto;
+        std::vector<std::string> messages;
+        for (const VQTSaveLoadError& error : session.TakeErrors()) messages.push_back(error.GetNLSMessage());
+        EXPECT_THAT(messages, testing::ElementsAre("Cannot save " + TemporaryPath(onto).string() +
+                                                   ": another open document, bracket.VQTPart, has this file."));
+    }
+    EXPECT_TRUE(Contents(TemporaryPath("bracket.VQTPart")) == saved) << "The part's file was written.";
+    EXPECT_TRUE(fs::is_symlink(TemporaryPath("link.VQTPart")));
+    EXPECT_EQ(part.GetPath(), TemporaryPath("bracket.VQTPart"));
+    EXPECT_EQ(document->GetPath(), fs::path());
+}
+
 } // namespace
