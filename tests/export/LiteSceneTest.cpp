@@ -26,6 +26,16 @@ protected:
             .value();
     }
 
+    /// A front view of a new frame that places the rod, moved by (0, 5, 0). The rod is given an edge of length 1.
+    VQTIProduct_var AddViewOfAFrame(const VQTIPrtPart_var& rod)
+    {
+        rod->GetMainBody()->AddEdge(vqt::Segment3D{{0, 0, 0}, {1, 0, 0}});
+        const VQTIProduct_var assembly = vqt::RootProductOf(session.New("VQTProduct", "Frame.VQTProduct"));
+        VQTIMovable_var(assembly->AddProduct("Rod", rod))->SetPosition(VQTMathTransformation::Translation({0, 5, 0}));
+        vqt::AddGeneratedView(sheet, assembly, DrwViewType::Front, {}, {});
+        return assembly;
+    }
+
     VQTLightXmlElement Exported() const { return VQTLightXmlParser::Parse(Contents(target)).value().children.at(0); }
 
     VQTIExportTypeManager_var exporter = vqt::Make<VQTObject>("VQTDrawing_litescene");
@@ -64,11 +74,7 @@ TEST(LightXml, WritesOnlyWhatXmlCanHold)
 
 TEST_F(LiteScene, PutsThePartsOfAnAssemblyInTheirPlaces)
 {
-    const VQTIPrtPart_var rod = vqt::NewPart("Rod");
-    rod->GetMainBody()->AddEdge(vqt::Segment3D{{0, 0, 0}, {1, 0, 0}});
-    const VQTIProduct_var assembly = vqt::RootProductOf(session.New("VQTProduct", "Frame.VQTProduct"));
-    VQTIMovable_var(assembly->AddProduct("Rod", rod))->SetPosition(VQTMathTransformation::Translation({0, 5, 0}));
-    vqt::AddGeneratedView(sheet, assembly, DrwViewType::Front, {}, {});
+    AddViewOfAFrame(vqt::NewPart("Rod"));
     ASSERT_EQ(exporter->ExportData(document.Get(), target), S_OK);
 
     EXPECT_EQ(Attribute(Exported().children.at(0), "points"), "0 5 0 1 5 0");
@@ -143,10 +149,7 @@ TEST_F(LiteScene, LoadsThePartThatTheViewsShowAndClosesWhatItOpened)
 TEST_F(LiteScene, LoadsAnAssemblyWithItsPartsInAFolderBelowAndClosesThemAll)
 {
     const VQTIPrtPart_var rod = vqt::NewPart("Rod");
-    rod->GetMainBody()->AddEdge(vqt::Segment3D{{0, 0, 0}, {1, 0, 0}});
-    const VQTIProduct_var assembly = vqt::RootProductOf(session.New("VQTProduct", "Frame.VQTProduct"));
-    VQTIMovable_var(assembly->AddProduct("Rod", rod))->SetPosition(VQTMathTransformation::Translation({0, 5, 0}));
-    vqt::AddGeneratedView(sheet, assembly, DrwViewType::Front, {}, {});
+    const VQTIProduct_var assembly = AddViewOfAFrame(rod);
     std::filesystem::create_directory(TemporaryPath("parts"));
     ASSERT_EQ(session.SaveAs(*vqt::DocumentOf(rod), TemporaryPath("parts/Rod.VQTPart")), S_OK);
     ASSERT_EQ(session.SaveAs(*vqt::DocumentOf(assembly), TemporaryPath("Frame.VQTProduct")), S_OK);
