@@ -177,6 +177,7 @@ TEST_F(Containers, AnOldDrawingIsMigratedFromItsEarliestRelease)
         ASSERT_EQ(Reopen(), S_OK);
         EXPECT_EQ(std::exchange(conversions, {}), converted);
         EXPECT_EQ(SavedFlags(), saved);
+        session.Remove(*document); // so that the next row may save onto the same files
     }
 }
 
@@ -323,6 +324,8 @@ protected:
 
     int CountCorruptionReports(const Flags& stored)
     {
+        // An earlier call leaves its document open, on the files that this one writes again.
+        if (!document->GetPath().empty()) session.Remove(*document);
         Container& layout = NewLayout();
         VQTDbiMirrorContToolbox::CreateMirrorCont(&layout);
         StoreAs(layout, stored);

@@ -4,6 +4,8 @@
 #include "runtime/Settings.h"
 #include "support/SessionTest.h"
 
+#include <set>
+
 namespace {
 
 using Services = SessionTest;
@@ -55,6 +57,58 @@ TEST_F(Services, AFileThatCannotBeReplacedLeavesNothingBehind)
     EXPECT_TRUE(vqt::WriteFileAtomically(TemporaryPath("folder"), "text"));
 
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TemporaryPath()), {}), 1);
+}
+
+TEST_F(Services, AFileWrittenThroughASymbolicLinkIsTheOneThatItLeadsTo)
+{
+    namespace fs = std::filesystem;
+    const auto everything = [&] {
+        std::set<std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(TemporaryPath()))
+            found.insert(entry.path().lexically_relative(TemporaryPath()));
+        return found;
+    };
+    struct Case {
+        std::string leadsTo; // from the link's folder; "@" stands for the test's folder
+        std::string target;  // the file that ends with the new text
+    };
+    for (const auto& [leadsTo, target] : std::vector<Case>{
+             {"../shared/part", "shared/part"},
+             {"@/shared/part", "shared/part"},
+             {"chain", "shared/part"},          // a link to a link
+             {"../shared/gone", "shared/gone"}, // nothing there yet
+         }) {
+        SCOPED_TRACE(leadsTo);
+        fs::remove_all(TemporaryPath());
+        fs::create_directories(TemporaryPath("project"));
+        fs::create_directories(TemporaryPath("shared"));
+        WriteFile(TemporaryPath("shared/part"), "old");
+        fs::create_symlink("../shared/part", TemporaryPath("project/chain"));
+        const std::string link = leadsTo[0] == '@' ? TemporaryPath().string() + leadsTo.substr(1) : leadsTo;
+        fs::create_symlink(link, TemporaryPath("project/part"));
+        std::set<std::string> expected = everything();
+        expected.insert(target);
+
+        EXPECT_FALSE(vqt::WriteFileAtomically(TemporaryPath("project/part"), "new"));
+        const fs::path written = TemporaryPath("project/part");
+        EXPECT_EQ(fs::is_symlink(written) ? fs::read_symlink(written) : "a plain file", link);
+        EXPECT_EQ(Contents(TemporaryPath(target)), "new");
+        EXPECT_EQ(everything(), expected);
+    }
+}
+
+TEST_F(Services, AFileThatCannotBeWrittenThroughASymbolicLinkKeepsTheLink)
+{
+    namespace fs = std::filesystem;
+    fs::create_directory(TemporaryPath("folder"));
+    fs::create_symlink("folder", TemporaryPath("to-folder"));
+    fs::create_symlink("loop", TemporaryPath("loop"));
+    for (const char* const link : {"to-folder", "loop"}) {
+        EXPECT_TRUE(vqt::WriteFileAtomically(TemporaryPath(link), "text")) << link;
+        EXPECT_TRUE(fs::is_symlink(TemporaryPath(link))) << link;
+    }
+    EXPECT_TRUE(fs::is_empty(TemporaryPath("folder")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(TemporaryPath()), {}), 3);
 }
 
 } // namespace

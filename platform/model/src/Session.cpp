@@ -49,6 +49,14 @@ bool IsLargerThanMemory(const std::filesystem::path& file)
     return size / static_cast<std::uintmax_t>(pageSize) >= static_cast<std::uintmax_t>(pages);
 }
 
+/// Whether a document was read from, or saved to, this file, by this path or by another, such as a link's.
+bool HasFile(const VQTDocument& document, const std::filesystem::path& file)
+{
+    std::error_code ignored;
+    const std::filesystem::path& own = document.GetPath();
+    return !own.empty() && (own == file || std::filesystem::equivalent(own, file, ignored));
+}
+
 } // namespace
 
 VQTSession* VQTSession::GetPtrSession()
@@ -117,6 +125,11 @@ HRESULT VQTSession::SaveAs(VQTDocument& document, const std::filesystem::path& p
 {
     if (document.IsNull()) return Report("CannotSave", path, "the document is closed");
     const std::filesystem::path file = Absolute(path);
+    const auto owner = std::ranges::find_if(
+        documents_, [&](const VQTDocument* other) { return other != &document && HasFile(*other, file); });
+    if (owner != documents_.end()) {
+        return Report("CannotSave", path, "another open document, " + (*owner)->DisplayName() + ", has this file");
+    }
     RunExits(document, &VQTIDocPersistencyExits::BeforeSave);
     StoreProjectFlags(document);
     try {

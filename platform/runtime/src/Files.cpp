@@ -7,6 +7,9 @@
 namespace vqt {
 namespace {
 
+/// As many links as the system itself follows before it gives up.
+constexpr int kMostLinks = 40;
+
 std::error_code LastSystemError()
 {
     return {errno != 0 ? errno : EIO, std::generic_category()};
@@ -20,10 +23,31 @@ std::error_code WriteAndClose(std::FILE* file, std::string_view contents)
     return error;
 }
 
+/// The file that a chain of symbolic links leads to, which need not exist; the path itself when it is no link.
+std::filesystem::path FileLedTo(std::filesystem::path path, std::error_code& error)
+{
+    std::error_code ignored;
+    for (int links = 0; std::filesystem::is_symlink(std::filesystem::symlink_status(path, ignored)); ++links) {
+        if (links == kMostLinks) {
+            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return {};
+        }
+        const std::filesystem::path leadsTo = std::filesystem::read_symlink(path, error);
+        if (error) return {};
+        path = path.parent_path() / leadsTo;
+    }
+    return path;
+}
+
 } // namespace
 
-std::error_code WriteFileAtomically(const std::filesystem::path& target, std::string_view contents)
+std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view contents)
 {
+    // Renaming over a link would replace the link, not the file that it leads to.
+    std::error_code error;
+    const std::filesystem::path target = FileLedTo(path, error);
+    if (error) return error;
+
     std::error_code ignored;
     // Renaming would put a plain file in the place of a device or a pipe.
     if (std::filesystem::is_other(target, ignored)) return std::make_error_code(std::errc::operation_not_permitted);
@@ -33,7 +57,7 @@ std::error_code WriteFileAtomically(const std::filesystem::path& target, std::st
     std::FILE* const file = std::fopen(temporary.c_str(), "wbx");
     if (!file) return LastSystemError();
 
-    std::error_code error = WriteAndClose(file, contents);
+    error = WriteAndClose(file, contents);
     if (!error) std::filesystem::rename(temporary, target, error);
     if (error) std::filesystem::remove(temporary, ignored);
     return error;

@@ -4,6 +4,7 @@
 #include "model/ContainerServices.h"
 #include "model/Document.h"
 #include "model/Persistency.h"
+#include "model/Undo.h"
 
 namespace vqt {
 namespace {
@@ -153,6 +154,9 @@ public:
     {
         const VQTILayersAndFilters_var source = this;
         if (!source) return S_FALSE;
+        // The store is a copy that only a save writes and only opening reads; the layers themselves live outside the
+        // features. Saving is no step of the user's, and must neither add to the undo log nor cost the redo.
+        const UnrecordedChanges unrecorded(&Self());
         if (!FindStore()) Self().GetCompoundContainer()->CreateContainer(kLayersContainerType);
         Container& store = *FindStore();
 

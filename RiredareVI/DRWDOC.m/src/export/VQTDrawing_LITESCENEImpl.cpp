@@ -4,6 +4,7 @@
 #include "export/GeneratedViews.h"
 #include "export/LiteSceneTree.h"
 #include "model/Document.h"
+#include "model/Session.h"
 #include "runtime/Environment.h"
 #include "runtime/Error.h"
 #include "runtime/Log.h"
@@ -23,13 +24,26 @@ namespace {
 
 constexpr std::size_t kInitialStreamCapacity = 1024;
 
-/// Only the first of the documents that the views show is exported.
-const VQTDocument* FindSourceDocument(const VQTDocument& document)
+/// Only the first of the documents that the views show is exported. The views' documents are loaded, view by view,
+/// until one is found.
+const VQTDocument* LoadSourceDocument(const VQTDocument& document)
 {
-    for (const VQTIDftGenViewLinks* links : ListViewLinks(&document)) {
+    for (VQTIDftGenViewLinks* links : ListViewLinks(&document)) {
+        links->LoadLinkedDocuments();
         if (const VQTDocument* const source = vqt::DocumentOf(links->GetPointedObject())) return source;
     }
     return nullptr;
+}
+
+/// Closes, when the scope ends, the documents opened in it, the last opened first.
+auto ClosingWhatOpens()
+{
+    return vqt::ScopeExit([earlier = VQTSession::GetPtrSession()->ListDocuments()] {
+        const vqt::List<VQTDocument_var> open = VQTSession::GetPtrSession()->ListDocuments();
+        for (int position = open.Size(); position >= 1; --position) {
+            if (!earlier.Contains(open[position])) VQTDocumentServices::Remove(*open[position]);
+        }
+    });
 }
 
 std::filesystem::path CreateWorkingFolder()
@@ -77,7 +91,9 @@ bool Export(const VQTDocument& document, const std::filesystem::path& target)
 {
     const VQTIDrawing_var drawing = vqt::DrawingOf(&document);
     if (!drawing) return false;
-    const VQTDocument* const source = FindSourceDocument(document);
+    // What the views are generated from, and the parts that it places, are opened for the export only.
+    const auto closing = ClosingWhatOpens();
+    const VQTDocument* const source = LoadSourceDocument(document);
     const std::filesystem::path workingFolder = CreateWorkingFolder();
 
     std::error_code error;

@@ -100,8 +100,9 @@ private:
     bool replaying_ = false;
 };
 
-/// While it lives, the log of a feature's document takes no notice of changes. That is sound only for scratch features
-/// that nothing else refers to, and that are made, changed and removed under it.
+/// While it lives, the log of a feature's document takes no notice of changes. That is sound only for features that
+/// nothing recorded refers to, and that only such unrecorded changes touch: scratch features made, changed and removed
+/// under it, or the copy of outside state that a save writes into its document.
 class UnrecordedChanges {
 public:
     explicit UnrecordedChanges(const IUnknown* feature);

@@ -8,8 +8,9 @@
 
 namespace vqt {
 
-/// Writes a file beside its target and renames it, so that a failure never damages an earlier file.
-[[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& target, std::string_view contents);
+/// Writes a file beside its target and renames it, so that a failure never damages an earlier file. Through a symbolic
+/// link it writes the file that the link leads to, and the link stays.
+[[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
 /// The contents of a regular file; on failure nothing, with the reason in `error`.
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::error_code& error);

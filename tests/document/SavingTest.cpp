@@ -1,0 +1,108 @@
+#include "model/Container.h"
+#include "model/Undo.h"
+#include "support/EditorTest.h"
+#include "support/RecordingPainter.h"
+#include "visualisation/Layers.h"
+#include "visualisation/Visu.h"
+
+namespace {
+
+class Saving : public EditorTest {
+protected:
+    /// What a user sees of a drawing's history: the lines painted now, what can be undone and redone, and the lines
+    /// painted after each undo that can be made, then after each redo.
+    struct History {
+        std::size_t lines;
+        std::vector<VQTUnicodeString> undoTitles;
+        bool canRedo;
+        std::vector<std::size_t> linesOnTheWayBackAndForth;
+
+        bool operator==(const History&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const History& history)
+        {
+            return out << history.lines << " lines, undo " << testing::PrintToString(history.undoTitles) << ", redo "
+                       << history.canRedo << ", then " << testing::PrintToString(history.linesOnTheWayBackAndForth);
+        }
+    };
+
+    /// Plays a script on a new drawing with one line in a drawn view: 'D' duplicates what is selected, 'U' undoes,
+    /// 'L' makes another layer the current one, 'S' saves.
+    History Play(std::string_view script)
+    {
+        document = session.New("VQTDrawing", "Played.VQTDrawing");
+        drawing = vqt::DrawingOf(document);
+        sheet = drawing->GetCurrentSheet();
+        const VQTBaseUnknown_var line = VQTISketch_var(AddDrawnView())->AddGeometry(vqt::Segment2D{{0, 0}, {9, 0}});
+        editor = OpenEditor(document);
+        Select({line});
+        const auto lines = [this] { return RecordingPainter(vqt::RepOf(sheet)).lines.size(); };
+
+        vqt::UndoLog& log = document->GetUndoLog();
+        for (const char step : script) {
+            if (step == 'D') StartClass("VQTDuiDuplicateCmd");
+            if (step == 'U') log.Undo();
+            if (step == 'L') VQTILayersAndFilters_var(document)->SetCurrentLayer(7);
+            if (step == 'S') {
+                EXPECT_EQ(session.SaveAs(*document, TemporaryPath("Played.VQTDrawing")), S_OK);
+            }
+        }
+        History history{lines(), log.GetUndoTitles(), log.CanRedo(), {}};
+        while (log.Undo()) history.linesOnTheWayBackAndForth.push_back(lines());
+        while (log.Redo()) history.linesOnTheWayBackAndForth.push_back(lines());
+        session.Remove(*document);
+        return history;
+    }
+};
+
+TEST_F(Saving, LeavesUndoAndRedoAsTheyWere)
+{
+    // The first save of a drawing stores more than a later one, so it comes at each place of the user's work.
+    for (const std::string script : {"DDUS", "DDSUS", "SDDUS", "SDDULS", "DDS", "DSDSU"}) {
+        std::string unsaved = script;
+        std::erase(unsaved, 'S');
+        EXPECT_EQ(Play(script), Play(unsaved)) << script;
+    }
+}
+
+TEST_F(Saving, ThroughASymbolicLinkWritesTheFileThatItLeadsToAndKeepsTheLink)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(TemporaryPath("shared"));
+    fs::create_directories(TemporaryPath("project"));
+    ASSERT_EQ(session.SaveAs(*vqt::DocumentOf(Block()), TemporaryPath("shared/bracket.VQTPart")), S_OK);
+    session.Remove(*vqt::DocumentOf(Block()));
+    fs::create_symlink("../shared/bracket.VQTPart", TemporaryPath("project/bracket.VQTPart"));
+
+    VQTDocument_var part;
+    ASSERT_EQ(session.Open(TemporaryPath("project/bracket.VQTPart"), part), S_OK);
+    VQTIPrtContainer_var(part->GetRoot())->GetPart()->GetMainBody()->AddEdge(vqt::Segment3D{{0, 0, 0}, {50, 30, 0}});
+    ASSERT_EQ(session.SaveAs(*part, part->GetPath()), S_OK);
+    session.Remove(*part);
+
+    EXPECT_TRUE(fs::is_symlink(TemporaryPath("project/bracket.VQTPart")));
+    ASSERT_EQ(session.Open(TemporaryPath("shared/bracket.VQTPart"), part), S_OK);
+    EXPECT_EQ(VQTIShape3D_var(VQTIPrtContainer_var(part->GetRoot())->GetPart())->GetEdges().Size(), 13);
+}
+
+TEST_F(Saving, OntoTheFileOfAnotherOpenDocumentIsRefusedAndWritesNothing)
+{
+    namespace fs = std::filesystem;
+    VQTDocument& part = *vqt::DocumentOf(Block());
+    ASSERT_EQ(session.SaveAs(part, TemporaryPath("bracket.VQTPart")), S_OK);
+    const std::string saved = Contents(TemporaryPath("bracket.VQTPart"));
+    fs::create_symlink("bracket.VQTPart", TemporaryPath("link.VQTPart"));
+
+    for (const char* const onto : {"bracket.VQTPart", "./bracket.VQTPart", "link.VQTPart"}) {
+        EXPECT_EQ(session.SaveAs(*document, TemporaryPath(onto)), E_FAIL) << onto;
+        std::vector<std::string> messages;
+        for (const VQTSaveLoadError& error : session.TakeErrors()) messages.push_back(error.GetNLSMessage());
+        EXPECT_THAT(messages, testing::ElementsAre("Cannot save " + TemporaryPath(onto).string() +
+                                                   ": another open document, bracket.VQTPart, has this file."));
+    }
+    EXPECT_TRUE(Contents(TemporaryPath("bracket.VQTPart")) == saved) << "The part's file was written.";
+    EXPECT_TRUE(fs::is_symlink(TemporaryPath("link.VQTPart")));
+    EXPECT_EQ(part.GetPath(), TemporaryPath("bracket.VQTPart"));
+    EXPECT_EQ(document->GetPath(), fs::path());
+}
+
+} // namespace
