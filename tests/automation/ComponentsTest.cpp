@@ -95,6 +95,39 @@ TEST_F(Components, AScriptThatRemovesADetailRemovesItsInstancesToo)
     EXPECT_EQ(count(GET(reopenedHolder, Components)), 0);
 }
 
+TEST_F(Components, AnInstanceRemovedWithItsDetailAnswersAnErrorAndChangesNothing)
+{
+    using Removal = std::function<HRESULT(const VQTIView_var& detail)>;
+    for (const Removal& remove : std::vector<Removal>{
+             [](const VQTIView_var& detail) {
+                 return OVRINDrawingViews_var(detail->GetSheet())->Remove(AliasOf(detail));
+             },
+             [this](const VQTIView_var& detail) {
+                 return OVRINDrawingSheets_var(drawing)->Remove(AliasOf(detail->GetSheet()));
+             },
+         }) {
+        detail = AddDetail();
+        const OVRINDrawingComponent_var component = Add(5, 0);
+        ASSERT_EQ(remove(detail), S_OK);
+        EventRecorder events;
+        double x = 0;
+        for (const auto& [member, result] : std::vector<std::pair<std::string, HRESULT>>{
+                 {"put_x", component->put_x(9)},
+                 {"put_y", component->put_y(9)},
+                 {"put_Angle", component->put_Angle(1)},
+                 {"put_Scale", component->put_Scale(2)},
+                 {"Mirror", component->Mirror()},
+                 {"SetTransformation", component->SetTransformation({0, 1, 1, 0, 9, 9})},
+                 {"get_x", component->get_x(x)},
+             }) {
+            EXPECT_EQ(result, E_FAIL) << member;
+        }
+        ExpectLog({"put_x", "put_y", "put_Angle", "put_Scale", "Mirror", "SetTransformation", "get_x"});
+        EXPECT_EQ(VQTI2DDitto_var(component)->GetMatrix(), VQTMathTransformation2D::Translation({5, 0}));
+        EXPECT_EQ(events.Count(), 0);
+    }
+}
+
 TEST_F(Components, AnglesAreBroughtIntoOneTurnAndRemoveMirroring)
 {
     const OVRINDrawingComponent_var component = Add();

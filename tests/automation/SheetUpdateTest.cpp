@@ -9,6 +9,7 @@
 #include "drafting/automation/ViewAdapters.h"
 #include "frame/Window.h"
 #include "mechanical/Modeler.h"
+#include "model/Undo.h"
 #include "print/PrintDevice.h"
 #include "runtime/Settings.h"
 #include "support/EditorTest.h"
@@ -362,4 +363,62 @@ TEST_F(SheetUpdate, PrintsTheSheetThatIsAskedOrWhatTheUserWorksInOnIt)
     EXPECT_EQ(Sheet()->PrintOut(), E_FAIL);
 }
 
+TEST_F(SheetUpdate, ARemovedSheetOrViewAnswersAnErrorAndChangesNothing)
+{
+    const VQTISheet_var second = AddSheet();
+    const VQTISheet_var third = AddSheet();
+    GiveFormat(third);
+    AddOutdatedView(Block(), third);
+    const VQTIView_var front = AddGeneratedView(second);
+    const VQTIView_var gone = AddOutdatedView(Block(), second);
+    ASSERT_EQ(drawing->SetCurrentSheet(second), S_OK);
+    ASSERT_EQ(second->SetCurrentView(front), S_OK);
+    ASSERT_EQ(OVRINDrawingSheets_var(drawing)->Remove(3), S_OK);
+    ASSERT_EQ(OVRINDrawingViews_var(second)->Remove(AliasOf(gone)), S_OK);
+    const OVRINDrawingSheet_var removedSheet = third;
+    const OVRINDrawingView_var removedView = gone;
+    const OVRINDrawingViews_var viewsOfRemoved = third;
+    const std::filesystem::path file = TemporaryPath("out");
+    VQTPrinterManager::AddPrinter(VQTPrinter("Plotter"));
+    document->GetUndoLog().NewTransaction();
+
+    EXPECT_EQ(OVRINDrawingDrawing_var(drawing)->put_ActiveSheet(removedSheet), E_INVALIDARG);
+    OVRINDrawingView_var added;
+    const std::vector<std::pair<std::string, std::function<HRESULT()>>> members{
+        {"OVRINDrawingSheet::Activate", [&] { return removedSheet->Activate(); }},
+        {"OVRINDrawingSheet::PrintToFile", [&] { return removedSheet->PrintToFile(file); }},
+        {"OVRINDrawingSheet::PrintOut", [&] { return removedSheet->PrintOut(); }},
+        {"OVRINDrawingSheet::put_Scale", [&] { return removedSheet->put_Scale(2); }},
+        {"OVRINDrawingSheet::put_PaperName", [&] { return removedSheet->put_PaperName("A3 ISO"); }},
+        {"OVRINDrawingSheet::put_PaperSize", [&] { return removedSheet->put_PaperSize(VqtPaperSize::A3); }},
+        {"OVRINDrawingSheet::put_Orientation",
+         [&] { return removedSheet->put_Orientation(VqtPaperOrientation::Portrait); }},
+        {"OVRINDrawingSheet::SetPaperWidth", [&] { return removedSheet->SetPaperWidth(300); }},
+        {"OVRINDrawingSheet::Update", [&] { return removedSheet->Update(); }},
+        {"OVRINDrawingSheet::ForceUpdate", [&] { return removedSheet->ForceUpdate(); }},
+        {"OVRINDrawingSheet::SetAsDetail", [&] { return removedSheet->SetAsDetail(); }},
+        {"OVRINDrawingSheet::Isolate", [&] { return removedSheet->Isolate(); }},
+        {"OVRINDrawingViews::Add", [&] { return viewsOfRemoved->Add("V", added); }},
+        {"OVRINDrawingView::Activate", [&] { return removedView->Activate(); }},
+        {"OVRINDrawingView::put_LockStatus", [&] { return removedView->put_LockStatus(true); }},
+        {"OVRINDrawingView::put_ReferenceView",
+         [&] { return removedView->put_ReferenceView(OVRINDrawingView_var(front)); }},
+        {"OVRINDrawingView::put_x", [&] { return removedView->put_x(5); }},
+    };
+    std::vector<std::string> refused;
+    for (const auto& [member, call] : members) {
+        EXPECT_EQ(call(), E_FAIL) << member;
+        refused.push_back(member);
+    }
+    ExpectLog(refused);
+    EXPECT_EQ(drawing->GetCurrentSheet(), second);
+    EXPECT_EQ(second->GetCurrentView(), front);
+    EXPECT_EQ(vqt::TakePrintJobs().size(), 0U);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(document->GetUndoLog().CanUndo());
+
+    const VQTUnicodeString current = AliasOf(second);
+    SaveAndReopen();
+    EXPECT_EQ(AliasOf(drawing->GetCurrentSheet()), current);
+}
 } // namespace

@@ -1,5 +1,7 @@
 #include "automation/Forwarding.h"
 
+#include "model/SpecObject.h"
+#include "runtime/Log.h"
 #include "runtime/SessionLocal.h"
 
 #include <map>
@@ -21,6 +23,14 @@ ForwardingState& State()
 void vqt::InstallCallHooks(CallHooks hooks)
 {
     State().hooks = std::move(hooks);
+}
+
+HRESULT vqt::RefuseIfRemoved(const VQTBaseUnknown& object, std::string_view interface, std::string_view member)
+{
+    const VQTISpecObject_var feature = &object;
+    if (!feature || !feature->IsNull()) return S_OK;
+    AssertionFailed(std::string(interface) + "::" + std::string(member) + " FAILED: its object was removed");
+    return E_FAIL;
 }
 
 void ExitBeforeCall(vqt::AutomationCall& call)

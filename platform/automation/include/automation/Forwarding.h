@@ -28,6 +28,10 @@ struct CallHooks {
 /// Has the hooks see every forwarded call from now on, in place of earlier ones.
 void InstallCallHooks(CallHooks hooks);
 
+/// E_FAIL, and a log entry that names the member, when the object stands for a feature that has been removed from the
+/// model; else S_OK. No member of such an object runs, so that a script that still holds it changes nothing.
+HRESULT RefuseIfRemoved(const VQTBaseUnknown& object, std::string_view interface, std::string_view member);
+
 } // namespace vqt
 
 void ExitBeforeCall(vqt::AutomationCall& call);
@@ -102,11 +106,14 @@ public:
 protected:
     /// The member runs whatever the first hook does, also while a script is replayed.
     template <class Member>
-    HRESULT Forward(typename Interface::Index index, std::span<const void* const> arguments, Member member)
+    HRESULT Forward(typename Interface::Index index, std::string_view name, std::span<const void* const> arguments,
+                    Member member)
     {
         AutomationCall call{this, static_cast<int>(index), arguments};
         ExitBeforeCall(call);
-        call.result = member(*Callee<Class>(Interface::MetaObject(), this->Target()));
+        const Callee<Class> callee(Interface::MetaObject(), this->Target());
+        const HRESULT refusal = RefuseIfRemoved(*callee, Interface::ClassName(), name);
+        call.result = FAILED(refusal) ? refusal : member(*callee);
         ExitAfterCall(call);
         return call.result;
     }
@@ -129,6 +136,6 @@ protected:
 #define VQT_MEMBER_FORWARDING(name, parameters, arguments)                                                             \
     HRESULT name parameters override                                                                                   \
     {                                                                                                                  \
-        return this->Forward(Index::name, vqt::AddressesOf arguments,                                                  \
+        return this->Forward(Index::name, #name, vqt::AddressesOf arguments,                                           \
                              [&](Class& object) { return object.name arguments; });                                    \
     }
