@@ -4,6 +4,7 @@
 #include "drafting/EditorToolboxes.h"
 #include "drafting/GeneratedDimensions.h"
 #include "drafting/ProcessManager.h"
+#include "drafting/automation/Dimension.h"
 #include "drafting/automation/Generative.h"
 #include "drafting/automation/PageSetup.h"
 #include "drafting/automation/ViewAdapters.h"
@@ -420,5 +421,41 @@ TEST_F(SheetUpdate, ARemovedSheetOrViewAnswersAnErrorAndChangesNothing)
     const VQTUnicodeString current = AliasOf(second);
     SaveAndReopen();
     EXPECT_EQ(AliasOf(drawing->GetCurrentSheet()), current);
+}
+
+TEST_F(SheetUpdate, WhatARemovedSheetHandedOutAnswersAnErrorAndChangesNothing)
+{
+    const VQTISheet_var second = AddSheet();
+    const OVRINDrawingView_var view = AddGeneratedView(second);
+    const auto text = Ask<OVRINDrawingText_var>(GET(view, Texts), &OVRINDrawingTexts::Add, "Note", 0, 0);
+    const OVRINGenerativeViewBehavior_var behaviour = GET(view, GenerativeBehavior);
+    const OVRINGenerativeViewLinks_var links = GET(view, GenerativeLinks);
+    const OVRIN2DPrintArea_var area = GET(OVRINDrawingSheet_var(second), PrintArea);
+    const VQTISketch_var drawn = AddDrawnView(second);
+    const auto dimension =
+        Ask<OVRINDrawingDimension_var>(OVRINDrawingDimensions_var(drawn), &OVRINDrawingDimensions::Add, 2,
+                                       SAFEARRAY{drawn->AddGeometry(vqt::Segment2D{{}, {20, 0}})}, SAFEARRAY{}, 3);
+    ASSERT_EQ(area->SetArea(0, 0, 10, 10), S_OK);
+    ASSERT_EQ(OVRINDrawingSheets_var(drawing)->Remove(2), S_OK);
+    document->GetUndoLog().NewTransaction();
+
+    const std::vector<std::pair<std::string, std::function<HRESULT()>>> members{
+        {"OVRINDrawingText::put_Text", [&] { return text->put_Text("Gone"); }},
+        {"OVRINGenerativeViewBehavior::ForceUpdate", [&] { return behaviour->ForceUpdate(); }},
+        {"OVRINGenerativeViewBehavior::put_HiddenLineMode", [&] { return behaviour->put_HiddenLineMode(1); }},
+        {"OVRINGenerativeViewBehavior::put_GenerationMode", [&] { return behaviour->put_GenerationMode(1); }},
+        {"OVRINGenerativeViewLinks::RemoveAllLinks", [&] { return links->RemoveAllLinks(); }},
+        {"OVRINGenerativeViewLinks::AddLink", [&] { return links->AddLink(Block()); }},
+        {"OVRIN2DPrintArea::SetArea", [&] { return area->SetArea(0, 0, 20, 20); }},
+        {"OVRIN2DPrintArea::put_ActivationState", [&] { return area->put_ActivationState(false); }},
+        {"OVRINDrawingDimLine::put_LineAttr1", [&] { return OVRINDrawingDimLine_var(dimension)->put_LineAttr1(3); }},
+    };
+    std::vector<std::string> refused;
+    for (const auto& [member, call] : members) {
+        EXPECT_EQ(call(), E_FAIL) << member;
+        refused.push_back(member);
+    }
+    ExpectLog(refused);
+    EXPECT_FALSE(document->GetUndoLog().CanUndo());
 }
 } // namespace

@@ -29,7 +29,7 @@ HRESULT vqt::RefuseIfRemoved(const VQTBaseUnknown& object, std::string_view inte
 {
     const VQTISpecObject_var feature = &object;
     if (!feature || !feature->IsNull()) return S_OK;
-    AssertionFailed(std::string(interface) + "::" + std::string(member) + " FAILED: its object was removed");
+    VQTSysLogError(std::string(interface) + "::" + std::string(member) + " FAILED: its object was removed\n");
     return E_FAIL;
 }
 

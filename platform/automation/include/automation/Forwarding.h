@@ -28,10 +28,6 @@ struct CallHooks {
 /// Has the hooks see every forwarded call from now on, in place of earlier ones.
 void InstallCallHooks(CallHooks hooks);
 
-/// E_FAIL, and a log entry that names the member, when the object stands for a feature that has been removed from the
-/// model; else S_OK. No member of such an object runs, so that a script that still holds it changes nothing.
-HRESULT RefuseIfRemoved(const VQTBaseUnknown& object, std::string_view interface, std::string_view member);
-
 } // namespace vqt
 
 void ExitBeforeCall(vqt::AutomationCall& call);
