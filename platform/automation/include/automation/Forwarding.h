@@ -107,11 +107,19 @@ protected:
     {
         AutomationCall call{this, static_cast<int>(index), arguments};
         ExitBeforeCall(call);
-        const Callee<Class> callee(Interface::MetaObject(), this->Target());
-        const HRESULT refusal = RefuseIfRemoved(*callee, Interface::ClassName(), name);
-        call.result = FAILED(refusal) ? refusal : member(*callee);
+        call.result = Run(name, member);
         ExitAfterCall(call);
         return call.result;
+    }
+
+private:
+    /// The object that the call chooses is served for the time of the member alone.
+    template <class Member>
+    HRESULT Run(std::string_view name, Member member)
+    {
+        const Callee<Class> callee(Interface::MetaObject(), this->Target());
+        const HRESULT refusal = RefuseIfRemoved(*callee, Interface::ClassName(), name);
+        return FAILED(refusal) ? refusal : member(*callee);
     }
 };
 
