@@ -374,6 +374,7 @@ TEST_F(SheetUpdate, ARemovedSheetOrViewAnswersAnErrorAndChangesNothing)
     const VQTIView_var gone = AddOutdatedView(Block(), second);
     ASSERT_EQ(drawing->SetCurrentSheet(second), S_OK);
     ASSERT_EQ(second->SetCurrentView(front), S_OK);
+    ASSERT_EQ(front->SetReferenceView(second->GetMainView()), S_OK);
     ASSERT_EQ(OVRINDrawingSheets_var(drawing)->Remove(3), S_OK);
     ASSERT_EQ(OVRINDrawingViews_var(second)->Remove(AliasOf(gone)), S_OK);
     const OVRINDrawingSheet_var removedSheet = third;
@@ -384,6 +385,7 @@ TEST_F(SheetUpdate, ARemovedSheetOrViewAnswersAnErrorAndChangesNothing)
     document->GetUndoLog().NewTransaction();
 
     EXPECT_EQ(OVRINDrawingDrawing_var(drawing)->put_ActiveSheet(removedSheet), E_INVALIDARG);
+    EXPECT_EQ(OVRINDrawingView_var(front)->put_ReferenceView(removedView), E_INVALIDARG);
     OVRINDrawingView_var added;
     const std::vector<std::pair<std::string, std::function<HRESULT()>>> members{
         {"OVRINDrawingSheet::Activate", [&] { return removedSheet->Activate(); }},
@@ -414,6 +416,7 @@ TEST_F(SheetUpdate, ARemovedSheetOrViewAnswersAnErrorAndChangesNothing)
     ExpectLog(refused);
     EXPECT_EQ(drawing->GetCurrentSheet(), second);
     EXPECT_EQ(second->GetCurrentView(), front);
+    EXPECT_EQ(front->GetReferenceView(), second->GetMainView());
     EXPECT_EQ(vqt::TakePrintJobs().size(), 0U);
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_FALSE(document->GetUndoLog().CanUndo());
