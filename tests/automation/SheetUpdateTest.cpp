@@ -89,6 +89,20 @@ protected:
         return measures;
     }
 
+    /// Calls of members, each by the name that the log gives it.
+    using Members = std::vector<std::pair<std::string, std::function<HRESULT()>>>;
+
+    /// Each fails, and the log names each.
+    void ExpectEachRefused(const Members& members)
+    {
+        std::vector<std::string> refused;
+        for (const auto& [member, call] : members) {
+            EXPECT_EQ(call(), E_FAIL) << member;
+            refused.push_back(member);
+        }
+        ExpectLog(refused);
+    }
+
     EventRecorder redraws{VQTFrmLayout::GetCurrentLayout(), VQTDfuSpecsTreeToolbox::RedrawEvent()};
 };
 
@@ -387,7 +401,7 @@ TEST_F(SheetUpdate, ARemovedSheetOrViewAnswersAnErrorAndChangesNothing)
     EXPECT_EQ(OVRINDrawingDrawing_var(drawing)->put_ActiveSheet(removedSheet), E_INVALIDARG);
     EXPECT_EQ(OVRINDrawingView_var(front)->put_ReferenceView(removedView), E_INVALIDARG);
     OVRINDrawingView_var added;
-    const std::vector<std::pair<std::string, std::function<HRESULT()>>> members{
+    const Members members{
         {"OVRINDrawingSheet::Activate", [&] { return removedSheet->Activate(); }},
         {"OVRINDrawingSheet::PrintToFile", [&] { return removedSheet->PrintToFile(file); }},
         {"OVRINDrawingSheet::PrintOut", [&] { return removedSheet->PrintOut(); }},
@@ -408,12 +422,7 @@ TEST_F(SheetUpdate, ARemovedSheetOrViewAnswersAnErrorAndChangesNothing)
          [&] { return removedView->put_ReferenceView(OVRINDrawingView_var(front)); }},
         {"OVRINDrawingView::put_x", [&] { return removedView->put_x(5); }},
     };
-    std::vector<std::string> refused;
-    for (const auto& [member, call] : members) {
-        EXPECT_EQ(call(), E_FAIL) << member;
-        refused.push_back(member);
-    }
-    ExpectLog(refused);
+    ExpectEachRefused(members);
     EXPECT_EQ(drawing->GetCurrentSheet(), second);
     EXPECT_EQ(second->GetCurrentView(), front);
     EXPECT_EQ(front->GetReferenceView(), second->GetMainView());
@@ -442,7 +451,7 @@ TEST_F(SheetUpdate, WhatARemovedSheetHandedOutAnswersAnErrorAndChangesNothing)
     ASSERT_EQ(OVRINDrawingSheets_var(drawing)->Remove(2), S_OK);
     document->GetUndoLog().NewTransaction();
 
-    const std::vector<std::pair<std::string, std::function<HRESULT()>>> members{
+    const Members members{
         {"OVRINDrawingText::put_Text", [&] { return text->put_Text("Gone"); }},
         {"OVRINGenerativeViewBehavior::ForceUpdate", [&] { return behaviour->ForceUpdate(); }},
         {"OVRINGenerativeViewBehavior::put_HiddenLineMode", [&] { return behaviour->put_HiddenLineMode(1); }},
@@ -453,12 +462,8 @@ TEST_F(SheetUpdate, WhatARemovedSheetHandedOutAnswersAnErrorAndChangesNothing)
         {"OVRIN2DPrintArea::put_ActivationState", [&] { return area->put_ActivationState(false); }},
         {"OVRINDrawingDimLine::put_LineAttr1", [&] { return OVRINDrawingDimLine_var(dimension)->put_LineAttr1(3); }},
     };
-    std::vector<std::string> refused;
-    for (const auto& [member, call] : members) {
-        EXPECT_EQ(call(), E_FAIL) << member;
-        refused.push_back(member);
-    }
-    ExpectLog(refused);
+    ExpectEachRefused(members);
     EXPECT_FALSE(document->GetUndoLog().CanUndo());
 }
+
 } // namespace
