@@ -443,6 +443,7 @@ TEST_F(SheetUpdate, WhatARemovedSheetHandedOutAnswersAnErrorAndChangesNothing)
     const OVRINGenerativeViewBehavior_var behaviour = GET(view, GenerativeBehavior);
     const OVRINGenerativeViewLinks_var links = GET(view, GenerativeLinks);
     const OVRIN2DPrintArea_var area = GET(OVRINDrawingSheet_var(second), PrintArea);
+    const OVRINDrawingPageSetup_var setup = GET(OVRINDrawingSheet_var(second), PageSetup);
     const VQTISketch_var drawn = AddDrawnView(second);
     const auto dimension =
         Ask<OVRINDrawingDimension_var>(OVRINDrawingDimensions_var(drawn), &OVRINDrawingDimensions::Add, 2,
@@ -460,6 +461,7 @@ TEST_F(SheetUpdate, WhatARemovedSheetHandedOutAnswersAnErrorAndChangesNothing)
         {"OVRINGenerativeViewLinks::AddLink", [&] { return links->AddLink(Block()); }},
         {"OVRIN2DPrintArea::SetArea", [&] { return area->SetArea(0, 0, 20, 20); }},
         {"OVRIN2DPrintArea::put_ActivationState", [&] { return area->put_ActivationState(false); }},
+        {"OVRINDrawingPageSetup::put_Zoom", [&] { return setup->put_Zoom(70); }},
         {"OVRINDrawingDimLine::put_LineAttr1", [&] { return OVRINDrawingDimLine_var(dimension)->put_LineAttr1(3); }},
     };
     ExpectEachRefused(members);

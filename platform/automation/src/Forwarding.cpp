@@ -1,5 +1,6 @@
 #include "automation/Forwarding.h"
 
+#include "automation/PageSetupImpl.h"
 #include "model/SpecObject.h"
 #include "runtime/Log.h"
 #include "runtime/SessionLocal.h"
@@ -28,7 +29,7 @@ void vqt::InstallCallHooks(CallHooks hooks)
 HRESULT vqt::RefuseIfRemoved(const VQTBaseUnknown& object, std::string_view interface, std::string_view member)
 {
     const VQTISpecObject_var feature = &object;
-    if (!feature || !feature->IsNull()) return S_OK;
+    if (feature ? !feature->IsNull() : !IsPageSetupOfRemoved(&object)) return S_OK;
     VQTSysLogError(std::string(interface) + "::" + std::string(member) + " FAILED: its object was removed\n");
     return E_FAIL;
 }
