@@ -20,6 +20,20 @@ protected:
         EXPECT_THAT(NumbersOf(matrix), testing::Pointwise(testing::DoubleNear(1e-12), expected));
     }
 
+    /// The ways in which a script removes a detail: with its view, or with its sheet.
+    using Removal = std::function<HRESULT(const VQTIView_var& detail)>;
+    std::vector<Removal> DetailRemovals() const
+    {
+        return {
+            [](const VQTIView_var& detail) {
+                return OVRINDrawingViews_var(detail->GetSheet())->Remove(AliasOf(detail));
+            },
+            [this](const VQTIView_var& detail) {
+                return OVRINDrawingSheets_var(drawing)->Remove(AliasOf(detail->GetSheet()));
+            },
+        };
+    }
+
     OVRINDrawingView_var detail = AddDetail();
     OVRINDrawingView_var view = AddDrawnView();
     OVRINDrawingComponents_var components = GET(view, Components);
@@ -65,13 +79,7 @@ TEST_F(Components, AScriptThatRemovesADetailRemovesItsInstancesToo)
     const OVRINDrawingView_var holder = AddDetail();
     const OVRINDrawingComponents_var nested = GET(holder, Components);
     const auto count = [](const OVRINDrawingComponents_var& of) { return GET(of, Count); };
-    using Removal = std::function<HRESULT(const VQTIView_var& detail)>;
-    const std::vector<Removal> removals{
-        [](const VQTIView_var& detail) { return OVRINDrawingViews_var(detail->GetSheet())->Remove(AliasOf(detail)); },
-        [this](const VQTIView_var& detail) {
-            return OVRINDrawingSheets_var(drawing)->Remove(AliasOf(detail->GetSheet()));
-        },
-    };
+    const std::vector<Removal> removals = DetailRemovals();
     for (const Removal& remove : removals) {
         detail = AddDetail();
         Add(30, -20)->put_Angle(VQTPI / 2);
@@ -93,6 +101,34 @@ TEST_F(Components, AScriptThatRemovesADetailRemovesItsInstancesToo)
         Ask<OVRINDrawingView_var>(GET(holderSheet, Views), &OVRINDrawingViews::Item, holderName);
     EXPECT_EQ(count(GET(reopened, Components)), 0);
     EXPECT_EQ(count(GET(reopenedHolder, Components)), 0);
+}
+
+TEST_F(Components, AnInstanceRemovedWithItsDetailAnswersAnErrorAndChangesNothing)
+{
+    for (const Removal& remove : DetailRemovals()) {
+        detail = AddDetail();
+        const OVRINDrawingComponent_var component = Add(5, 0);
+        ASSERT_EQ(remove(detail), S_OK);
+        EventRecorder events;
+        double x = 0;
+        const std::vector<std::pair<std::string, HRESULT>> results{
+            {"put_x", component->put_x(9)},
+            {"put_y", component->put_y(9)},
+            {"put_Angle", component->put_Angle(1)},
+            {"put_Scale", component->put_Scale(2)},
+            {"Mirror", component->Mirror()},
+            {"SetTransformation", component->SetTransformation({0, 1, 1, 0, 9, 9})},
+            {"get_x", component->get_x(x)},
+        };
+        std::vector<std::string> logged;
+        for (const auto& [member, result] : results) {
+            EXPECT_EQ(result, E_FAIL) << member;
+            logged.push_back("OVRINDrawingComponent::" + member);
+        }
+        ExpectLog(logged);
+        EXPECT_EQ(VQTI2DDitto_var(component)->GetMatrix(), VQTMathTransformation2D::Translation({5, 0}));
+        EXPECT_EQ(events.Count(), 0);
+    }
 }
 
 TEST_F(Components, AnglesAreBroughtIntoOneTurnAndRemoveMirroring)

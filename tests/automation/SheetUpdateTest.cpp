@@ -4,11 +4,13 @@
 #include "drafting/EditorToolboxes.h"
 #include "drafting/GeneratedDimensions.h"
 #include "drafting/ProcessManager.h"
+#include "drafting/automation/Dimension.h"
 #include "drafting/automation/Generative.h"
 #include "drafting/automation/PageSetup.h"
 #include "drafting/automation/ViewAdapters.h"
 #include "frame/Window.h"
 #include "mechanical/Modeler.h"
+#include "model/Undo.h"
 #include "print/PrintDevice.h"
 #include "runtime/Settings.h"
 #include "support/EditorTest.h"
@@ -85,6 +87,20 @@ protected:
             measures.push_back(dimension->Get(VQTIDrwDimDimension::kValue)->Get(VQTIDrwDimValue::kMeasure));
         }
         return measures;
+    }
+
+    /// Calls of members, each by the name that the log gives it.
+    using Members = std::vector<std::pair<std::string, std::function<HRESULT()>>>;
+
+    /// Each fails, and the log names each.
+    void ExpectEachRefused(const Members& members)
+    {
+        std::vector<std::string> refused;
+        for (const auto& [member, call] : members) {
+            EXPECT_EQ(call(), E_FAIL) << member;
+            refused.push_back(member);
+        }
+        ExpectLog(refused);
     }
 
     EventRecorder redraws{VQTFrmLayout::GetCurrentLayout(), VQTDfuSpecsTreeToolbox::RedrawEvent()};
@@ -360,6 +376,96 @@ TEST_F(SheetUpdate, PrintsTheSheetThatIsAskedOrWhatTheUserWorksInOnIt)
 
     window->RequestDelayedDestruction();
     EXPECT_EQ(Sheet()->PrintOut(), E_FAIL);
+}
+
+TEST_F(SheetUpdate, ARemovedSheetOrViewAnswersAnErrorAndChangesNothing)
+{
+    const VQTISheet_var second = AddSheet();
+    const VQTISheet_var third = AddSheet();
+    GiveFormat(third);
+    AddOutdatedView(Block(), third);
+    const VQTIView_var front = AddGeneratedView(second);
+    const VQTIView_var gone = AddOutdatedView(Block(), second);
+    ASSERT_EQ(drawing->SetCurrentSheet(second), S_OK);
+    ASSERT_EQ(second->SetCurrentView(front), S_OK);
+    ASSERT_EQ(front->SetReferenceView(second->GetMainView()), S_OK);
+    ASSERT_EQ(OVRINDrawingSheets_var(drawing)->Remove(3), S_OK);
+    ASSERT_EQ(OVRINDrawingViews_var(second)->Remove(AliasOf(gone)), S_OK);
+    const OVRINDrawingSheet_var removedSheet = third;
+    const OVRINDrawingView_var removedView = gone;
+    const OVRINDrawingViews_var viewsOfRemoved = third;
+    const std::filesystem::path file = TemporaryPath("out");
+    VQTPrinterManager::AddPrinter(VQTPrinter("Plotter"));
+    document->GetUndoLog().NewTransaction();
+
+    EXPECT_EQ(OVRINDrawingDrawing_var(drawing)->put_ActiveSheet(removedSheet), E_INVALIDARG);
+    EXPECT_EQ(OVRINDrawingView_var(front)->put_ReferenceView(removedView), E_INVALIDARG);
+    OVRINDrawingView_var added;
+    const Members members{
+        {"OVRINDrawingSheet::Activate", [&] { return removedSheet->Activate(); }},
+        {"OVRINDrawingSheet::PrintToFile", [&] { return removedSheet->PrintToFile(file); }},
+        {"OVRINDrawingSheet::PrintOut", [&] { return removedSheet->PrintOut(); }},
+        {"OVRINDrawingSheet::put_Scale", [&] { return removedSheet->put_Scale(2); }},
+        {"OVRINDrawingSheet::put_PaperName", [&] { return removedSheet->put_PaperName("A3 ISO"); }},
+        {"OVRINDrawingSheet::put_PaperSize", [&] { return removedSheet->put_PaperSize(VqtPaperSize::A3); }},
+        {"OVRINDrawingSheet::put_Orientation",
+         [&] { return removedSheet->put_Orientation(VqtPaperOrientation::Portrait); }},
+        {"OVRINDrawingSheet::SetPaperWidth", [&] { return removedSheet->SetPaperWidth(300); }},
+        {"OVRINDrawingSheet::Update", [&] { return removedSheet->Update(); }},
+        {"OVRINDrawingSheet::ForceUpdate", [&] { return removedSheet->ForceUpdate(); }},
+        {"OVRINDrawingSheet::SetAsDetail", [&] { return removedSheet->SetAsDetail(); }},
+        {"OVRINDrawingSheet::Isolate", [&] { return removedSheet->Isolate(); }},
+        {"OVRINDrawingViews::Add", [&] { return viewsOfRemoved->Add("V", added); }},
+        {"OVRINDrawingView::Activate", [&] { return removedView->Activate(); }},
+        {"OVRINDrawingView::put_LockStatus", [&] { return removedView->put_LockStatus(true); }},
+        {"OVRINDrawingView::put_ReferenceView",
+         [&] { return removedView->put_ReferenceView(OVRINDrawingView_var(front)); }},
+        {"OVRINDrawingView::put_x", [&] { return removedView->put_x(5); }},
+    };
+    ExpectEachRefused(members);
+    EXPECT_EQ(drawing->GetCurrentSheet(), second);
+    EXPECT_EQ(second->GetCurrentView(), front);
+    EXPECT_EQ(front->GetReferenceView(), second->GetMainView());
+    EXPECT_EQ(vqt::TakePrintJobs().size(), 0U);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(document->GetUndoLog().CanUndo());
+
+    const VQTUnicodeString current = AliasOf(second);
+    SaveAndReopen();
+    EXPECT_EQ(AliasOf(drawing->GetCurrentSheet()), current);
+}
+
+TEST_F(SheetUpdate, WhatARemovedSheetHandedOutAnswersAnErrorAndChangesNothing)
+{
+    const VQTISheet_var second = AddSheet();
+    const OVRINDrawingView_var view = AddGeneratedView(second);
+    const auto text = Ask<OVRINDrawingText_var>(GET(view, Texts), &OVRINDrawingTexts::Add, "Note", 0, 0);
+    const OVRINGenerativeViewBehavior_var behaviour = GET(view, GenerativeBehavior);
+    const OVRINGenerativeViewLinks_var links = GET(view, GenerativeLinks);
+    const OVRIN2DPrintArea_var area = GET(OVRINDrawingSheet_var(second), PrintArea);
+    const OVRINDrawingPageSetup_var setup = GET(OVRINDrawingSheet_var(second), PageSetup);
+    const VQTISketch_var drawn = AddDrawnView(second);
+    const auto dimension =
+        Ask<OVRINDrawingDimension_var>(OVRINDrawingDimensions_var(drawn), &OVRINDrawingDimensions::Add, 2,
+                                       SAFEARRAY{drawn->AddGeometry(vqt::Segment2D{{}, {20, 0}})}, SAFEARRAY{}, 3);
+    ASSERT_EQ(area->SetArea(0, 0, 10, 10), S_OK);
+    ASSERT_EQ(OVRINDrawingSheets_var(drawing)->Remove(2), S_OK);
+    document->GetUndoLog().NewTransaction();
+
+    const Members members{
+        {"OVRINDrawingText::put_Text", [&] { return text->put_Text("Gone"); }},
+        {"OVRINGenerativeViewBehavior::ForceUpdate", [&] { return behaviour->ForceUpdate(); }},
+        {"OVRINGenerativeViewBehavior::put_HiddenLineMode", [&] { return behaviour->put_HiddenLineMode(1); }},
+        {"OVRINGenerativeViewBehavior::put_GenerationMode", [&] { return behaviour->put_GenerationMode(1); }},
+        {"OVRINGenerativeViewLinks::RemoveAllLinks", [&] { return links->RemoveAllLinks(); }},
+        {"OVRINGenerativeViewLinks::AddLink", [&] { return links->AddLink(Block()); }},
+        {"OVRIN2DPrintArea::SetArea", [&] { return area->SetArea(0, 0, 20, 20); }},
+        {"OVRIN2DPrintArea::put_ActivationState", [&] { return area->put_ActivationState(false); }},
+        {"OVRINDrawingPageSetup::put_Zoom", [&] { return setup->put_Zoom(70); }},
+        {"OVRINDrawingDimLine::put_LineAttr1", [&] { return OVRINDrawingDimLine_var(dimension)->put_LineAttr1(3); }},
+    };
+    ExpectEachRefused(members);
+    EXPECT_FALSE(document->GetUndoLog().CanUndo());
 }
 
 } // namespace

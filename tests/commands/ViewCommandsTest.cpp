@@ -12,6 +12,7 @@
 #include "runtime/Messages.h"
 #include "runtime/Settings.h"
 #include "runtime/UnknownList.h"
+#include "sketcher/Transfo2D.h"
 #include "support/EditorTest.h"
 #include "support/EventRecorder.h"
 #include "support/RecordingPainter.h"
@@ -208,6 +209,36 @@ TEST_F(ViewCommands, DuplicateGivesTheCopyOfAnInstanceCopiesOfTheInstancesOwnEle
         document->GetUndoLog().Undo();
         EXPECT_EQ(TimesPainted(start, end), 1) << nested;
     }
+}
+
+TEST_F(ViewCommands, DuplicateRefusesACopyThatWouldLieAtInfinityAndChangesNothing)
+{
+    // The instance scales by 1e10 what its own copies hold: a line that reaches 1e300, and an instance scaled by 1e300.
+    const VQTI2DDetail_var inner = AddDetail();
+    VQTISketch_var(inner)->AddGeometry(vqt::Segment2D{{0, 0}, {1, 0}});
+    const VQTI2DDetail_var detail = AddDetail();
+    const VQTBaseUnknown_var line = VQTISketch_var(detail)->AddGeometry(vqt::Segment2D{{0, 0}, {1, 0}});
+    const VQTI2DDitto_var nested = inner->Instantiate(detail);
+    ASSERT_EQ(VQTDfsDittoServices::BecomeModifiable(line, 0), S_OK);
+    ASSERT_EQ(VQTDfsDittoServices::BecomeModifiable(nested, 0), S_OK);
+    VQTI2DDitto_var instance;
+    ASSERT_EQ(VQTDfsDittoServices::CreateDitto(VQTISketch_var(view), detail, instance), S_OK);
+    ASSERT_EQ(instance->SetMatrix(VQTMathTransformation2D::Placement({}, 0, 1e10)), S_OK);
+    VQTIUnknownListImpl shown;
+    ASSERT_EQ(VQTDfsDittoServices::GetDittoChildrenList(instance, &shown), S_OK);
+    const VQTI2DWFGeometry_var ownLine = shown.Items()[1];
+    const VQTI2DDitto_var ownNested = shown.Items()[2];
+    ASSERT_EQ(ownLine->SetGeometry(vqt::Segment2D{{-1e300, 0}, {1e300, 0}}), S_OK);
+    ASSERT_EQ(ownNested->SetMatrix(VQTMathTransformation2D::Placement({}, 0, 1e300)), S_OK);
+    const VQTListValVQTISpecObject_var before = VQTIView_var(view)->GetElements();
+    document->GetUndoLog().NewTransaction();
+
+    for (const VQTBaseUnknown_var own : {ownLine.Identity(), ownNested.Identity()}) {
+        EXPECT_THAT(VQTSkuCreateTransfo2D()->Duplicate({own}), testing::IsEmpty());
+    }
+    EXPECT_EQ(VQTIView_var(view)->GetElements(), before);
+    EXPECT_FALSE(document->GetUndoLog().CanUndo());
+    SaveAndReopen();
 }
 
 TEST_F(ViewCommands, ResetDefaultsEmptiesTheDefaultsAndNothingElse)

@@ -14,6 +14,8 @@
 #include "sketcher/Constraint.h"
 #include "support/DrawingTest.h"
 #include "support/EventRecorder.h"
+#include "support/RecordingPainter.h"
+#include "visualisation/Visu.h"
 
 namespace {
 
@@ -109,6 +111,35 @@ TEST_F(Dittos, AModifiableTextIsEachInstancesOwn)
     const VQTIDrwAnnotation_var exploded = Select<VQTIDrwAnnotation>(VQTIView_var(view)->GetElements())[1];
     EXPECT_EQ(StringOf(exploded), "Bolt");
     EXPECT_EQ(exploded->GetPosition(), (VQTMathPoint2D{12, 0}));
+}
+
+TEST_F(Dittos, WhatIsCopiedOutOfAnOwnCopyOfANestedInstanceLiesWhereTheSheetDrawsIt)
+{
+    // The view's instance shows `inner` turned a quarter at (3, 1) in `detail` through a copy of its own, so that the
+    // post is painted from (16, 2) to (16, 4).
+    const VQTI2DDetail_var inner = AddDetail();
+    const VQTI2DWFGeometry_var post = VQTISketch_var(inner)->AddGeometry(Segment2D{{0, 0}, {1, 0}});
+    const VQTI2DDitto_var nested = Place(inner, detail, 0);
+    ASSERT_EQ(VQTDittoServices::SetPosition(nested, 3, 1, 0, 0, VQTPI / 2, 1, false), S_OK);
+    ASSERT_EQ(VQTDittoServices::BecomeModifiable(nested, 1), S_OK);
+    const VQTI2DDitto_var own = Select<VQTI2DDitto>(Children(VQTDittoServices::GetDittoChildrenList, ditto))[1];
+    ASSERT_NE(own, nested);
+    const auto paintedPosts = [this] {
+        return std::ranges::count_if(RecordingPainter(RepOf(sheet)).lines, [](const RecordingPainter::Line& line) {
+            return testing::Matches(RunsBetween(16, 2, 16, 4))(line);
+        });
+    };
+    ASSERT_EQ(paintedPosts(), 1);
+
+    VQTBaseUnknown_var copy;
+    EXPECT_EQ(VQTDittoServices::ExplodeObject(post, own, &copy), S_OK);
+    EXPECT_THAT(VQTIView_var(view)->GetElements(), ElementsAre(ditto, copy));
+    EXPECT_EQ(paintedPosts(), 2);
+    // Its holder keeps an own copy in its place; were it exploded, the nested instance would show there again.
+    EXPECT_EQ(VQTDittoServices::Explode(own, false), E_FAIL);
+    EXPECT_FALSE(VQTISpecObject_var(own)->IsNull());
+    SaveAndReopen();
+    EXPECT_EQ(paintedPosts(), 2);
 }
 
 TEST_F(Dittos, ReplacingTheDetailKeepsThePlacement)

@@ -1,5 +1,8 @@
 #include "automation/Forwarding.h"
 
+#include "automation/PageSetupImpl.h"
+#include "model/SpecObject.h"
+#include "runtime/Log.h"
 #include "runtime/SessionLocal.h"
 
 #include <map>
@@ -21,6 +24,14 @@ ForwardingState& State()
 void vqt::InstallCallHooks(CallHooks hooks)
 {
     State().hooks = std::move(hooks);
+}
+
+HRESULT vqt::RefuseIfRemoved(const VQTBaseUnknown& object, std::string_view interface, std::string_view member)
+{
+    const VQTISpecObject_var feature = &object;
+    if (feature ? !feature->IsNull() : !IsPageSetupOfRemoved(&object)) return S_OK;
+    VQTSysLogError(std::string(interface) + "::" + std::string(member) + " FAILED: its object was removed\n");
+    return E_FAIL;
 }
 
 void ExitBeforeCall(vqt::AutomationCall& call)

@@ -117,6 +117,13 @@ VQTPrintParameters_var vqt::PageSetupOf(const IUnknown* feature)
     return parameters;
 }
 
+bool vqt::IsPageSetupOfRemoved(const IUnknown* object)
+{
+    const Ref<PageSetupTie> tie = object;
+    const Feature* const keeper = tie ? tie->keeper.Get() : nullptr;
+    return keeper && keeper->IsNull();
+}
+
 VQTPrintParameters& OVRINPageSetupImpl::Parameters() const
 {
     VQTPrintParameters& parameters = *vqt::As<VQTPrintParameters>(GetImpl());

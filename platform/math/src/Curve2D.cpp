@@ -1,5 +1,8 @@
 #include "math/Curve2D.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vqt {
 namespace {
 
@@ -99,6 +102,11 @@ std::vector<double> ToReals(const Curve2D& curve)
     reals.reserve(2 * points.size());
     for (const VQTMathPoint2D point : points) reals.insert(reals.end(), {point.x, point.y});
     return reals;
+}
+
+bool AllFinite(const Curve2D& curve)
+{
+    return std::ranges::all_of(ToReals(curve), [](double real) { return std::isfinite(real); });
 }
 
 std::optional<Curve2D> CurveFromReals(std::span<const double> reals)

@@ -1,5 +1,6 @@
 #include "sketcher/Transfo2D.h"
 
+#include "math/Finite.h"
 #include "model/Feature.h"
 #include "sketcher/Detail.h"
 #include "sketcher/Sketch.h"
@@ -33,10 +34,18 @@ void CopyChildren(const vqt::Feature& instance, vqt::Feature& copy)
     }
 }
 
+/// A copy that would lie at infinity could neither be drawn over its original nor saved.
+bool LiesFinitely(const vqt::Feature& element, const VQTMathTransformation2D& placement)
+{
+    if (const auto geometry = vqt::GeometryOf(element)) return vqt::AllFinite(Transformed(*geometry, placement));
+    const VQTI2DDitto_var ditto = &element;
+    return !ditto || vqt::AllFinite(placement * ditto->GetMatrix());
+}
+
 VQTBaseUnknown_var CopyOf(const vqt::Feature& element)
 {
     const auto [sketch, placement] = HolderOf(element);
-    if (!sketch) return nullptr;
+    if (!sketch || !LiesFinitely(element, placement)) return nullptr;
     if (const auto geometry = vqt::GeometryOf(element)) return sketch->AddGeometry(Transformed(*geometry, placement));
 
     const VQTI2DDitto_var ditto = &element;

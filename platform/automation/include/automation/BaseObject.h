@@ -107,6 +107,13 @@ class AutomationObject : public Implements<Interface>, public Body {
 public:
     const VQTMetaClass* GetMetaObject() const override { return Interface::MetaObject(); }
     VQT_MEMBERS_OVRINBase(VQT_MEMBER_OF_BODY)
+
+protected:
+    /// What a member that acts on the model answers first: such objects pass no forwarder that refuses for them.
+    HRESULT RefuseIfRemoved(std::string_view member) const
+    {
+        return vqt::RefuseIfRemoved(*this, Interface::ClassName(), member);
+    }
 };
 
 /// The same for its own collections.

@@ -102,13 +102,24 @@ public:
 protected:
     /// The member runs whatever the first hook does, also while a script is replayed.
     template <class Member>
-    HRESULT Forward(typename Interface::Index index, std::span<const void* const> arguments, Member member)
+    HRESULT Forward(typename Interface::Index index, std::string_view name, std::span<const void* const> arguments,
+                    Member member)
     {
         AutomationCall call{this, static_cast<int>(index), arguments};
         ExitBeforeCall(call);
-        call.result = member(*Callee<Class>(Interface::MetaObject(), this->Target()));
+        call.result = Run(name, member);
         ExitAfterCall(call);
         return call.result;
+    }
+
+private:
+    /// The object that the call chooses is served for the time of the member alone.
+    template <class Member>
+    HRESULT Run(std::string_view name, Member member)
+    {
+        const Callee<Class> callee(Interface::MetaObject(), this->Target());
+        const HRESULT refusal = RefuseIfRemoved(*callee, Interface::ClassName(), name);
+        return FAILED(refusal) ? refusal : member(*callee);
     }
 };
 
@@ -129,6 +140,6 @@ protected:
 #define VQT_MEMBER_FORWARDING(name, parameters, arguments)                                                             \
     HRESULT name parameters override                                                                                   \
     {                                                                                                                  \
-        return this->Forward(Index::name, vqt::AddressesOf arguments,                                                  \
+        return this->Forward(Index::name, #name, vqt::AddressesOf arguments,                                           \
                              [&](Class& object) { return object.name arguments; });                                    \
     }

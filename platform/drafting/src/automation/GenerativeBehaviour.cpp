@@ -22,32 +22,43 @@ public:
 
     HRESULT Update() override
     {
+        if (FAILED(RefuseIfRemoved(__func__))) return E_FAIL;
         return VQTDfuDSVToolbox::GetViewUpdateStatus(this) == UpdateStatus::UpToDate
                    ? S_OK
                    : Generate(&VQTIDftGenManager::Update);
     }
 
-    HRESULT ForceUpdate() override { return Generate(&VQTIDftGenManager::ForceUpdate); }
+    HRESULT ForceUpdate() override
+    {
+        if (FAILED(RefuseIfRemoved(__func__))) return E_FAIL;
+        return Generate(&VQTIDftGenManager::ForceUpdate);
+    }
 
-    HRESULT UnBreak() override { return IsLocked() ? S_FALSE : Regenerate(RemoveBreak(View())); }
-    HRESULT UnBreakout() override { return RemoveDefinition(Specification()->GetBreakout()); }
-    HRESULT UnClip() override { return RemoveDefinition(Specification()->GetClipping()); }
+    HRESULT UnBreak() override
+    {
+        if (FAILED(RefuseIfRemoved(__func__))) return E_FAIL;
+        return IsLocked() ? S_FALSE : Regenerate(RemoveBreak(View()));
+    }
+
+    HRESULT UnBreakout() override { return RemoveDefinition(__func__, Specification()->GetBreakout()); }
+    HRESULT UnClip() override { return RemoveDefinition(__func__, Specification()->GetClipping()); }
 
     HRESULT ApplyBreakoutTo(OVRINGenerativeViewBehavior* destination) override
     {
+        if (FAILED(RefuseIfRemoved(__func__))) return E_FAIL;
         const VQTIView_var target = destination;
         if (target && VQTDfuDSVToolbox::GetLockStatus(target).value_or(false)) return S_FALSE;
         return SUCCEEDED(CopyBreakout(View(), target)) ? destination->ForceUpdate() : E_FAIL;
     }
 
     HRESULT get_HiddenLineMode(int& mode) override { return Read(DressUp::HiddenLines, mode); }
-    HRESULT put_HiddenLineMode(int mode) override { return Options()->SetDressUp(DressUp::HiddenLines, mode); }
+    HRESULT put_HiddenLineMode(int mode) override { return Write(__func__, DressUp::HiddenLines, mode); }
     HRESULT get_FilletRepresentation(int& code) override { return Read(DressUp::Fillets, code); }
-    HRESULT put_FilletRepresentation(int code) override { return Options()->SetDressUp(DressUp::Fillets, code); }
+    HRESULT put_FilletRepresentation(int code) override { return Write(__func__, DressUp::Fillets, code); }
     HRESULT get_ColorInheritanceMode(int& mode) override { return Read(DressUp::Colors3D, mode); }
-    HRESULT put_ColorInheritanceMode(int mode) override { return Options()->SetDressUp(DressUp::Colors3D, mode); }
+    HRESULT put_ColorInheritanceMode(int mode) override { return Write(__func__, DressUp::Colors3D, mode); }
     HRESULT get_PointsSymbol(short& symbol) override { return Read(DressUp::PointSymbol, symbol); }
-    HRESULT put_PointsSymbol(short symbol) override { return Options()->SetDressUp(DressUp::PointSymbol, symbol); }
+    HRESULT put_PointsSymbol(short symbol) override { return Write(__func__, DressUp::PointSymbol, symbol); }
 
     HRESULT get_GenerationMode(int& mode) override
     {
@@ -57,6 +68,7 @@ public:
 
     HRESULT put_GenerationMode(int mode) override
     {
+        if (FAILED(RefuseIfRemoved(__func__))) return E_FAIL;
         return Options()->SetGenerationMode(static_cast<GenerationMode>(mode));
     }
 
@@ -73,6 +85,12 @@ private:
         if (!stored) return E_FAIL;
         value = static_cast<T>(stored->value);
         return S_OK;
+    }
+
+    HRESULT Write(std::string_view member, DressUp dressUp, int value)
+    {
+        if (FAILED(RefuseIfRemoved(member))) return E_FAIL;
+        return Options()->SetDressUp(dressUp, value);
     }
 
     HRESULT Generate(HRESULT (VQTIDftGenManager::*update)())
@@ -92,8 +110,9 @@ private:
 
     HRESULT Regenerate(HRESULT change) { return change == S_OK ? ForceUpdate() : change; }
 
-    HRESULT RemoveDefinition(const VQTBaseUnknown_var& definition)
+    HRESULT RemoveDefinition(std::string_view member, const VQTBaseUnknown_var& definition)
     {
+        if (FAILED(RefuseIfRemoved(member))) return E_FAIL;
         return IsLocked() || !definition ? S_FALSE : Regenerate(VQTDftModelToolbox::DeleteSpec(definition));
     }
 };
@@ -102,10 +121,15 @@ class GenerativeLinks final : public AutomationObject<OVRINGenerativeViewLinks> 
 public:
     HRESULT get_Parent(VQTBaseDispatch_var& parent) override { return HandOutAs<OVRINDrawingView>(View(), parent); }
 
-    HRESULT AddLink(IUnknown* source) override { return View() ? View()->GetGenerSpec()->AddLink(source) : E_FAIL; }
+    HRESULT AddLink(IUnknown* source) override
+    {
+        if (FAILED(RefuseIfRemoved(__func__))) return E_FAIL;
+        return View() ? View()->GetGenerSpec()->AddLink(source) : E_FAIL;
+    }
 
     HRESULT RemoveAllLinks() override
     {
+        if (FAILED(RefuseIfRemoved(__func__))) return E_FAIL;
         VQTISpecAttrAccess_var(this)->UnsetValue(VQTKeySetDraftCatalog::GetKeyPositiveLinks());
         return InvalidateView(View());
     }

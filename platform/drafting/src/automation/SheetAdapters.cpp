@@ -65,6 +65,7 @@ public:
 
     HRESULT put_ActivationState(bool active) override
     {
+        if (FAILED(RefuseIfRemoved(__func__))) return E_FAIL;
         if (active && !Area()->GetArea()) return E_FAIL;
         Area()->SetActive(active);
         return S_OK;
@@ -81,6 +82,7 @@ public:
 
     HRESULT SetArea(double x, double y, double width, double height) override
     {
+        if (FAILED(RefuseIfRemoved(__func__))) return E_FAIL;
         const VQTMathPoint2D high{x + width, y + height};
         if (!vqt::AllFinite(high) || width <= 0 || height <= 0) return E_INVALIDARG;
         Area()->SetArea({{x, y}, high});

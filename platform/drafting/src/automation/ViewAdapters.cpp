@@ -58,6 +58,7 @@ public:
 
     HRESULT put_Text(const BSTR& content) override
     {
+        if (FAILED(RefuseIfRemoved(__func__))) return E_FAIL;
         VQTIDrwText_var(this)->SetString(content);
         VQTISpecObject_var(this)->Update();
         return S_OK;

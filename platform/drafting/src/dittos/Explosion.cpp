@@ -39,19 +39,43 @@ void Move(Feature& element, const VQTMathTransformation2D& by)
     }
 }
 
-/// Makes a copy of an element of the instance's detail an element of the view that holds the instance.
-void SetFree(Feature& copy, ChildAttribute slot, const Feature& ditto)
+/// The sketch that draws an instance, and the placement of the instance's detail in it. An instance's own copy of a
+/// nested instance lies in that instance, and is drawn through it.
+struct Landing {
+    Feature* sketch;
+    VQTMathTransformation2D placement;
+};
+
+Landing LandingOf(const Feature& ditto)
+{
+    Landing landing{ditto.GetParent(), VQTI2DDitto_var(&ditto)->GetMatrix()};
+    while (landing.sketch && Answers<VQTI2DDitto>(landing.sketch)) {
+        landing.placement = VQTI2DDitto_var(landing.sketch)->GetMatrix() * landing.placement;
+        landing.sketch = landing.sketch->GetParent();
+    }
+    return landing;
+}
+
+/// Makes a copy of an element of the instance's detail an element of the sketch that draws the instance.
+void SetFree(Feature& copy, ChildAttribute slot, const Landing& landing)
 {
     copy.Unset(kOriginalElement.key);
-    Move(copy, VQTI2DDitto_var(&ditto)->GetMatrix());
-    ditto.GetParent()->AppendChild(slot, copy);
+    Move(copy, landing.placement);
+    landing.sketch->AppendChild(slot, copy);
 }
 
 Ref<Feature> DetailToExplode(const Ref<Feature>& ditto)
 {
-    if (ditto->IsNull() || !ditto->GetParent()) return nullptr;
+    if (ditto->IsNull()) return nullptr;
+    const Feature* const sketch = LandingOf(*ditto).sketch;
     const Ref<Feature> detail = VQTI2DDitto_var(ditto)->GetDetail();
-    return detail.Get() == ditto->GetParent() ? nullptr : detail;
+    return !sketch || detail.Get() == sketch ? nullptr : detail;
+}
+
+/// An own copy stays in its instance: without it, the element that it stands for would show there again.
+bool IsOwnCopy(const Feature& ditto)
+{
+    return Answers<VQTI2DDitto>(ditto.GetParent());
 }
 
 /// The detail is copied as a whole, so that its constraints and annotations come to refer to the copied geometry.
@@ -64,11 +88,12 @@ FeatureList ExplodeOnce(Feature& ditto, const Feature& detail)
     // With its lists emptied, the copy need not search them for each element that leaves it.
     for (const Feature* copy : copies) scratch->SetValue(slots.at(copy).key, {});
 
+    const Landing landing = LandingOf(ditto);
     for (int position = 1; position <= copies.Size(); ++position) {
         const ChildAttribute slot = slots.at(copies[position]);
         if (const Ref<Feature> own = OwnCopyOf(*originals[position], ditto))
             std::exchange(copies[position], own)->Remove();
-        SetFree(*copies[position], slot, ditto);
+        SetFree(*copies[position], slot, landing);
     }
     scratch->Remove();
     ditto.Remove();
@@ -96,7 +121,7 @@ HRESULT VQTDfsDittoServices::Explode(VQTI2DDitto* ditto, bool deep, VQTIUnknownL
     const Ref<Feature> instance = ditto;
     if (!instance) return E_INVALIDARG;
     const Ref<Feature> detail = DetailToExplode(instance);
-    if (!detail) return E_FAIL;
+    if (!detail || IsOwnCopy(*instance)) return E_FAIL;
 
     FeatureList elements;
     if (deep) {
@@ -117,12 +142,13 @@ HRESULT VQTDfsDittoServices::ExplodeObject(IUnknown* child, VQTI2DDitto* ditto, 
     const Ref<Feature> detail = DetailToExplode(instance);
     const Ref<Feature> original = shown->GetParent() == instance.Get() ? shown->GetLink(kOriginalElement) : shown.Get();
     if (!detail || !original || !ElementsOf(detail).Contains(original)) return E_FAIL;
-    // A nested instance copied out is one more instance where this one lies, which unfolds as its copy does.
+    // A nested instance copied out is one more instance where this one is drawn, which unfolds as its copy does.
+    const Landing landing = LandingOf(*instance);
     const VQTI2DDitto_var nested = shown.Get();
-    if (nested && nested->GetDetail() && !MayHoldCopyOf(instance->GetParent(), nested)) return E_FAIL;
+    if (nested && nested->GetDetail() && !MayHoldCopyOf(landing.sketch, nested)) return E_FAIL;
 
     Feature& copy = shown->CopyInto(*instance->GetContainer());
-    SetFree(copy, SlotsOfChildren(*detail).at(original), *instance);
+    SetFree(copy, SlotsOfChildren(*detail).at(original), landing);
     result = &copy;
     return S_OK;
 }

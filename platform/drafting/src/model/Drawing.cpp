@@ -66,7 +66,7 @@ public:
 
     HRESULT SetCurrentSheet(VQTISheet* sheet) override
     {
-        if (sheet && sheet->GetDrawing() != this) return E_INVALIDARG;
+        if (sheet && (sheet->GetDrawing() != this || As<Feature>(sheet)->IsNull())) return E_INVALIDARG;
         Self().SetLink(kCurrentSheet, sheet);
         return S_OK;
     }

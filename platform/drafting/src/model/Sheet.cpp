@@ -91,7 +91,7 @@ public:
 
     HRESULT SetCurrentView(VQTIView* view) override
     {
-        if (view && view->GetSheet() != this) return E_INVALIDARG;
+        if (view && (view->GetSheet() != this || As<Feature>(view)->IsNull())) return E_INVALIDARG;
         Self().SetLink(kCurrentView, view);
         return S_OK;
     }

@@ -68,6 +68,7 @@ public:
 
     HRESULT SetReferenceView(VQTIView* reference) override
     {
+        if (reference && As<Feature>(reference)->IsNull()) return E_INVALIDARG;
         std::unordered_set<const IUnknown*> seen{GetImpl()};
         for (VQTIView_var view = reference; view; view = view->GetReferenceView()) {
             if (!seen.insert(view.Identity()).second) return E_INVALIDARG;

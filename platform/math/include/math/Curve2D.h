@@ -45,6 +45,9 @@ VQTMathBox2D BoxOf(const Curve2D& curve);
 /// Arcs stay arcs, so the transformation is expected to keep angles; it may mirror.
 Curve2D Transformed(const Curve2D& curve, const VQTMathTransformation2D& transformation);
 
+/// Whether the curve holds no infinity and no NaN, which a file could not store.
+bool AllFinite(const Curve2D& curve);
+
 /// A curve as the numbers that a feature stores, and back. Numbers that describe no curve give nothing.
 std::vector<double> ToReals(const Curve2D& curve);
 std::optional<Curve2D> CurveFromReals(std::span<const double> reals);
