@@ -4,9 +4,11 @@
 #include "frame/ApplicationFrame.h"
 #include "frame/CommandAccess.h"
 #include "frame/CommandSelector.h"
+#include "frame/CutCopyPaste.h"
 #include "frame/DocumentEdit.h"
 #include "frame/UndoEngine.h"
 #include "frame/Window.h"
+#include "model/ModelEvents.h"
 #include "model/Session.h"
 #include "runtime/SessionLocal.h"
 
@@ -40,6 +42,13 @@ VQTFrmEditor::VQTFrmEditor(VQTDocument* document) : VQTCommand(nullptr, "Editor"
                      [this](const vqt::Event& removal) {
                          if (document_ == removal.sender) Close();
                      });
+    vqt::AddCallback(this, vqt::ModelEventPublisher(), vqt::kModelEvent, [this](const vqt::Event& event) {
+        if (dynamic_cast<const VQTDelete*>(event.notification)) mayHoldRemoved_ = true;
+    });
+    // An undo or a redo can also cut a generated element, which the model keeps.
+    for (const char* name : {VQTAfterUndoNotif::ClassName(), VQTAfterRedoNotif::ClassName()}) {
+        vqt::AddCallback(this, &document->GetUndoLog(), name, [this](const vqt::Event&) { mayHoldRemoved_ = true; });
+    }
 }
 
 VQTFrmEditor* VQTFrmEditor::GetCurrentEditor()
@@ -88,6 +97,30 @@ void VQTFrmEditor::Close()
     std::erase(TheEditors().open, vqt::Weak(this));
     vqt::RaiseEvent(VQTFrmLayout::GetCurrentLayout(), EDITOR_CLOSE_ENDED(), nullptr, this);
     VQTCommand::RequestDelayedDestruction();
+}
+
+VQTCSO* VQTFrmEditor::GetCSO() const
+{
+    SweepRemoved();
+    return selection_;
+}
+
+VQTHSO* VQTFrmEditor::GetHSO() const
+{
+    SweepRemoved();
+    return highlighted_;
+}
+
+VQTPSO* VQTFrmEditor::GetPSO() const
+{
+    SweepRemoved();
+    return preselected_;
+}
+
+void VQTFrmEditor::SweepRemoved() const
+{
+    if (!std::exchange(mayHoldRemoved_, false)) return;
+    for (VQTSO* set : {selection_.Get(), highlighted_.Get(), preselected_.Get()}) set->RemoveIf(vqt::HoldsRemoved);
 }
 
 void VQTFrmEditor::SetWorkshop(const VQTString& workshop)
