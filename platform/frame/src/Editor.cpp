@@ -8,7 +8,7 @@
 #include "frame/DocumentEdit.h"
 #include "frame/UndoEngine.h"
 #include "frame/Window.h"
-#include "model/ModelEvents.h"
+#include "model/Feature.h"
 #include "model/Session.h"
 #include "runtime/SessionLocal.h"
 
@@ -42,13 +42,6 @@ VQTFrmEditor::VQTFrmEditor(VQTDocument* document) : VQTCommand(nullptr, "Editor"
                      [this](const vqt::Event& removal) {
                          if (document_ == removal.sender) Close();
                      });
-    vqt::AddCallback(this, vqt::ModelEventPublisher(), vqt::kModelEvent, [this](const vqt::Event& event) {
-        if (dynamic_cast<const VQTDelete*>(event.notification)) mayHoldRemoved_ = true;
-    });
-    // An undo or a redo can also cut a generated element, which the model keeps.
-    for (const char* name : {VQTAfterUndoNotif::ClassName(), VQTAfterRedoNotif::ClassName()}) {
-        vqt::AddCallback(this, &document->GetUndoLog(), name, [this](const vqt::Event&) { mayHoldRemoved_ = true; });
-    }
 }
 
 VQTFrmEditor* VQTFrmEditor::GetCurrentEditor()
@@ -99,28 +92,13 @@ void VQTFrmEditor::Close()
     VQTCommand::RequestDelayedDestruction();
 }
 
-VQTCSO* VQTFrmEditor::GetCSO() const
+VQTSO* VQTFrmEditor::Swept(VQTSO* set) const
 {
-    SweepRemoved();
-    return selection_;
-}
-
-VQTHSO* VQTFrmEditor::GetHSO() const
-{
-    SweepRemoved();
-    return highlighted_;
-}
-
-VQTPSO* VQTFrmEditor::GetPSO() const
-{
-    SweepRemoved();
-    return preselected_;
-}
-
-void VQTFrmEditor::SweepRemoved() const
-{
-    if (!std::exchange(mayHoldRemoved_, false)) return;
-    for (VQTSO* set : {selection_.Get(), highlighted_.Get(), preselected_.Get()}) set->RemoveIf(vqt::HoldsRemoved);
+    const std::uint64_t removals = vqt::Feature::GetRemovalCount();
+    if (sweptAt_ == removals) return set;
+    sweptAt_ = removals;
+    for (VQTSO* held : {selection_.Get(), highlighted_.Get(), preselected_.Get()}) held->RemoveIf(vqt::HoldsRemoved);
+    return set;
 }
 
 void VQTFrmEditor::SetWorkshop(const VQTString& workshop)

@@ -4,6 +4,8 @@
 #include "runtime/Command.h"
 #include "runtime/Forwarder.h"
 
+#include <cstdint>
+
 class VQTFrmWindow;
 VQT_HANDLE(VQTCmdContainer);
 VQT_HANDLE(VQTDiaNoEngine);
@@ -43,9 +45,9 @@ class VQTFrmEditor : public VQTCommand {
     VQTDiaNoEngine* GetNoEngine() const { return undoEngine_; }
 
     /// None of them is ever null, nor holds what has been removed, whether by a command, a script, an undo or a redo.
-    VQTCSO* GetCSO() const;
-    VQTHSO* GetHSO() const;
-    VQTPSO* GetPSO() const;
+    VQTCSO* GetCSO() const { return Swept(selection_); }
+    VQTHSO* GetHSO() const { return Swept(highlighted_); }
+    VQTPSO* GetPSO() const { return Swept(preselected_); }
 
     /// The path to the object that the user works in.
     VQTPathElement GetUIActiveObject() const { return uiActive_; }
@@ -72,7 +74,7 @@ private:
     friend class VQTFrmWindow;
 
     /// The sets are swept when next asked for after a removal, so that removing many elements costs one sweep.
-    void SweepRemoved() const;
+    VQTSO* Swept(VQTSO* set) const;
 
     VQTDocument_var document_;
     VQTDiaNoEngine_var undoEngine_;
@@ -83,7 +85,7 @@ private:
     VQTString workshop_;
     VQTCmdContainer_var contextualMenu_;
     std::vector<vqt::Weak<VQTFrmWindow>> windows_;
-    mutable bool mayHoldRemoved_ = false;
+    mutable std::uint64_t sweptAt_ = 0;
     bool oleEmbedded_ = false;
     bool closed_ = false;
 };
