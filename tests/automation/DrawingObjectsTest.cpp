@@ -1,6 +1,7 @@
 #include "AutomationTest.h"
 #include "automation/GenTrac.h"
 #include "automation/Knowledge.h"
+#include "automation/Paper.h"
 #include "drafting/Callout.h"
 #include "drafting/DocumentRoles.h"
 #include "drafting/Standards.h"
@@ -264,6 +265,62 @@ TEST_F(DrawingObjects, ASheetTakesTheNameOfEveryFormatOfItsStandardAndKeepsItsOr
     }
     EXPECT_EQ(Sheet()->put_PaperName("A2"), E_INVALIDARG);
     EXPECT_EQ(GET(Sheet(), PaperName), "A0 JIS");
+}
+
+TEST_F(DrawingObjects, ASheetNamesItsPaperAfterItsStandardWhereThatHasTheSameSize)
+{
+    const VQTIDftStandardManager_var manager = VQTISpecObject_var(drawing)->GetFeatContainer();
+    struct Case {
+        const char* standard;
+        VqtPaperSize size;
+        const char* name;
+        /// Its sides alone do not tell a letter from an A.
+        const char* nameOfItsSides;
+    };
+    for (const auto& [standard, size, name, nameOfItsSides] : std::vector<Case>{
+             {"JIS", VqtPaperSize::A2, "A2 JIS", "A2 JIS"},
+             {"JIS", VqtPaperSize::A, "A ANSI", "A ANSI"},
+             {"ANSI", VqtPaperSize::A, "A ANSI", "A ANSI"},
+             {"ANSI", VqtPaperSize::Letter, "Letter", "A ANSI"},
+             {"ISO", VqtPaperSize::A2, "A2 ISO", "A2 ISO"},
+         }) {
+        manager->ImportStandard(standard);
+        Sheet()->put_PaperSize(VqtPaperSize::A0);
+        EXPECT_EQ(Sheet()->put_PaperSize(size), S_OK);
+        EXPECT_EQ(GET(Sheet(), PaperName), name) << standard;
+
+        const vqt::PaperFormat& paper = *vqt::FindPaperFormat(size);
+        Sheet()->put_PaperSize(VqtPaperSize::A0);
+        Sheet()->put_Orientation(VqtPaperOrientation::Portrait);
+        EXPECT_EQ(Sheet()->SetPaperWidth(paper.width), S_OK);
+        EXPECT_EQ(Sheet()->SetPaperHeight(paper.height), S_OK);
+        EXPECT_EQ(GET(Sheet(), PaperName), nameOfItsSides) << standard << " resized";
+    }
+}
+
+TEST_F(DrawingObjects, APaperReadsBackAsSetByItsSizeOrByItsName)
+{
+    const VQTIDftStandardManager_var manager = VQTISpecObject_var(drawing)->GetFeatContainer();
+    for (const vqt::Standard& standard : vqt::AvailableStandards()) {
+        manager->ImportStandard(standard.name);
+        for (int code = 0; code <= static_cast<int>(VqtPaperSize::User); ++code) {
+            const auto size = static_cast<VqtPaperSize>(code);
+            EXPECT_EQ(Sheet()->put_PaperSize(size), S_OK);
+            EXPECT_EQ(GET(Sheet(), PaperSize), size) << standard.name << " " << code;
+            const BSTR name = GET(Sheet(), PaperName);
+            Sheet()->put_PaperSize(size == VqtPaperSize::A0 ? VqtPaperSize::A1 : VqtPaperSize::A0);
+            EXPECT_EQ(Sheet()->put_PaperName(name), S_OK) << name;
+            EXPECT_EQ(GET(Sheet(), PaperName), name);
+            EXPECT_EQ(GET(Sheet(), PaperSize), size) << name;
+        }
+    }
+    EXPECT_EQ(Sheet()->put_PaperName("A2 ISO"), S_OK);
+    EXPECT_EQ(GET(Sheet(), PaperName), "A2 ISO")
+        << "The general name stays on a sheet of " << vqt::StandardOf(drawing)->name;
+    Sheet()->SetPaperWidth(123);
+    EXPECT_EQ(GET(Sheet(), PaperName), "User");
+    EXPECT_EQ(Sheet()->put_PaperName("User"), S_OK);
+    EXPECT_EQ(Ask<double>(Sheet(), &OVRINDrawingSheet::GetPaperWidth), 123);
 }
 
 TEST_F(DrawingObjects, ThePageSetupActsOnThePrintParametersAndIsSavedWithItsSheet)

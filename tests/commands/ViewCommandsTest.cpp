@@ -87,6 +87,43 @@ TEST_F(ViewCommands, IsolatingADrawingCanBeUndoneThoughOneViewFails)
     EXPECT_EQ(document->GetUndoLog().GetUndoTitles(), std::vector<std::string>{"Isolate"});
 }
 
+TEST_F(ViewCommands, IsolatingAreaFillsKeepsTheirShapesAndCurvesAndIsOneUndoStep)
+{
+    const VQTIView_var drawn = AddDrawnView();
+    drawn->GetMakeUp()->SetPosition({100, 50});
+    drawn->GetMakeUp()->SetAngle(VQTPI / 2);
+    Objects fills, curves;
+    for (const double x : {0, 20}) {
+        const VQTIDrawShape_var shape = vqt::AddAreaFill(drawn, {{{x, 0}, {x + 8, 0}, {x + 8, 5}}});
+        shape->SetPattern(vqt::ColouringPattern{});
+        curves.Append(VQTISketch_var(drawn)->AddGeometry(vqt::Segment2D{{x, 0}, {x + 8, 0}}));
+        VQTIDrwAreaFill_var(shape)->AddSupportGeometry(curves[curves.Size()]);
+        fills.Append(shape);
+    }
+    const auto paintedAreas = [this] {
+        std::vector<std::vector<vqt::Contour>> areas;
+        for (const auto& area : RecordingPainter(vqt::RepOf(sheet)).areas) areas.push_back(area.contours);
+        return areas;
+    };
+    const auto supports = [&fills] {
+        std::vector<VQTListValVQTISpecObject_var> all;
+        for (const VQTIDrwAreaFill_var fill : fills) all.push_back(fill->GetSupportGeometry());
+        return all;
+    };
+    const auto painted = paintedAreas();
+    ASSERT_EQ(painted.size(), 2U);
+    const auto before = supports();
+    Select(fills);
+    Start("DrwIsolate");
+
+    for (const VQTIDrwAreaFill_var fill : fills) EXPECT_TRUE(fill->IsIsolated());
+    EXPECT_EQ(paintedAreas(), painted);
+    for (const VQTISpecObject_var curve : curves) EXPECT_FALSE(curve->IsNull());
+    EXPECT_EQ(document->GetUndoLog().GetUndoTitles(), std::vector<std::string>{"Isolate"});
+    document->GetUndoLog().Undo();
+    EXPECT_EQ(supports(), before);
+}
+
 TEST_F(ViewCommands, RestoreDropsTheUsersDeletionsOnly)
 {
     Select({items[1], items[2], items[3]});

@@ -1,4 +1,7 @@
+#include "drafting/DeletedElements.h"
 #include "drafting/EditorToolboxes.h"
+#include "drafting/ModelToolboxes.h"
+#include "drafting/automation/View.h"
 #include "frame/UndoEngine.h"
 #include "print/PrintImage.h"
 #include "runtime/Settings.h"
@@ -128,6 +131,64 @@ TEST_F(DrawingEditor, WindowPrintsItsViewerUnderTheDocumentsName)
     EXPECT_EQ(printable->CreatePrintableImage()->GetDescription(), "Drawing1.VQTDrawing");
     HideInterface<VQTIPrintable>(window->GetViewer());
     EXPECT_EQ(printable->CreatePrintableImage(), nullptr);
+}
+
+TEST_F(DrawingEditor, WhatIsRemovedLeavesTheSelectionAndTheHighlightByEveryRoad)
+{
+    VQTDiaNoEngine& undo = *editor->GetNoEngine();
+    /// A new view and a line in it.
+    const auto addView = [this] {
+        const VQTIView_var view = AddDrawnView();
+        return VQTListValVQTBaseUnknown_var{view, VQTISketch_var(view)->AddGeometry(vqt::Segment2D{{0, 0}, {10, 0}})};
+    };
+    const auto selectAndHighlight = [this](const VQTListValVQTBaseUnknown_var& elements) {
+        for (VQTSO* set : {editor->GetCSO(), editor->GetHSO()}) {
+            for (const VQTBaseUnknown* element : elements) set->AddElement(VQTPathElement::To(element));
+        }
+        return elements[1];
+    };
+    struct Road {
+        const char* name;
+        std::function<void()> remove;
+    };
+    for (const auto& [name, remove] : std::vector<Road>{
+             {"command", [&] { VQTDftModelToolbox::DeleteSpec(selectAndHighlight(addView())); }},
+             {"script", [&] { OVRINDrawingViews_var(sheet)->Remove(AliasOf(selectAndHighlight(addView()))); }},
+             {"undo",
+              [&] {
+                  undo.NewTransaction();
+                  selectAndHighlight(addView());
+                  undo.Undo();
+              }},
+             {"redo",
+              [&] {
+                  const VQTListValVQTBaseUnknown_var drawn = addView();
+                  undo.NewTransaction();
+                  VQTDftModelToolbox::DeleteSpec(drawn[1]);
+                  undo.Undo();
+                  selectAndHighlight(drawn);
+                  undo.Redo();
+              }},
+             {"redo of a deleted generated edge",
+              [&] {
+                  const VQTIHlrView_var result = VQTIDrwResult_var(AddGeneratedView())->GetResult();
+                  const VQTIGenDrwDelete_var edge = result->GetDrawItems()[1];
+                  undo.NewTransaction();
+                  edge->Delete();
+                  undo.Undo();
+                  selectAndHighlight({edge});
+                  undo.Redo();
+              }},
+         }) {
+        const VQTIView_var kept = AddDrawnView();
+        Select({kept});
+        editor->GetHSO()->Empty();
+        editor->GetHSO()->AddElement(VQTPathElement::To(kept));
+        remove();
+        for (const VQTSO* set : {editor->GetCSO(), editor->GetHSO()}) {
+            EXPECT_EQ(set->GetLeaves(), VQTListValVQTBaseUnknown_var{kept->GetImpl()}) << name;
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "drafting/PropertyToolbar.h"
 #include "drafting/ViewPositioning.h"
 #include "frame/CommandAccess.h"
+#include "frame/UndoEngine.h"
 #include "model/Container.h"
 #include "support/EditorTest.h"
 #include "support/EventRecorder.h"
@@ -231,6 +232,24 @@ TEST_F(Headers, LinkAlignsTheSelectedViewsThatHaveAReference)
     Select({view});
     Start("DrwUnLink");
     EXPECT_FALSE(vqt::PositioningRelationOf(view->GetMakeUp())->IsAligned());
+}
+
+TEST_F(Headers, LinkAndUnlinkActOnTheViewOfASelectedFrame)
+{
+    const VQTIView_var view = AddProjectedView();
+    const VQTIDftViewMakeUp_var makeUp = view->GetMakeUp();
+    Select({makeUp});
+    VQTDiaNoEngine& undo = *editor->GetNoEngine();
+    undo.NewTransaction();
+    Start("DrwLink");
+    EXPECT_EQ(makeUp->GetPosition(), (VQTMathPoint2D{120, 0}));
+    EXPECT_TRUE(vqt::PositioningRelationOf(makeUp)->IsAligned());
+    undo.Undo();
+    EXPECT_EQ(makeUp->GetPosition(), (VQTMathPoint2D{120, 7}));
+
+    VQTIDbiViewPositioningLink_var(view)->Link();
+    Start("DrwUnLink");
+    EXPECT_FALSE(vqt::PositioningRelationOf(makeUp)->IsAligned());
 }
 
 TEST_F(Headers, WithItsSwitchEitherLinkHeaderTogglesTheAlignment)

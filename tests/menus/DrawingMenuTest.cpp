@@ -4,11 +4,13 @@
 #include "drafting/AreaFill.h"
 #include "drafting/Defaults.h"
 #include "drafting/DittoServices.h"
+#include "drafting/DrawingContainer.h"
 #include "drafting/EditorToolboxes.h"
 #include "drafting/ElementQueries.h"
 #include "drafting/ElementStandard.h"
 #include "drafting/ViewPositioning.h"
 #include "exchange/Pdm.h"
+#include "frame/UndoEngine.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -246,6 +248,27 @@ TEST_F(DrawingMenu, MergesTheLinksOfSeveralViews)
     EXPECT_EQ(LinkItemsFor({unlinked, unlinked}), "VQTDrwCreateViewPosLinkStr");
     EXPECT_EQ(LinkItemsFor({active, unlinked, active}), "");
     EXPECT_EQ(LinkItemsFor({active, Link{}}), "");
+}
+
+TEST_F(DrawingMenu, AViewThatAnUndoRemovedIsNeitherOfferedNorRecorded)
+{
+    VQTDiaNoEngine& undo = *editor->GetNoEngine();
+    const auto selectAndUndo = [&](const VQTListValVQTBaseUnknown_var& others) {
+        undo.NewTransaction();
+        VQTListValVQTBaseUnknown_var selection{AddGeneratedView()};
+        selection.AppendAll(others);
+        Select(selection);
+        undo.Undo();
+    };
+    const std::string menuOfTheView = MenuFor({view});
+    selectAndUndo({view});
+    EXPECT_EQ(Menu(), menuOfTheView);
+
+    selectAndUndo({});
+    Start("DrwSetAsDefault");
+    EXPECT_TRUE(undo.GetLog().CanRedo());
+    const VQTIDrwAccessContainer_var access = VQTISpecObject_var(drawing)->GetFeatContainer();
+    EXPECT_FALSE(VQTIDrwDefaultContainer_var(access->GetDefaultContainer())->GetDefault("View"));
 }
 
 } // namespace

@@ -71,6 +71,22 @@ TEST_F(ViewPage, WritesOnlyWhatWasChangedAndUpdatesOnce)
     EXPECT_FALSE(manager);
 }
 
+TEST_F(ViewPage, LeavesAViewThatAnUndoRemovedAlone)
+{
+    VQTDiaNoEngine& undo = *editor->GetNoEngine();
+    undo.NewTransaction();
+    const VQTIDftViewMakeUp_var undone = AddDrawnView()->GetMakeUp();
+    Select({a, undone->GetView()});
+    undo.Undo();
+    OpenProperty::GetHeader()->Press();
+    vqt::Idle();
+    dialog = vqt::GetMainWindow()->Find<VQTPropertiesDialog>("Properties");
+    Scale().Type("0.5");
+    Apply();
+    EXPECT_EQ(a->GetMakeUp()->GetScale(), 0.5);
+    EXPECT_EQ(undone->GetScale(), 1);
+}
+
 TEST_F(ViewPage, TwoPagesShareOneUpdate)
 {
     const Page first({a});

@@ -68,11 +68,19 @@ bool RecordAsDefault(const VQTIDrwDefault_var& element, const VQTIDrwPropTBManag
     return true;
 }
 
+/// A view's frame stands for its view.
+VQTIDbiViewPositioningLink_var PositioningLinkOn(const VQTPathElement& path)
+{
+    if (VQTIDbiViewPositioningLink_var link = path.FindElement<VQTIDbiViewPositioningLink>()) return link;
+    const VQTIDftViewMakeUp_var makeUp = path.FindElement<VQTIDftViewMakeUp>();
+    return makeUp ? makeUp->GetView() : nullptr;
+}
+
 HRESULT SetPositioningLink(const IUnknown* selected, bool linked)
 {
     const auto* const path = vqt::As<VQTPathElement>(selected);
     if (!path) return vqt::AssertionFailed(vqt::Assertion::OnPointer);
-    const VQTIDbiViewPositioningLink_var link = path->FindElement<VQTIDbiViewPositioningLink>();
+    const VQTIDbiViewPositioningLink_var link = PositioningLinkOn(*path);
     VQT_REQUIRE_HANDLER(link);
     if (!link->GetReference()) return S_FALSE;
     return linked ? link->Link() : link->Unlink();

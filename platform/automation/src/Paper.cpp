@@ -31,11 +31,15 @@ const vqt::PaperFormat* vqt::FindPaperFormat(std::string_view name)
     return found == std::end(kPaperFormats) ? nullptr : found;
 }
 
-VqtPaperSize vqt::PaperSizeOf(double width, double height)
+bool vqt::HasSides(const PaperFormat& format, double width, double height)
 {
     const auto [shorter, longer] = std::minmax(width, height);
-    for (const PaperFormat& format : kPaperFormats) {
-        if (std::hypot(format.width - shorter, format.height - longer) < kPaperTolerance) return format.size;
-    }
-    return User;
+    return std::hypot(format.width - shorter, format.height - longer) < kPaperTolerance;
+}
+
+VqtPaperSize vqt::PaperSizeOf(double width, double height)
+{
+    const PaperFormat* const found =
+        std::ranges::find_if(kPaperFormats, [&](const PaperFormat& format) { return HasSides(format, width, height); });
+    return found == std::end(kPaperFormats) ? User : found->size;
 }

@@ -120,10 +120,16 @@ bool VQTCCP_Actor::Cut()
 void VQTCCP_Actor::UpgradeCSO()
 {
     const VQTFrmEditor* const editor = VQTFrmEditor::GetCurrentEditor();
-    if (editor) editor->GetCSO()->RemoveIf([](const IUnknown* element) { return IsRemoved(vqt::LeafOf(element)); });
+    if (editor) editor->GetCSO()->RemoveIf(vqt::HoldsRemoved);
 }
 
 vqt::ClipboardContents vqt::ReadClipboard()
 {
     return TheClipboard().contents;
+}
+
+bool vqt::HoldsRemoved(const IUnknown* selected)
+{
+    const auto* const path = As<VQTPathElement>(selected);
+    return path ? std::ranges::any_of(path->GetElements(), IsRemoved) : IsRemoved(selected);
 }

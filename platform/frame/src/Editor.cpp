@@ -4,9 +4,11 @@
 #include "frame/ApplicationFrame.h"
 #include "frame/CommandAccess.h"
 #include "frame/CommandSelector.h"
+#include "frame/CutCopyPaste.h"
 #include "frame/DocumentEdit.h"
 #include "frame/UndoEngine.h"
 #include "frame/Window.h"
+#include "model/Feature.h"
 #include "model/Session.h"
 #include "runtime/SessionLocal.h"
 
@@ -88,6 +90,15 @@ void VQTFrmEditor::Close()
     std::erase(TheEditors().open, vqt::Weak(this));
     vqt::RaiseEvent(VQTFrmLayout::GetCurrentLayout(), EDITOR_CLOSE_ENDED(), nullptr, this);
     VQTCommand::RequestDelayedDestruction();
+}
+
+VQTSO* VQTFrmEditor::Swept(VQTSO* set) const
+{
+    const std::uint64_t removals = vqt::Feature::GetRemovalCount();
+    if (sweptAt_ == removals) return set;
+    sweptAt_ = removals;
+    for (VQTSO* held : {selection_.Get(), highlighted_.Get(), preselected_.Get()}) held->RemoveIf(vqt::HoldsRemoved);
+    return set;
 }
 
 void VQTFrmEditor::SetWorkshop(const VQTString& workshop)

@@ -235,9 +235,27 @@ void Feature::Place(Placement placement)
     SwapPlacement(placement);
 }
 
+namespace {
+
+/// Only ever compared with an earlier value of its own.
+std::uint64_t removals = 0;
+
+} // namespace
+
+std::uint64_t Feature::GetRemovalCount()
+{
+    return removals;
+}
+
+void Feature::CountRemoval()
+{
+    ++removals;
+}
+
 void Feature::SwapPlacement(Placement& other)
 {
     std::swap(placement_, other);
+    if (IsNull()) CountRemoval();
     Container* const container = GetContainer();
     if (container && position_ < std::ssize(container->features_))
         container->features_[position_] = IsNull() ? nullptr : this;

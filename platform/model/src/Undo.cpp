@@ -124,6 +124,8 @@ void UndoLog::Replay(Transaction& transaction, std::string_view eventBefore, VQT
         if (VQTDocument* const document = change.feature->GetDocument()) document->SetDirty(true);
     }
 
+    // A replay can take an element out of sight that the model keeps, such as a deleted generated edge.
+    Feature::CountRemoval();
     for (const Touched& entry : touched) entry.Announce();
     RaiseEvent(this, after.IsA(), &after);
 }

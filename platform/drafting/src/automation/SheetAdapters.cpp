@@ -5,6 +5,7 @@
 #include "drafting/EditorToolboxes.h"
 #include "drafting/ElementQueries.h"
 #include "drafting/ModelToolboxes.h"
+#include "drafting/NewDrawing.h"
 #include "drafting/Standards.h"
 #include "drafting/automation/Drawing.h"
 #include "drafting/automation/PageSetup.h"
@@ -23,6 +24,27 @@ VQT_DEFINE_PLATFORM_CLASS(VQTVBSheetAdapter, VQTBaseObject);
 namespace {
 
 constexpr const char* kUserFormatName = "User";
+
+/// The size that the format's name names, where its sides agree; or else the size of its sides.
+VqtPaperSize PaperSizeOf(const VQTDrwStdSheetFormat& format)
+{
+    if (format.name == kUserFormatName) return VqtPaperSize::User;
+    const auto [width, height] = format.size;
+    const VqtPaperSize named = VQTDftFormatToolbox::GetPaperSizeFromFormatName(format.name);
+    const vqt::PaperFormat* const paper = vqt::FindPaperFormat(named);
+    return paper && vqt::HasSides(*paper, width, height) ? named : vqt::PaperSizeOf(width, height);
+}
+
+/// The name of the standard's format of that size, if it has one; or else the paper's own.
+VQTUnicodeString PaperNameIn(const vqt::Standard* standard, const vqt::PaperFormat& paper)
+{
+    if (standard) {
+        for (const vqt::SheetStyle& style : standard->sheetStyles) {
+            if (PaperSizeOf(style.format) == paper.size) return style.format.name;
+        }
+    }
+    return VQTUnicodeString(paper.name);
+}
 
 HRESULT NameAndHandOut(const VQTISheet_var& created, const BSTR& name, OVRINDrawingSheet_var& sheet)
 {
@@ -224,8 +246,8 @@ HRESULT VQTVBSheetAdapter::Resize(double SheetSize::*side, double length)
     if (!format) return E_FAIL;
     SheetSize& size = format->size;
     size.*side = length;
-    const vqt::PaperFormat* const standard = vqt::FindPaperFormat(vqt::PaperSizeOf(size.width, size.height));
-    return SetFormat({standard ? VQTUnicodeString(standard->name) : kUserFormatName, size,
+    const vqt::PaperFormat* const paper = vqt::FindPaperFormat(vqt::PaperSizeOf(size.width, size.height));
+    return SetFormat({paper ? PaperNameIn(vqt::StandardOf(this), *paper) : kUserFormatName, size,
                       size.width > size.height ? SheetOrientation::Landscape : SheetOrientation::Portrait});
 }
 
@@ -233,7 +255,7 @@ HRESULT VQTVBSheetAdapter::get_PaperSize(VqtPaperSize& size)
 {
     const auto format = Format();
     if (!format) return E_FAIL;
-    size = vqt::PaperSizeOf(format->size.width, format->size.height);
+    size = PaperSizeOf(*format);
     return S_OK;
 }
 
@@ -245,7 +267,7 @@ HRESULT VQTVBSheetAdapter::put_PaperSize(VqtPaperSize size)
 
     const vqt::PaperFormat* const paper = vqt::FindPaperFormat(size);
     if (!paper) return E_INVALIDARG;
-    return SetFormat({VQTUnicodeString(paper->name), {paper->width, paper->height}, format->orientation});
+    return SetFormat({PaperNameIn(vqt::StandardOf(this), *paper), {paper->width, paper->height}, format->orientation});
 }
 
 HRESULT VQTVBSheetAdapter::get_PaperName(BSTR& name)
@@ -258,15 +280,16 @@ HRESULT VQTVBSheetAdapter::get_PaperName(BSTR& name)
 
 HRESULT VQTVBSheetAdapter::put_PaperName(const BSTR& name)
 {
+    if (name == kUserFormatName) return put_PaperSize(VqtPaperSize::User);
     const vqt::Standard* const standard = vqt::StandardOf(this);
     const VQTDrwStdSheetFormat* const ofStandard = standard ? standard->FindSheetFormat(name) : nullptr;
-    if (!ofStandard) {
-        const vqt::PaperFormat* const paper = vqt::FindPaperFormat(name);
-        return paper ? put_PaperSize(paper->size) : E_INVALIDARG;
-    }
+    const vqt::PaperFormat* const paper = ofStandard ? nullptr : vqt::FindPaperFormat(name);
+    if (!ofStandard && !paper) return E_INVALIDARG;
     const auto format = Format();
     if (!format) return E_FAIL;
-    return SetFormat({ofStandard->name, ofStandard->size, format->orientation});
+    // A name of the general table is kept as given, even where the standard names that size otherwise.
+    const SheetSize sides = ofStandard ? ofStandard->size : SheetSize{paper->width, paper->height};
+    return SetFormat({name, sides, format->orientation});
 }
 
 HRESULT VQTVBSheetAdapter::get_Orientation(VqtPaperOrientation& orientation)

@@ -2,6 +2,7 @@
 
 #include "drafting/Generation.h"
 #include "drafting/HlrContent.h"
+#include "mechanical/Modeler.h"
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
 
@@ -173,7 +174,7 @@ private:
 };
 const ExtensionOf<Shape> kShape{kGeneratedShapeType};
 
-class AreaFill final : public FeatureExtension<VQTIDrwAreaFill> {
+class AreaFill final : public FeatureExtension<VQTIDrwAreaFill, VQTIIsolate> {
 public:
     VQTListValVQTISpecObject_var GetSupportGeometry() const override
     {
@@ -188,6 +189,14 @@ public:
     }
 
     void AddSupportGeometry(const IUnknown* curve) override { Self().AppendLink(kSupports, curve); }
+
+    /// The contours are the fill's own, so it keeps its shape without its curves, and they stay.
+    HRESULT Isolate() override
+    {
+        Self().Unset(kSupports.key);
+        AnnounceModified(this);
+        return S_OK;
+    }
 };
 const ExtensionOf<AreaFill> kAreaFill{kAreaFillType};
 

@@ -55,4 +55,7 @@ struct ClipboardContents {
 
 ClipboardContents ReadClipboard();
 
+/// Whether a selected element, or any element on its path, is gone as the user sees it: removed from the model, or cut.
+bool HoldsRemoved(const IUnknown* selected);
+
 } // namespace vqt

@@ -4,6 +4,8 @@
 #include "runtime/Command.h"
 #include "runtime/Forwarder.h"
 
+#include <cstdint>
+
 class VQTFrmWindow;
 VQT_HANDLE(VQTCmdContainer);
 VQT_HANDLE(VQTDiaNoEngine);
@@ -42,10 +44,10 @@ class VQTFrmEditor : public VQTCommand {
     /// Null for an editor without document.
     VQTDiaNoEngine* GetNoEngine() const { return undoEngine_; }
 
-    /// None of them is ever null.
-    VQTCSO* GetCSO() const { return selection_; }
-    VQTHSO* GetHSO() const { return highlighted_; }
-    VQTPSO* GetPSO() const { return preselected_; }
+    /// None of them is ever null, nor holds what has been removed, whether by a command, a script, an undo or a redo.
+    VQTCSO* GetCSO() const { return Swept(selection_); }
+    VQTHSO* GetHSO() const { return Swept(highlighted_); }
+    VQTPSO* GetPSO() const { return Swept(preselected_); }
 
     /// The path to the object that the user works in.
     VQTPathElement GetUIActiveObject() const { return uiActive_; }
@@ -71,6 +73,9 @@ class VQTFrmEditor : public VQTCommand {
 private:
     friend class VQTFrmWindow;
 
+    /// The sets are swept when next asked for after a removal, so that removing many elements costs one sweep.
+    VQTSO* Swept(VQTSO* set) const;
+
     VQTDocument_var document_;
     VQTDiaNoEngine_var undoEngine_;
     vqt::Ref<VQTCSO> selection_ = vqt::Make<VQTCSO>();
@@ -80,6 +85,7 @@ private:
     VQTString workshop_;
     VQTCmdContainer_var contextualMenu_;
     std::vector<vqt::Weak<VQTFrmWindow>> windows_;
+    mutable std::uint64_t sweptAt_ = 0;
     bool oleEmbedded_ = false;
     bool closed_ = false;
 };

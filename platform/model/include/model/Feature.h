@@ -113,6 +113,10 @@ public:
     /// Takes the feature and its children out of the model.
     void Remove();
 
+    /// Goes up whenever a feature leaves the model, and whenever an undo or a redo has been replayed, which can also
+    /// take an element out of the user's sight. What keeps features in lists of its own tells by it when to look again.
+    static std::uint64_t GetRemovalCount();
+
     /// A copy without father, with copies of the children. Links among the copied features lead to the copies.
     Feature& CopyInto(Container& container) const;
 
@@ -135,6 +139,7 @@ private:
     void SwapPlacement(Placement& other);
     void LeaveParent();
     void RemoveWithChildren();
+    static void CountRemoval();
 
     const VQTMetaClass* type_;
     Weak<Container> container_;
