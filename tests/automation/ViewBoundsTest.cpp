@@ -41,15 +41,6 @@ protected:
         return box;
     }
 
-    static void ExpectNear(const VQTMathBox2D& box, const VQTMathBox2D& expected)
-    {
-        constexpr double kNear = 1e-6;
-        EXPECT_NEAR(box.low.x, expected.low.x, kNear);
-        EXPECT_NEAR(box.low.y, expected.low.y, kNear);
-        EXPECT_NEAR(box.high.x, expected.high.x, kNear);
-        EXPECT_NEAR(box.high.y, expected.high.y, kNear);
-    }
-
     static void ExpectEncloses(const VQTMathBox2D& box, const VQTMathBox2D& inner)
     {
         constexpr double kNear = 1e-6;

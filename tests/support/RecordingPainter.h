@@ -73,6 +73,15 @@ inline void PrintTo(const RecordingPainter::Line& line, std::ostream* out)
     for (const VQTMathPoint2D point : line.points) *out << '(' << point.x << ", " << point.y << ')';
 }
 
+inline void ExpectNear(const VQTMathBox2D& box, const VQTMathBox2D& expected)
+{
+    constexpr double kNear = 1e-6;
+    EXPECT_NEAR(box.low.x, expected.low.x, kNear);
+    EXPECT_NEAR(box.low.y, expected.low.y, kNear);
+    EXPECT_NEAR(box.high.x, expected.high.x, kNear);
+    EXPECT_NEAR(box.high.y, expected.high.y, kNear);
+}
+
 /// Matches a painted line of two points.
 MATCHER_P4(RunsBetween, x1, y1, x2, y2, "")
 {
