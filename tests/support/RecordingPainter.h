@@ -1,5 +1,6 @@
 #pragma once
 
+#include "visualisation/CustomRep.h"
 #include "visualisation/Paint.h"
 #include "visualisation/Rep.h"
 
@@ -58,6 +59,22 @@ struct RecordingPainter final : vqt::Painter {
     {
         texts.push_back({std::string(run.text), run.anchor, run.height, run.angle, run.colour});
         order += 'T';
+    }
+
+    /// The box around all that was painted, in the coordinates taken by `to`.
+    VQTMathBox2D GetBox(const VQT3x3Matrix& to = {}) const
+    {
+        VQTMathBox2D box;
+        const auto add = [&](VQTMathPoint2D point) { box.Add(to * point); };
+        for (const Line& line : lines) std::ranges::for_each(line.points, add);
+        for (const Arc& arc : arcs) box.Add(vqt::BoxOf(vqt::Transformed(arc.arc, to)));
+        for (const Area& area : areas) {
+            for (const vqt::Contour& contour : area.contours) std::ranges::for_each(contour, add);
+        }
+        for (const Text& text : texts) {
+            std::ranges::for_each(vqt::EstimateTextOutline({text.text, text.anchor, text.height, text.angle}), add);
+        }
+        return box;
     }
 
     std::vector<Line> lines;
