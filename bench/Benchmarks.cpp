@@ -5,6 +5,7 @@
 #include "drafting/Drawing.h"
 #include "drafting/Generation.h"
 #include "drafting/Sheet.h"
+#include "drafting/ViewProperties.h"
 #include "frame/ApplicationFrame.h"
 #include "frame/CommandHeader.h"
 #include "glue/Application.h"
@@ -67,7 +68,7 @@ public:
 
 /// A sample drawing, just opened in a session of its own.
 struct Sample {
-    explicit Sample(int edges) : file(SampleDrawing(edges)) {}
+    explicit Sample(int edges, int views = 1) : file(SampleDrawing(edges, views)) {}
 
     VQTListValVQTIDrawItem_var Edges() const
     {
@@ -232,6 +233,28 @@ void Redisplay(State& state)
     Require(state, vqt::As<VQT2DRep>(vqt::RepOf(edge))->GetBoundingElement().high.x == length);
 }
 
+/// A script asks for the size of a view that no window has shown.
+void ViewBounds(State& state)
+{
+    for (auto _ : state) {
+        const Sample sample(EdgesOf(state));
+        Time(state, [&] { Require(state, VQTDfsBoundsToolbox::ComputeViewVisuBounds(sample.view).has_value()); });
+    }
+}
+
+/// The same for each view of a sheet that holds the edges in a hundred views.
+void SheetBounds(State& state)
+{
+    constexpr int kViews = 100;
+    for (auto _ : state) {
+        const Sample sample(EdgesOf(state) / kViews, kViews);
+        Time(state, [&] {
+            for (const VQTISpecObject* view : sample.sheet->GetViewList())
+                Require(state, VQTDfsBoundsToolbox::ComputeViewVisuBounds(view).has_value());
+        });
+    }
+}
+
 /// From one interface of a displayed edge to one that another extension answers, with the handle that holds it.
 void InterfaceQuery(State& state)
 {
@@ -284,6 +307,8 @@ BENCHMARK(BuildReps)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(Update)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(ContextualMenu)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(Delete)->Apply(Once)->Arg(kFew)->Arg(kMany);
+BENCHMARK(ViewBounds)->Apply(Once)->Arg(kFew)->Arg(kMany);
+BENCHMARK(SheetBounds)->Apply(Once)->Arg(kMany);
 BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);
 BENCHMARK(InterfaceQuery)->Iterations(5'000'000);
 BENCHMARK(CrossCast)->Iterations(5'000'000);

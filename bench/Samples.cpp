@@ -40,7 +40,7 @@ std::vector<vqt::Segment2D> RandomSegments(int count)
     return segments;
 }
 
-void WriteDrawing(int edges, const std::filesystem::path& file)
+void WriteDrawing(int edges, const std::filesystem::path& file, int views)
 {
     const vqt::ScopeExit session(vqt::EndSession);
     if (!host::StartApplication()) host::CheckSession();
@@ -54,7 +54,8 @@ void WriteDrawing(int edges, const std::filesystem::path& file)
     const VQTDocument_var document = VQTSession::GetPtrSession()->New("VQTDrawing", file.filename());
     const VQTISheet_var sheet = vqt::DrawingOf(document)->GetCurrentSheet();
     VQTDftStandardToolbox::ApplyStyle(sheet, "Sheet", "A3 ISO");
-    VQTIDftGenManager_var(vqt::AddGeneratedView(sheet, part, DrwViewType::Front, plane, {}))->Update();
+    for (int count = 0; count < views; ++count)
+        VQTIDftGenManager_var(vqt::AddGeneratedView(sheet, part, DrwViewType::Front, plane, {}))->Update();
     host::Save(*document, file);
 }
 
@@ -65,10 +66,10 @@ std::filesystem::path ScratchFile(const std::string& name)
     return folder / name;
 }
 
-std::filesystem::path SampleDrawing(int edges)
+std::filesystem::path SampleDrawing(int edges, int views)
 {
-    std::filesystem::path file = ScratchFile(std::to_string(edges) + ".VQTDrawing");
-    if (!std::filesystem::exists(file)) WriteDrawing(edges, file);
+    std::filesystem::path file = ScratchFile(std::to_string(edges) + "x" + std::to_string(views) + ".VQTDrawing");
+    if (!std::filesystem::exists(file)) WriteDrawing(edges, file, views);
     return file;
 }
 

@@ -24,6 +24,9 @@ std::vector<Target> Targets()
         {"InterfaceQuery", "CrossCast", 2},
         // No growth, with room for noise.
         {"Redisplay" + many, "Redisplay" + few, 1.3},
+        // A view that no window has shown is measured at about the cost of reading its edges, in one view or many.
+        {"ViewBounds" + many, "Floor" + many, 0.035},
+        {"SheetBounds" + many, "ViewBounds" + many, 2},
     };
     for (const char* work : {"Open", "BuildReps", "Update", "Export", "ContextualMenu", "Delete"})
         targets.push_back({work + many, work + few, 13});

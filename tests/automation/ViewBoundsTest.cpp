@@ -27,27 +27,7 @@ protected:
     /// The box around what the sheet paints of the view, in the sheet's coordinates taken by `toView`.
     static VQTMathBox2D PaintedBox(const VQTIView_var& view, const VQT3x3Matrix& toView)
     {
-        const RecordingPainter painted(vqt::RepOf(view->GetMakeUp()));
-        VQTMathBox2D box;
-        const auto add = [&](VQTMathPoint2D point) { box.Add(toView * point); };
-        for (const RecordingPainter::Line& line : painted.lines) std::ranges::for_each(line.points, add);
-        for (const RecordingPainter::Arc& arc : painted.arcs) box.Add(vqt::BoxOf(vqt::Transformed(arc.arc, toView)));
-        for (const RecordingPainter::Area& area : painted.areas) {
-            for (const vqt::Contour& contour : area.contours) std::ranges::for_each(contour, add);
-        }
-        for (const RecordingPainter::Text& text : painted.texts) {
-            std::ranges::for_each(vqt::EstimateTextOutline({text.text, text.anchor, text.height, text.angle}), add);
-        }
-        return box;
-    }
-
-    static void ExpectNear(const VQTMathBox2D& box, const VQTMathBox2D& expected)
-    {
-        constexpr double kNear = 1e-6;
-        EXPECT_NEAR(box.low.x, expected.low.x, kNear);
-        EXPECT_NEAR(box.low.y, expected.low.y, kNear);
-        EXPECT_NEAR(box.high.x, expected.high.x, kNear);
-        EXPECT_NEAR(box.high.y, expected.high.y, kNear);
+        return RecordingPainter(vqt::RepOf(view->GetMakeUp())).GetBox(toView);
     }
 
     static void ExpectEncloses(const VQTMathBox2D& box, const VQTMathBox2D& inner)

@@ -1,5 +1,8 @@
 #include "DetailPreconditions.h"
 #include "DisplayTest.h"
+#include "annotation/DimensionFactory.h"
+#include "annotation/Text.h"
+#include "annotation/TextProperties.h"
 #include "drafting/AreaFill.h"
 #include "drafting/DetailServices.h"
 #include "drafting/PatternReps.h"
@@ -8,7 +11,9 @@
 #include "frame/Editor.h"
 #include "frame/Window.h"
 #include "model/Document.h"
+#include "visualisation/CustomRep.h"
 #include "visualisation/GraphicProperties.h"
+#include "visualisation/VisuEvents.h"
 
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -22,6 +27,65 @@ protected:
     VQTI2DDetail_var detail = AddDetail();
     VQTBaseUnknown_var line = VQTISketch_var(detail)->AddGeometry(vqt::Segment2D{{0, 0}, {1, 0}});
     VQTI2DDitto_var ditto = detail->Instantiate(view);
+};
+
+/// The component seen through a mirror, in a view at (100, 100).
+class MirroredDetail : public Detail {
+protected:
+    MirroredDetail()
+    {
+        makeUp->SetPosition({100, 100});
+        ditto->SetMatrix({{-1, 0}, {0, 1}, {}});
+    }
+
+    static VQTMathBox2D BoxOf(const RecordingPainter::Text& text)
+    {
+        VQTMathBox2D box;
+        for (const VQTMathPoint2D corner : OutlineOf(text)) box.Add(corner);
+        return box;
+    }
+
+    static vqt::Contour OutlineOf(const RecordingPainter::Text& text)
+    {
+        return vqt::EstimateTextOutline({text.text, text.anchor, text.height, text.angle});
+    }
+
+    static RecordingPainter::Text TextOf(const RecordingPainter& painted, std::string_view text)
+    {
+        const auto found = std::ranges::find(painted.texts, text, &RecordingPainter::Text::text);
+        if (found != painted.texts.end()) return *found;
+        ADD_FAILURE() << "nothing paints " << text;
+        return {};
+    }
+
+    /// Where the sheet shows what the component's own sheet paints at `own`.
+    VQTMathBox2D OnTheSheet(const VQTMathBox2D& own) const
+    {
+        return own.Transformed(makeUp->GetTransformation() * ditto->GetMatrix());
+    }
+
+    /// Checks that the sheet paints the text where the component's sheet paints it, upright, and returns that run.
+    RecordingPainter::Text ExpectShownInTheImageOfItsBox(const IUnknown* element, std::string_view text) const
+    {
+        const RecordingPainter shown(vqt::RepOf(sheet));
+        const RecordingPainter::Text run = TextOf(shown, text);
+        ExpectNear(BoxOf(run), OnTheSheet(BoxOf(TextOf(Painted(element), text))));
+        EXPECT_GT(run.angle, -VQTPI / 2);
+        EXPECT_LE(run.angle, VQTPI / 2 + 1e-9);
+        return run;
+    }
+
+    /// Whether the point lies strictly inside a convex outline that runs round and back to its start.
+    static bool IsWithin(VQTMathPoint2D point, std::span<const VQTMathPoint2D> outline)
+    {
+        const auto side = [&](std::size_t end) {
+            return (outline[end] - outline[end - 1]).Cross(point - outline[end - 1]) > 0;
+        };
+        for (std::size_t end = 2; end < outline.size(); ++end) {
+            if (side(end) != side(1)) return false;
+        }
+        return true;
+    }
 };
 
 TEST_F(Detail, IsToldFromItsDittoByThePreconditions)
@@ -150,6 +214,57 @@ TEST_F(Detail, HidingAGeneratedDittoHidesWhatItStandsFor)
     EXPECT_THAT(edgesAfterUpdate(), SizeIs(8));
     manager->Hide(VQTISpecObject_var(result->GetDrawItems()[1]->GetSourceEdge())->GetFather());
     EXPECT_THAT(edgesAfterUpdate(), SizeIs(0));
+}
+
+TEST_F(MirroredDetail, ATextKeepsReadingWithinItsFrameAndPicksWhereItIsPainted)
+{
+    const VQTIDrwTextProperties_var text = vqt::CreateText(detail, {"Texts"}, "Note", {10, 10});
+    VQTIDrwEltWithLeader_var(text)->AddLeader({30, 0});
+    const VQTMathVector2D slant = 2 * VQTMathVector2D::AtAngle(VQTPI / 6);
+    for (const VQTMathTransformation2D& mirror : std::vector<VQTMathTransformation2D>{
+             {{-1, 0}, {0, 1}, {}}, {{1, 0}, {0, -1}, {0, 30}}, {slant, {slant.y, -slant.x}, {-20, 5}}}) {
+        ditto->SetMatrix(mirror);
+        VQTDfsVisuEventsToolbox::DispatchModify(ditto);
+        for (const vqt::TextFrame frame : {vqt::TextFrame::Rectangle, vqt::TextFrame::Circle}) {
+            SCOPED_TRACE(testing::Message() << "frame " << static_cast<int>(frame) << ", mirror " << mirror.first.x);
+            text->SetFrameType(frame);
+            VQTDfsVisuEventsToolbox::DispatchModify(text);
+            const vqt::Contour outline = OutlineOf(ExpectShownInTheImageOfItsBox(text, "Note"));
+
+            const RecordingPainter shown(vqt::RepOf(sheet));
+            VQTMathPoint2D middle;
+            if (frame == vqt::TextFrame::Circle) {
+                ASSERT_THAT(shown.arcs, SizeIs(1));
+                const vqt::Arc2D circle = shown.arcs[0].arc;
+                middle = circle.centre;
+                for (const VQTMathPoint2D corner : outline) EXPECT_LT(corner.DistanceTo(circle.centre), circle.radius);
+            } else {
+                const auto framing =
+                    std::ranges::find_if(shown.lines, [](const auto& line) { return line.points.size() == 5; });
+                ASSERT_NE(framing, shown.lines.end());
+                const std::vector<VQTMathPoint2D>& around = framing->points;
+                middle = around[0].MidpointTo(around[2]);
+                for (const VQTMathPoint2D corner : outline) EXPECT_TRUE(IsWithin(corner, around));
+            }
+            EXPECT_EQ(VQTIDrwTextProperties_var(PickAt(middle).GetLeaf()), text) << "picked amid its frame";
+        }
+    }
+}
+
+TEST_F(MirroredDetail, ADimensionsValueStaysOnItsSideOfItsLine)
+{
+    VQTDimensionDefinition definition(VQTDrwDimType::Length);
+    definition.SetDimElement(0, {VQTISketch_var(detail)->AddGeometry(vqt::Segment2D{{0, 0}, {20, 0}}), {10, 0}});
+    const VQTIDrwDimDimension_var dimension = VQTDrwDimFactory(detail).CreateDimension(definition);
+    ASSERT_TRUE(dimension);
+    const vqt::Contour outline = OutlineOf(ExpectShownInTheImageOfItsBox(dimension, "20"));
+
+    // The mirror keeps the vertical, and the view lifts the line by 100.
+    const RecordingPainter own = Painted(dimension);
+    const std::vector<VQTMathPoint2D>& line = own.lines.at(0).points;
+    ASSERT_NEAR(line.front().y, line.back().y, 1e-9);
+    for (const VQTMathPoint2D corner : OutlineOf(TextOf(own, "20"))) ASSERT_GT(corner.y, line.front().y);
+    for (const VQTMathPoint2D corner : outline) EXPECT_GT(corner.y, line.front().y + 100);
 }
 
 } // namespace

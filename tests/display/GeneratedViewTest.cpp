@@ -2,6 +2,7 @@
 #include "VQTHlrViewNotifPreUpdate.h"
 #include "drafting/AreaFill.h"
 #include "drafting/PathObject.h"
+#include "drafting/ViewProperties.h"
 #include "frame/Editor.h"
 #include "model/Document.h"
 #include "model/Undo.h"
@@ -131,6 +132,24 @@ TEST_F(GeneratedView, DrawsBreakLinesAsZigzagsOfOneSizeOnPaper)
 
     VQTILineicGraphicProperties_var(byLineType)->SetLineType(vqt::kSolidLine);
     EXPECT_THAT(Painted(sheet).lines[1].points, SizeIs(2));
+}
+
+TEST_F(GeneratedView, IsBoundedByWhatItPaintsWithoutKeepingARepOfEachEdge)
+{
+    AddEdge(0);
+    result->AddDrawItem(VQTMathPoint2D{30, 5});
+    VQTILineicGraphicProperties_var(AddEdge(10))->SetLineType(vqt::kZigzagLine);
+    AddEdge(-10)->SetKind(DrawItemKind::Zigzag);
+    result->AddDrawItem(vqt::Segment2D{{-50, -50}, {90, 90}})->SetKind(DrawItemKind::Support);
+    makeUp->SetPosition({100, 50});
+    makeUp->SetAngle(VQTPI / 6);
+    makeUp->SetScale(2);
+
+    const std::optional<VQTMathBox2D> bounds = VQTDfsBoundsToolbox::ComputeViewVisuBounds(view);
+    EXPECT_EQ(VQTI2DGeoVisu_var(result)->GiveRep(), nullptr);
+    EXPECT_EQ(VQTI2DGeoVisu_var(result->GetDrawItems()[1])->GiveRep(), nullptr);
+    ASSERT_TRUE(bounds);
+    ExpectNear(*bounds, Painted(makeUp).GetBox(makeUp->GetTransformation().Inverse().value()));
 }
 
 TEST_F(GeneratedView, AnItemWithDamagedGeometryHasNoRep)

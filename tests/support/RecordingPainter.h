@@ -1,5 +1,6 @@
 #pragma once
 
+#include "visualisation/CustomRep.h"
 #include "visualisation/Paint.h"
 #include "visualisation/Rep.h"
 
@@ -60,6 +61,22 @@ struct RecordingPainter final : vqt::Painter {
         order += 'T';
     }
 
+    /// The box around all that was painted, in the coordinates taken by `to`.
+    VQTMathBox2D GetBox(const VQT3x3Matrix& to = {}) const
+    {
+        VQTMathBox2D box;
+        const auto add = [&](VQTMathPoint2D point) { box.Add(to * point); };
+        for (const Line& line : lines) std::ranges::for_each(line.points, add);
+        for (const Arc& arc : arcs) box.Add(vqt::BoxOf(vqt::Transformed(arc.arc, to)));
+        for (const Area& area : areas) {
+            for (const vqt::Contour& contour : area.contours) std::ranges::for_each(contour, add);
+        }
+        for (const Text& text : texts) {
+            std::ranges::for_each(vqt::EstimateTextOutline({text.text, text.anchor, text.height, text.angle}), add);
+        }
+        return box;
+    }
+
     std::vector<Line> lines;
     std::vector<Arc> arcs;
     std::vector<Area> areas;
@@ -71,6 +88,15 @@ struct RecordingPainter final : vqt::Painter {
 inline void PrintTo(const RecordingPainter::Line& line, std::ostream* out)
 {
     for (const VQTMathPoint2D point : line.points) *out << '(' << point.x << ", " << point.y << ')';
+}
+
+inline void ExpectNear(const VQTMathBox2D& box, const VQTMathBox2D& expected)
+{
+    constexpr double kNear = 1e-6;
+    EXPECT_NEAR(box.low.x, expected.low.x, kNear);
+    EXPECT_NEAR(box.low.y, expected.low.y, kNear);
+    EXPECT_NEAR(box.high.x, expected.high.x, kNear);
+    EXPECT_NEAR(box.high.y, expected.high.y, kNear);
 }
 
 /// Matches a painted line of two points.

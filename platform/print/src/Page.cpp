@@ -2,6 +2,7 @@
 
 #include "CairoPainter.h"
 #include "runtime/Text.h"
+#include "visualisation/CustomRep.h"
 
 namespace vqt {
 namespace {
@@ -60,9 +61,8 @@ public:
 
     void Write(const TextRun& run) override
     {
-        const VQTMathVector2D baseLine = page_.placement * VQTMathVector2D::AtAngle(run.angle);
-        const TextRun placed{run.text, page_.placement * run.anchor, run.height * baseLine.Norm(), baseLine.Angle(),
-                             OnPaper(run.colour)};
+        TextRun placed = PlaceText(run, page_.placement);
+        placed.colour = OnPaper(run.colour);
         if (run.text.empty() || !IsNearPaper(placed.anchor) ||
             !IsWithin(placed.height, kShortestLength, kTallestText)) {
             return;

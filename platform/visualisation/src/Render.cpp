@@ -163,9 +163,7 @@ void VQTRender::DrawArea(std::span<const vqt::Contour> contours, vqt::Rgb colour
 void VQTRender::DrawText(std::string_view text, VQTMathPoint2D anchor, double height, double angle)
 {
     if (!IsInPass() || text.empty()) return;
-    const VQT3x3Matrix& matrix = levels_.back().matrix;
-    const VQTMathVector2D along = matrix * VQTMathVector2D::AtAngle(angle);
-    painter_.Write({text, matrix * anchor, height * along.Norm(), along.Angle(), pen_.colour});
+    painter_.Write(vqt::PlaceText({text, anchor, height, angle, pen_.colour}, levels_.back().matrix));
 }
 
 void VQTRender::DrawMarker(VQTMathPoint2D point, vqt::PointSymbol symbol)

@@ -144,6 +144,32 @@ vqt::Contour vqt::EstimateTextOutline(const TextRun& run)
     return {run.anchor, run.anchor + along, run.anchor + along + up, run.anchor + up};
 }
 
+bool vqt::ReadsUpright(VQTMathVector2D baseLine)
+{
+    constexpr double kUpright = 1e-9;
+    const VQTMathVector2D way = baseLine.Normalized();
+    return way.x > kUpright || (way.x >= -kUpright && way.y >= 0);
+}
+
+vqt::TextRun vqt::PlaceText(const TextRun& run, const VQTMathTransformation2D& placement)
+{
+    const VQTMathVector2D along = placement * VQTMathVector2D::AtAngle(run.angle);
+    TextRun placed{run.text, placement * run.anchor, run.height * along.Norm(), along.Angle(), run.colour};
+    if (placement.Determinant() >= 0) return placed;
+
+    // Glyphs are never shown from behind. The run fills the image of its box instead, read along the image of its base
+    // line from the image of its top left corner, or the other way from the image of its base line's right end,
+    // whichever reads upright.
+    const Contour corners = EstimateTextOutline(run);
+    if (ReadsUpright(along)) {
+        placed.anchor = placement * corners[3];
+    } else {
+        placed.anchor = placement * corners[1];
+        placed.angle = (-along).Angle();
+    }
+    return placed;
+}
+
 VQT3x3Matrix VQT2DGeometricTextGP::Placement() const
 {
     const VQTMathVector2D anchor{anchor_ == Anchor::BaseLeft ? 0 : vqt::EstimateTextWidth(text_, height_) / 2,

@@ -112,6 +112,9 @@ class VQTIHlrView : public virtual VQTBaseUnknown {
     virtual VQTIDrawItem_var AddDrawItem(const vqt::Curve2D& geometry) = 0;
     /// The box around the draw items, in the view's coordinates.
     virtual VQTMathBox2D GetBox() const = 0;
+    /// The box around what the draw items paint, in the view's coordinates, where `toSheet` places the view on the
+    /// sheet: their own box, with the markers and teeth that keep their size on paper. Builds no rep that stays.
+    virtual VQTMathBox2D GetPaintedBox(const VQTMathTransformation2D& toSheet) const = 0;
 
     virtual std::optional<GenerationError> GetError() const = 0;
     virtual void SetError(const std::optional<GenerationError>& error) = 0;

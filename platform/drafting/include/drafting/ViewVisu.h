@@ -101,6 +101,13 @@ namespace vqt {
 /// be picked, but is never printed. Null for anything but a view.
 VQTBaseUnknown* AxisOf(const IUnknown* view);
 
+/// What an element shows of its own, such as a view's result and elements; empty for one that is not in the hierarchy.
+VQTListValVQTBaseUnknown_var VisualizedChildrenOf(const IUnknown* element);
+
+/// Has the make-up tell its view's content of a placement that has changed since it last looked, whether it is shown
+/// or not. A rep built for the content at one placement is rebuilt at the next.
+void FollowPlacementOf(const IUnknown* makeUp);
+
 /// The scale of the view that an element lies in, or 1.
 double ViewScaleOf(const IUnknown* element);
 

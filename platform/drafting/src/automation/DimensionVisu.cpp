@@ -69,14 +69,10 @@ public:
     }
 
 private:
-    /// A value is read from below or from the right on the sheet, where its base line runs at an angle above -90
-    /// degrees and up to 90, whatever the view's turn.
+    /// A value is read upright on the sheet, whatever the view's turn.
     static VQTMathVector2D Readable(VQTMathVector2D along, const VQTIDftViewMakeUp_var& makeUp)
     {
-        constexpr double kUpright = 1e-9;
-        const VQTMathVector2D shown = (makeUp ? makeUp->GetTransformation() * along : along).Normalized();
-        const bool backwards = shown.x < -kUpright || (shown.x <= kUpright && shown.y < 0);
-        return backwards ? -along : along;
+        return ReadsUpright(makeUp ? makeUp->GetTransformation() * along : along) ? along : -along;
     }
 
     /// The value keeps its size on paper.

@@ -39,12 +39,6 @@ namespace {
 
 const ExtensionOf<VQTViewExtIVisuHierarchy> kViewHierarchy{"View", "ViewPLQ"};
 
-VQTListValVQTBaseUnknown_var VisualizedChildrenOf(const IUnknown* element)
-{
-    const VQTIVisuHierarchy_var hierarchy = element;
-    return hierarchy ? hierarchy->GetVisualizedChildren() : VQTListValVQTBaseUnknown_var();
-}
-
 /// The sheet's rep stays the same, because commands hang reps of their own into it.
 class SheetVisu final : public VQTExtIVisu {
 public:
@@ -109,15 +103,7 @@ public:
         return RepState::UpToDate;
     }
 
-private:
-    using Kind = VQTModifyPositionMatrix::Kind;
-
-    struct Placement {
-        double scale;
-        double angle;
-        VQT3x3Matrix matrix;
-    };
-
+    /// Tells the view's content of a placement that has changed since the last call, and keeps the rep's matrix.
     void FollowPlacement()
     {
         const VQTIDftViewMakeUp_var makeUp = GetImpl();
@@ -130,6 +116,15 @@ private:
                                        : before->angle != now.angle ? Kind::Rotation
                                                                     : Kind::Translation);
     }
+
+private:
+    using Kind = VQTModifyPositionMatrix::Kind;
+
+    struct Placement {
+        double scale;
+        double angle;
+        VQT3x3Matrix matrix;
+    };
 
     /// What has a size or a direction on paper must be built again.
     static void TellContent(const IUnknown* view, Kind kind)
@@ -245,6 +240,17 @@ public:
 const ExtensionOf<DittoVisu> kDittoVisu{kDittoType};
 
 } // namespace
+
+VQTListValVQTBaseUnknown_var VisualizedChildrenOf(const IUnknown* element)
+{
+    const VQTIVisuHierarchy_var hierarchy = element;
+    return hierarchy ? hierarchy->GetVisualizedChildren() : VQTListValVQTBaseUnknown_var();
+}
+
+void FollowPlacementOf(const IUnknown* makeUp)
+{
+    if (auto* const visu = dynamic_cast<MakeUpVisu*>(As<VQTI2DGeoVisu>(makeUp))) visu->FollowPlacement();
+}
 
 VQTBaseUnknown* AxisOf(const IUnknown* view)
 {

@@ -7,6 +7,9 @@
 #include "model/Document.h"
 #include "model/ModelEvents.h"
 #include "sketcher/Sketch.h"
+#include "visualisation/GraphicAttributes.h"
+#include "visualisation/Paint.h"
+#include "visualisation/Reps2D.h"
 #include "visualisation/VisManager.h"
 #include "visualisation/Visu.h"
 
@@ -62,6 +65,24 @@ Feature* FindBeside(const IUnknown* neighbour, int id)
     return feature && !feature->IsNull() ? feature : nullptr;
 }
 
+/// Whether a draw item paints something of a size on paper: the marker of a point, or the teeth of a break line.
+/// An edge's standard line is solid, so only a line type that it stores can make it a break line.
+bool KeepsSizeOnPaper(const Feature& item, DrawItemKind kind, const Curve2D& geometry)
+{
+    return std::holds_alternative<VQTMathPoint2D>(geometry) || kind == DrawItemKind::Zigzag ||
+           StoredVisProperties(&item, VQTVisGeomType::Line).GetLineType() == kZigzagLine;
+}
+
+/// What a draw item paints, from a rep that is built for it alone and let go.
+VQTMathBox2D PaintedBoxAside(const Feature& item, const Curve2D& geometry, const VQTMathTransformation2D& toSheet)
+{
+    if (const auto* point = std::get_if<VQTMathPoint2D>(&geometry))
+        return PaintedBox(*Make<VQT2DPointRep>(*point), toSheet);
+    const VQTI2DGeoVisu_var visu = &item;
+    const VQTRep_var rep = visu ? visu->BuildRep() : nullptr;
+    return rep ? PaintedBox(*rep, toSheet) : VQTMathBox2D{};
+}
+
 class HlrView final : public FeatureExtension<VQTIHlrView> {
 public:
     bool HasNoResult() const override { return !Self().Get(kComputed); }
@@ -83,6 +104,22 @@ public:
         VQTMathBox2D box;
         for (const Feature* item : Self().GetChildren(kDrawItems)) {
             if (const std::optional<Curve2D> geometry = GeometryOf(*item)) box.Add(BoxOf(*geometry));
+        }
+        return box;
+    }
+
+    VQTMathBox2D GetPaintedBox(const VQTMathTransformation2D& toSheet) const override
+    {
+        VQTMathBox2D box;
+        for (const Feature* item : Self().GetChildren(kDrawItems)) {
+            const DrawItemKind kind = item->Get(kKind);
+            const std::optional<Curve2D> geometry = kind == DrawItemKind::Support ? std::nullopt : GeometryOf(*item);
+            if (!geometry) continue;
+            if (KeepsSizeOnPaper(*item, kind, *geometry)) {
+                box.Add(PaintedBoxAside(*item, *geometry, toSheet));
+            } else {
+                box.Add(BoxOf(*geometry));
+            }
         }
         return box;
     }

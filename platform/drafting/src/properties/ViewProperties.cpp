@@ -1,7 +1,9 @@
 #include "drafting/ViewProperties.h"
 
 #include "drafting/Generation.h"
+#include "drafting/HlrContent.h"
 #include "drafting/ViewEvents.h"
+#include "drafting/ViewVisu.h"
 #include "model/Feature.h"
 #include "model/Knowledge.h"
 #include "sketcher/Sketch.h"
@@ -108,6 +110,28 @@ void VQTDbuNamingToolbox::CorrectViewName(const VQTPathElement& path)
     VQTIAlias_var(view)->SetAlias(vqt::UnusedAlias("View", view->GetParent()->GetChildren()));
 }
 
+namespace {
+
+/// A result of plain draw items, which no window has shown, is measured without a rep for each of its many edges.
+bool IsMeasuredWithoutReps(const IUnknown* element)
+{
+    const VQTIHlrView_var result = element;
+    const VQTIHlrViewContent_var content = element;
+    const VQTI2DGeoVisu_var visu = element;
+    return result && content && !result->HasNoResult() && content->IsInDrawItemMode() &&
+           content->GetFurtherElements().IsEmpty() && content->GetDrawItemModeElements().IsEmpty() &&
+           !(visu && visu->GiveRep());
+}
+
+VQTMathBox2D PaintedBoxOf(const IUnknown* element, const VQT3x3Matrix& toSheet)
+{
+    if (IsMeasuredWithoutReps(element)) return VQTIHlrView_var(element)->GetPaintedBox(toSheet);
+    VQTRep* const rep = vqt::RepOf(element);
+    return rep ? vqt::PaintedBox(*rep, toSheet) : VQTMathBox2D{};
+}
+
+} // namespace
+
 std::optional<VQTMathBox2D> VQTDfsBoundsToolbox::ComputeViewVisuBounds(const IUnknown* object)
 {
     const VQTIView_var view = object;
@@ -116,12 +140,9 @@ std::optional<VQTMathBox2D> VQTDfsBoundsToolbox::ComputeViewVisuBounds(const IUn
     // Measured on the sheet, where texts, arrows and markers have their size, whether the view itself shows or not.
     const VQTIDftViewMakeUp_var makeUp = view->GetMakeUp();
     const VQT3x3Matrix toSheet = makeUp ? makeUp->GetTransformation() : VQT3x3Matrix{};
-    // Built through the make-up, which from then on tells the view's content of a new placement.
-    if (makeUp) vqt::RepOf(makeUp);
+    // From then on the make-up tells the view's content of a new placement, so that the reps built here follow it.
+    if (makeUp) vqt::FollowPlacementOf(makeUp);
     VQTMathBox2D box;
-    VQTRep* const shown = vqt::RepOf(view);
-    if (vqt::RepGroup* const elements = shown ? shown->AsGroup() : nullptr) {
-        for (const VQTRep_var& element : elements->GetChildren()) box.Add(vqt::PaintedBox(*element, toSheet));
-    }
+    for (const VQTBaseUnknown_var& element : vqt::VisualizedChildrenOf(view)) box.Add(PaintedBoxOf(element, toSheet));
     return box;
 }

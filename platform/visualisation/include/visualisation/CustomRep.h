@@ -141,4 +141,11 @@ double EstimateTextWidth(std::string_view text, double height);
 /// The corners of a run of text in an average font, from the left end of its base line round to the left of its top.
 Contour EstimateTextOutline(const TextRun& run);
 
+/// Whether a base line running this way is read from below or from the right of the sheet: at an angle above -90
+/// degrees and up to 90.
+bool ReadsUpright(VQTMathVector2D baseLine);
+/// The run as `placement` shows it, with glyphs that read as they would on paper: under a mirror it fills the image
+/// of its box and reads upright.
+TextRun PlaceText(const TextRun& run, const VQTMathTransformation2D& placement);
+
 } // namespace vqt
