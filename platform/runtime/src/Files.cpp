@@ -63,6 +63,12 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
     return error;
 }
 
+bool IsSameFile(const std::filesystem::path& one, const std::filesystem::path& other)
+{
+    std::error_code ignored;
+    return one == other || std::filesystem::equivalent(one, other, ignored);
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::error_code& error)
 {
     const auto size = std::filesystem::file_size(path, error);
