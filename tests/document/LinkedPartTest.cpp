@@ -1,6 +1,7 @@
 #include "VQTDftPDMContextMgr.h"
 #include "exchange/PdmIntegration.h"
 #include "mechanical/Product.h"
+#include "model/AutoSave.h"
 #include "model/SpecObject.h"
 #include "support/DrawingTest.h"
 
@@ -193,6 +194,19 @@ TEST_F(LinkedPart, APipeIsRefusedOnOpeningWithoutWaitingForWhatItWouldBring)
     VQTDocument_var piped;
     EXPECT_EQ(session.Open(TemporaryPath("pipe.VQTPart"), piped), E_FAIL);
     EXPECT_EQ(session.TakeErrors().size(), 1U);
+}
+
+TEST_F(LinkedPart, TwoCopiesOfAFolderOpenAtOnceAreEachAutoSavedToAFileOfTheirOwn)
+{
+    std::filesystem::copy(TemporaryPath("A"), TemporaryPath("B"));
+    std::filesystem::create_directories(TemporaryPath("saved"));
+    VQTOmbAutoSaveManager& autoSave = VQTOmbAutoSaveManager::Start(TemporaryPath("saved"));
+    for (const char* folder : {"A", "B"}) {
+        ASSERT_EQ(session.Open(TemporaryPath(folder) / "bracket.VQTDrawing", document), S_OK);
+        document->SetDirty(true); // as by an edit
+    }
+    autoSave.CommitTransaction();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TemporaryPath("saved")), {}), 2);
 }
 
 /// A drawing of a product whose part lies in a subfolder, all in the folder "P", and a copy of that folder, "Q".
