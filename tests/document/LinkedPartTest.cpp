@@ -1,10 +1,12 @@
 #include "VQTDftPDMContextMgr.h"
 #include "exchange/PdmIntegration.h"
 #include "mechanical/Product.h"
+#include "model/AutoSave.h"
 #include "model/SpecObject.h"
 #include "support/DrawingTest.h"
 
 #include <regex>
+#include <sys/stat.h>
 
 namespace {
 
@@ -163,6 +165,48 @@ TEST_F(LinkedPart, AFileThatHoldsAnotherPartIsABrokenLinkForThePdmSideToo)
     EXPECT_EQ(OpenAndUpdate(TemporaryPath("A/bracket.VQTDrawing")), std::filesystem::path());
     EXPECT_EQ(pdmAnswers(), std::pair(E_FAIL, E_UNEXPECTED));
     EXPECT_EQ(session.ListDocuments().Size(), 1);
+}
+
+TEST_F(LinkedPart, APartOpenThroughASymbolicLinkIsTheOneThatItsDrawingDrawsAndItSaves)
+{
+    const std::filesystem::path link = TemporaryPath("project/bracket.VQTPart");
+    std::filesystem::create_directories(link.parent_path());
+    std::filesystem::create_symlink("../A/bracket.VQTPart", link);
+
+    for (const bool partFirst : {true, false}) {
+        SCOPED_TRACE(partFirst ? "the part opened first" : "the drawing opened first");
+        session.CloseSession();
+        VQTDocument_var part;
+        if (partFirst) session.Open(link, part);
+        const std::filesystem::path drawn = OpenAndUpdate(TemporaryPath("A/bracket.VQTDrawing"));
+        EXPECT_EQ(session.Open(link, part), S_FALSE) << "The part's file was opened again.";
+        ASSERT_TRUE(part);
+        EXPECT_EQ(drawn, part->GetPath());
+        EXPECT_EQ(session.ListDocuments().Size(), 2);
+        EXPECT_EQ(session.SaveAs(*part, link), S_OK);
+    }
+}
+
+TEST_F(LinkedPart, APipeIsRefusedOnOpeningWithoutWaitingForWhatItWouldBring)
+{
+    ASSERT_EQ(mkfifo(TemporaryPath("pipe.VQTPart").c_str(), 0600), 0);
+    ASSERT_EQ(session.Open(TemporaryPath("A/bracket.VQTDrawing"), document), S_OK);
+    VQTDocument_var piped;
+    EXPECT_EQ(session.Open(TemporaryPath("pipe.VQTPart"), piped), E_FAIL);
+    EXPECT_EQ(session.TakeErrors().size(), 1U);
+}
+
+TEST_F(LinkedPart, TwoCopiesOfAFolderOpenAtOnceAreEachAutoSavedToAFileOfTheirOwn)
+{
+    std::filesystem::copy(TemporaryPath("A"), TemporaryPath("B"));
+    std::filesystem::create_directories(TemporaryPath("saved"));
+    VQTOmbAutoSaveManager& autoSave = VQTOmbAutoSaveManager::Start(TemporaryPath("saved"));
+    for (const char* folder : {"A", "B"}) {
+        ASSERT_EQ(session.Open(TemporaryPath(folder) / "bracket.VQTDrawing", document), S_OK);
+        document->SetDirty(true); // as by an edit
+    }
+    autoSave.CommitTransaction();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TemporaryPath("saved")), {}), 2);
 }
 
 /// A drawing of a product whose part lies in a subfolder, all in the folder "P", and a copy of that folder, "Q".

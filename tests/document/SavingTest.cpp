@@ -84,6 +84,24 @@ TEST_F(Saving, ThroughASymbolicLinkWritesTheFileThatItLeadsToAndKeepsTheLink)
     EXPECT_EQ(VQTIShape3D_var(VQTIPrtContainer_var(part->GetRoot())->GetPart())->GetEdges().Size(), 13);
 }
 
+TEST_F(Saving, EachHardLinkOfAFileIsADocumentOfItsOwnThatSavesToItsOwnName)
+{
+    namespace fs = std::filesystem;
+    ASSERT_EQ(session.SaveAs(*vqt::DocumentOf(Block()), TemporaryPath("a.VQTPart")), S_OK);
+    session.Remove(*vqt::DocumentOf(Block()));
+    fs::create_hard_link(TemporaryPath("a.VQTPart"), TemporaryPath("b.VQTPart"));
+
+    // A save replaces the name that it writes, and so parts the two names.
+    VQTDocument_var a;
+    VQTDocument_var b;
+    ASSERT_EQ(session.Open(TemporaryPath("a.VQTPart"), a), S_OK);
+    ASSERT_EQ(session.Open(TemporaryPath("b.VQTPart"), b), S_OK);
+    VQTIPrtContainer_var(b->GetRoot())->GetPart()->GetMainBody()->AddEdge(vqt::Segment3D{{0, 0, 0}, {50, 30, 0}});
+    EXPECT_EQ(session.SaveAs(*b, b->GetPath()), S_OK);
+    EXPECT_EQ(session.SaveAs(*a, a->GetPath()), S_OK);
+    EXPECT_FALSE(Contents(TemporaryPath("a.VQTPart")) == Contents(TemporaryPath("b.VQTPart")));
+}
+
 TEST_F(Saving, OntoTheFileOfAnotherOpenDocumentIsRefusedAndWritesNothing)
 {
     namespace fs = std::filesystem;

@@ -294,6 +294,27 @@ TEST_F(CreateDrawing, OpeningALinkedDocumentReusesItsWindow)
     ExpectLog({"Bad argument"});
 }
 
+TEST_F(CreateDrawing, OpeningALinkedDocumentShowsThatCopyOfItsFileAndNoOther)
+{
+    const auto show = [](VQTDocument* linked) {
+        vqt::StartCommand(new VQTDrwOpenLinkedDocCmd(linked));
+        const VQTFrmWindow* const current = VQTFrmLayout::GetCurrentLayout()->GetCurrentWindow();
+        return current->GetEditor()->GetDocument()->GetPath();
+    };
+    std::filesystem::create_directories(TemporaryPath("A"));
+    std::filesystem::create_directories(TemporaryPath("B"));
+    VQTDocument* const original = vqt::DocumentOf(Block());
+    ASSERT_EQ(session.SaveAs(*original, TemporaryPath("A/bracket.VQTPart")), S_OK);
+    std::filesystem::copy(TemporaryPath("A/bracket.VQTPart"), TemporaryPath("B/bracket.VQTPart"));
+    VQTDocument_var copy;
+    ASSERT_EQ(session.Open(TemporaryPath("B/bracket.VQTPart"), copy), S_OK);
+
+    // Each is opened in a window of its own, and found there again.
+    for (VQTDocument* const linked : {copy.Get(), original, copy.Get(), original})
+        EXPECT_EQ(show(linked), linked->GetPath());
+    EXPECT_EQ(VQTFrmLayout::GetCurrentLayout()->GetWindowList().size(), 3UL);
+}
+
 TEST_F(CreateDrawing, ALinkedDocumentWithoutIdentifierIsNotOpened)
 {
     const std::filesystem::path saved = TemporaryPath("Block.VQTPart");

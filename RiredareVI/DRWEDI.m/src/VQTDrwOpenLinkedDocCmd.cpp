@@ -7,7 +7,7 @@
 
 namespace {
 
-HRESULT BringToFront(const VQTDocument& document)
+HRESULT BringToFront(VQTDocument& document)
 {
     VQTFrmLayout* const layout = VQTFrmLayout::GetCurrentLayout();
     if (!layout) return vqt::AssertionFailed("No VQTFrmLayout available!");
@@ -16,13 +16,13 @@ HRESULT BringToFront(const VQTDocument& document)
         return vqt::AssertionFailed("No Associated doc id on doc !");
     }
 
+    // The copies of one file share its identifier, so a window shows the document only where it shows that one.
     for (VQTFrmWindow* window : layout->GetWindowList()) {
-        const VQTDocument* const shown = window->GetEditor() ? window->GetEditor()->GetDocument() : nullptr;
-        if (!shown || shown->GetIdentifier() != document.GetIdentifier()) continue;
+        if (!window->GetEditor() || window->GetEditor()->GetDocument() != &document) continue;
         layout->SetCurrentWindow(window);
         return S_OK;
     }
-    return VQTFileMenuMethods::Open(document.GetIdentifier());
+    return VQTFileMenuMethods::Open(document);
 }
 
 } // namespace

@@ -21,14 +21,13 @@ VQTFrmWindow* OpenWindow(VQTDocument& document)
 
 } // namespace
 
-HRESULT VQTFileMenuMethods::Open(std::string_view documentIdentifier)
+HRESULT VQTFileMenuMethods::Open(VQTDocument& document)
 {
-    VQTDocument* const document = VQTSession::GetPtrSession()->FindDocument(documentIdentifier);
     VQTFrmLayout* const layout = VQTFrmLayout::GetCurrentLayout();
-    if (!document || !layout) return E_FAIL;
+    if (!VQTSession::GetPtrSession()->ListDocuments().Contains(&document) || !layout) return E_FAIL;
 
     // A document may ask the user something first, and open its window afterwards.
-    VQTFrmWindow* const window = OpenWindow(*document);
+    VQTFrmWindow* const window = OpenWindow(document);
     if (!window) return S_FALSE;
     layout->SetCurrentWindow(window);
     return S_OK;

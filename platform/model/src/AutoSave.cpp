@@ -16,8 +16,10 @@ struct AutoSaveState {
 /// The reason for a failure; empty on success.
 std::string WriteCopy(const VQTDocument& document, const std::filesystem::path& folder)
 {
-    // The identifier may have come from a file, so it is never taken for a path.
-    const std::string name = std::to_string(vqt::HashText(document.GetIdentifier())) + '.' + document.IsA();
+    // The identifier may have come from a file, so it is never taken for a path. The copies of one file share it, and
+    // each keeps a copy of its own by its own path.
+    const std::string key = document.GetIdentifier() + '\n' + document.GetPath().string();
+    const std::string name = std::to_string(vqt::HashText(key)) + '.' + document.IsA();
     try {
         const std::error_code error = vqt::WriteFileAtomically(folder / name, vqt::WriteDocument(document, folder));
         return error ? error.message() : "";

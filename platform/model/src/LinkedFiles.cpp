@@ -3,6 +3,7 @@
 #include "DocumentFile.h"
 #include "model/Document.h"
 #include "model/Session.h"
+#include "runtime/Files.h"
 #include "runtime/SessionLocal.h"
 
 #include <algorithm>
@@ -121,7 +122,7 @@ const VQTDocument* DocumentStandingFor(const ExternalAddress& address)
     std::vector<const VQTDocument*> copies;
     for (const VQTDocument* document : VQTSession::GetPtrSession()->ListDocuments()) {
         if (document->GetIdentifier() != address.documentId) continue;
-        if (document->GetPath() == address.documentPath) return document;
+        if (IsSameFile(document->GetPath(), address.documentPath)) return document;
         copies.push_back(document);
     }
     if (copies.empty() || LeadsToItsOwnFile(address)) return nullptr;

@@ -52,9 +52,24 @@ bool IsLargerThanMemory(const std::filesystem::path& file)
 /// Whether a document was read from, or saved to, this file, by this path or by another, such as a link's.
 bool HasFile(const VQTDocument& document, const std::filesystem::path& file)
 {
+    return !document.GetPath().empty() && vqt::IsSameFile(document.GetPath(), file);
+}
+
+/// The open document that was read from, or saved to, this file. Only the documents of the identifier that the file's
+/// head gives are asked whether they have it by another path, so that opening looks at no other document's file.
+VQTDocument* FindOpen(const vqt::List<VQTDocument_var>& documents, const std::filesystem::path& file)
+{
+    if (file.empty()) return nullptr;
+    if (const auto byPath = std::ranges::find(documents, file, &VQTDocument::GetPath); byPath != documents.end())
+        return *byPath;
+    // Reading a pipe would wait for a writer.
     std::error_code ignored;
-    const std::filesystem::path& own = document.GetPath();
-    return !own.empty() && (own == file || std::filesystem::equivalent(own, file, ignored));
+    if (!std::filesystem::is_regular_file(file, ignored)) return nullptr;
+    const std::string identifier = vqt::IdentifierInFile(file);
+    const auto byFile = std::ranges::find_if(documents, [&](const VQTDocument* open) {
+        return open->GetIdentifier() == identifier && HasFile(*open, file);
+    });
+    return byFile != documents.end() ? *byFile : nullptr;
 }
 
 } // namespace
@@ -81,9 +96,7 @@ VQTDocument_var VQTSession::New(std::string_view type, VQTUnicodeString name)
 HRESULT VQTSession::Open(const std::filesystem::path& path, VQTDocument_var& document)
 {
     const std::filesystem::path file = Absolute(path);
-    const auto open =
-        std::ranges::find_if(documents_, [&](const VQTDocument* d) { return !file.empty() && d->GetPath() == file; });
-    document = open == documents_.end() ? nullptr : *open;
+    document = FindOpen(documents_, file);
     if (document) return S_FALSE;
 
     if (IsLargerThanMemory(file)) return Report("CannotOpen", path, "it is larger than the memory");

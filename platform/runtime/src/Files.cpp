@@ -63,6 +63,16 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
     return error;
 }
 
+bool IsSameFile(const std::filesystem::path& one, const std::filesystem::path& other)
+{
+    if (one == other) return true;
+    std::error_code error;
+    const std::filesystem::path first = std::filesystem::weakly_canonical(one, error);
+    if (error) return false;
+    const std::filesystem::path second = std::filesystem::weakly_canonical(other, error);
+    return !error && first == second;
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::error_code& error)
 {
     const auto size = std::filesystem::file_size(path, error);

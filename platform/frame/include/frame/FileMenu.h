@@ -2,10 +2,11 @@
 
 #include "runtime/Result.h"
 
-#include <string_view>
+class VQTDocument;
 
 /// What the items of the File menu do, for commands to call.
 struct VQTFileMenuMethods {
-    /// Opens a window on the session's document of that identifier, and brings it to the front.
-    static HRESULT Open(std::string_view documentIdentifier);
+    /// Opens a window on a document of the session, and brings it to the front. The document is named by itself, not by
+    /// its stored identifier, which the copies of one file share.
+    static HRESULT Open(VQTDocument& document);
 };
