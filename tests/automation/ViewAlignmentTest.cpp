@@ -1,6 +1,7 @@
 #include "AutomationTest.h"
 #include "drafting/NewDrawing.h"
 #include "drafting/ViewPositioning.h"
+#include "model/Feature.h"
 #include "support/RecordingPainter.h"
 #include "visualisation/Visu.h"
 
@@ -22,9 +23,9 @@ protected:
         VQTIDbiViewPositioningLink_var(chained)->Link();
     }
 
-    VQTIView_var Of(DrwViewType type) const
+    VQTIView_var Of(DrwViewType type, const VQTISheet* on = nullptr) const
     {
-        for (const VQTIView_var& view : vqt::Select<VQTIView>(sheet->GetViewList())) {
+        for (const VQTIView_var& view : vqt::Select<VQTIView>((on ? on : sheet.Get())->GetViewList())) {
             if (view->GetViewType() == type) return view;
         }
         return nullptr;
@@ -140,6 +141,123 @@ TEST_F(ViewAlignment, AViewWhoseDirectionIsFreeKeepsItsOwnLine)
     const VQTIDftViewMakeUp_var makeUp = chained->GetMakeUp();
     makeUp->SetPosition(makeUp->GetPosition() + VQTMathVector2D{5, 5});
     EXPECT_TRUE(IsAligned(chained)) << "it moved along its line";
+}
+
+TEST_F(ViewAlignment, AViewOfAnotherSheetIsNeverAlignedWithOneOfThisSheet)
+{
+    const VQTISheet_var other = AddSheet();
+    const VQTIView_var refused = AddGeneratedView(other, Left);
+    const OVRINDrawingView_var script = refused;
+    EXPECT_EQ(script->put_x(300), S_OK);
+    EXPECT_EQ(script->put_y(50), S_OK);
+    EXPECT_EQ(script->put_ReferenceView(OVRINDrawingView_var(Of(Front))), E_INVALIDARG);
+    EXPECT_EQ(refused->SetReferenceView(Of(Front)), E_INVALIDARG);
+    EXPECT_EQ(refused->GetReferenceView(), nullptr);
+    EXPECT_EQ(script->AlignedWithReferenceView(), E_FAIL);
+
+    // As a file written before the rule holds it: aligned on its own sheet, then given a reference on this one.
+    const VQTIView_var held = AddGeneratedView(other, Right);
+    const VQTIView_var anchor = AddGeneratedView(other, Front);
+    held->SetReferenceView(anchor);
+    EXPECT_EQ(VQTIDbiViewPositioningLink_var(held)->Link(), S_OK);
+    vqt::Ref<vqt::Feature>(held)->SetLink(vqt::LinkAttribute{"ReferenceView"}, Of(Front));
+    SaveAndReopen();
+    const VQTIView_var front = Of(Front);
+    const VQTIView_var opened = Of(Right, VQTISheet_var(drawing->GetSheetList()[2]));
+    ASSERT_EQ(opened->GetReferenceView(), front);
+    EXPECT_FALSE(IsAligned(opened));
+
+    const VQTMathPoint2D before = Centre(opened);
+    Move(front, {0, 10});
+    EXPECT_EQ(OVRINDrawingView_var(front)->put_PositionY(GET(OVRINDrawingView_var(front), PositionY) + 10), S_OK);
+    front->GetMakeUp()->SetPosition(front->GetMakeUp()->GetPosition() + VQTMathVector2D{0, 10});
+    EXPECT_THAT(Centre(opened), IsNear(before));
+    EXPECT_EQ(VQTIDbiViewPositioningLink_var(opened)->Link(), E_FAIL);
+    EXPECT_FALSE(IsAligned(opened));
+}
+
+TEST_F(ViewAlignment, AMoveThatWouldTakeAViewBeyondWhatAFileHoldsChangesNothing)
+{
+    struct FarMove {
+        DrwViewType first;
+        double firstX;
+        double secondX; ///< Of the front view.
+    };
+    for (const auto& [first, firstX, secondX] : std::vector<FarMove>{
+             {Front, -1e308, 1e308}, // a finite place, but the move between the two is not
+             {Left, 1.7e308, 1e308}, // a finite move that takes the left view past the largest number
+         }) {
+        const OVRINDrawingView_var front = Of(Front);
+        EXPECT_EQ(OVRINDrawingView_var(Of(first))->put_x(firstX), S_OK);
+        std::map<DrwViewType, VQTMathPoint2D> before;
+        for (const DrwViewType type : {Front, Left, Right, Top, Bottom, Rear, Auxiliary})
+            before[type] = Of(type)->GetMakeUp()->GetPosition();
+
+        EXPECT_EQ(front->put_x(secondX), E_INVALIDARG) << firstX;
+        for (const auto& [type, place] : before)
+            EXPECT_EQ(Of(type)->GetMakeUp()->GetPosition(), place) << firstX << " " << int(type);
+        EXPECT_TRUE(std::ranges::all_of(kProjections, [&](DrwViewType type) { return IsAligned(Of(type)); }));
+        EXPECT_EQ(session.SaveAs(*document, TemporaryPath("far.VQTDrawing")), S_OK) << firstX;
+        EXPECT_EQ(front->put_x(0), S_OK);
+        EXPECT_EQ(OVRINDrawingView_var(Of(first))->put_x(0), S_OK);
+    }
+}
+
+TEST_F(ViewAlignment, AnAlignedViewGivenAnotherReferenceLandsOnItsLine)
+{
+    Move(Of(Rear), {0, 40});
+    const VQTIView_var right = Of(Right);
+    EXPECT_EQ(OVRINDrawingView_var(right)->put_ReferenceView(OVRINDrawingView_var(Of(Rear))), S_OK);
+    EXPECT_NEAR(Centre(right).y, Centre(Of(Rear)).y, 1e-6);
+    EXPECT_TRUE(IsAligned(right));
+
+    // A view whose line is free keeps its direction through the new reference.
+    EXPECT_EQ(chained->SetReferenceView(Of(Top)), S_OK);
+    const VQTMathVector2D offset = chained->GetMakeUp()->GetPosition() - Of(Top)->GetMakeUp()->GetPosition();
+    EXPECT_NEAR(offset.x, offset.y, 1e-6);
+    EXPECT_TRUE(IsAligned(chained));
+}
+
+class AlignedChain : public DrawingTest {
+protected:
+    /// Views each aligned with the one before, on a sheet of their own; the first leads.
+    VQTIView_var Chain(int length)
+    {
+        const VQTISheet_var on = AddSheet();
+        const VQTIView_var head = AddDrawnView(on, Auxiliary);
+        for (VQTIView_var last = head; --length > 0;) {
+            const VQTIView_var next = AddDrawnView(on, Auxiliary);
+            next->SetReferenceView(last);
+            next->GetMakeUp()->SetPosition(last->GetMakeUp()->GetPosition() + VQTMathVector2D{1, 0});
+            VQTIDbiViewPositioningLink_var(next)->Link();
+            last = next;
+        }
+        return head;
+    }
+
+    /// The best of a few moves, so that a ratio of two such times depends little on the machine and its load.
+    static double SecondsToMove(const VQTIView_var& head)
+    {
+        auto best = std::chrono::steady_clock::duration::max();
+        for (int move = 1; move <= 5; ++move) {
+            const auto start = std::chrono::steady_clock::now();
+            head->GetMakeUp()->SetPosition({0, double(move)});
+            best = std::min(best, std::chrono::steady_clock::now() - start);
+        }
+        return std::chrono::duration<double>(best).count();
+    }
+};
+
+TEST_F(AlignedChain, AMoveCostsWhatItsFollowersAre)
+{
+    const VQTIView_var shorter = Chain(100);
+    const VQTIView_var longer = Chain(1'000);
+    const double ratio = SecondsToMove(longer) / SecondsToMove(shorter);
+    EXPECT_LT(ratio, 30) << "ten times the chain, and so about ten times the time";
+    int followed = 0;
+    for (const VQTIView_var& view : vqt::Select<VQTIView>(longer->GetSheet()->GetViewList()))
+        followed += view->GetViewType() == Auxiliary && view->GetMakeUp()->GetPosition().y == 5;
+    EXPECT_EQ(followed, 1'000);
 }
 
 } // namespace

@@ -36,4 +36,8 @@ std::vector<VQTIDftViewMakeUp_var> AlignedFollowersOf(const VQTIView* view);
 /// A view that has been moved off its line of alignment is no longer aligned.
 void LeaveAlignmentIfAstray(const VQTIDftViewMakeUp* makeUp);
 
+/// An aligned view given another reference goes onto the line through it, as linking puts it; where it cannot, it is
+/// no longer aligned.
+void AlignWithNewReference(const VQTIView* view);
+
 } // namespace vqt

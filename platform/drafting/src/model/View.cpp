@@ -22,7 +22,6 @@ namespace {
 
 using namespace structure;
 
-constexpr LinkAttribute kReferenceView{"ReferenceView"};
 constexpr Attribute<bool> kLocked{"Locked"};
 constexpr Attribute<std::string> kOwner{"Owner"};
 
@@ -68,11 +67,15 @@ public:
 
     HRESULT SetReferenceView(VQTIView* reference) override
     {
+        // Places on two sheets do not compare, so a view takes its reference from its own sheet.
+        if (reference && reference->GetSheet().Identity() != GetSheet().Identity()) return E_INVALIDARG;
         std::unordered_set<const IUnknown*> seen{GetImpl()};
         for (VQTIView_var view = reference; view; view = view->GetReferenceView()) {
             if (!seen.insert(view.Identity()).second) return E_INVALIDARG;
         }
+        if (VQTIView_var(reference).Identity() == GetReferenceView().Identity()) return S_OK;
         Self().SetLink(kReferenceView, reference);
+        AlignWithNewReference(this);
         return S_OK;
     }
 
@@ -112,15 +115,21 @@ public:
     VQTMathPoint2D GetPosition() const override { return Self().Get(kPosition); }
     HRESULT SetPosition(VQTMathPoint2D position) override
     {
-        if (!AllFinite(position)) return E_INVALIDARG;
         const VQTMathVector2D moved = position - GetPosition();
+        if (!AllFinite(position) || !AllFinite(moved)) return E_INVALIDARG;
+        // The views aligned with this one move as far, and so stay on their lines; none may land where a file
+        // cannot follow.
+        const auto followers =
+            moved == VQTMathVector2D() ? std::vector<VQTIDftViewMakeUp_var>{} : AlignedFollowersOf(GetView());
+        const auto landsFinite = [&](const VQTIDftViewMakeUp_var& follower) {
+            return AllFinite(follower->GetPosition() + moved);
+        };
+        if (!std::ranges::all_of(followers, landsFinite)) return E_INVALIDARG;
+
         Self().Set(kPosition, position);
-        // The views aligned with this one move as far, and so stay on their lines.
-        if (moved != VQTMathVector2D()) {
-            for (const VQTIDftViewMakeUp_var& follower : AlignedFollowersOf(GetView())) {
-                Ref<Feature>(follower)->Set(kPosition, follower->GetPosition() + moved);
-                AnnounceModified(follower);
-            }
+        for (const VQTIDftViewMakeUp_var& follower : followers) {
+            Ref<Feature>(follower)->Set(kPosition, follower->GetPosition() + moved);
+            AnnounceModified(follower);
         }
         LeaveAlignmentIfAstray(this);
         return S_OK;
