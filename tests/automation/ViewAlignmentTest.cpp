@@ -1,7 +1,9 @@
 #include "AutomationTest.h"
 #include "drafting/NewDrawing.h"
+#include "drafting/Standards.h"
 #include "drafting/ViewPositioning.h"
 #include "model/Feature.h"
+#include "model/Undo.h"
 #include "support/RecordingPainter.h"
 #include "visualisation/Visu.h"
 
@@ -34,11 +36,7 @@ protected:
     /// The middle of what the sheet paints for the view.
     static VQTMathPoint2D Centre(const VQTIView_var& view)
     {
-        VQTMathBox2D box;
-        for (const auto& line : RecordingPainter(vqt::RepOf(view->GetMakeUp())).lines) {
-            for (const VQTMathPoint2D point : line.points) box.Add(point);
-        }
-        return box.low.MidpointTo(box.high);
+        return RecordingPainter(vqt::RepOf(view->GetMakeUp())).MiddleOfLines();
     }
 
     static bool IsAligned(const VQTIView_var& view)
@@ -216,6 +214,49 @@ TEST_F(ViewAlignment, AnAlignedViewGivenAnotherReferenceLandsOnItsLine)
     const VQTMathVector2D offset = chained->GetMakeUp()->GetPosition() - Of(Top)->GetMakeUp()->GetPosition();
     EXPECT_NEAR(offset.x, offset.y, 1e-6);
     EXPECT_TRUE(IsAligned(chained));
+}
+
+TEST_F(ViewAlignment, AnotherProjectionMethodTakesTheAlignedViewsWhereTheWizardPutsThemUnderIt)
+{
+    const VQTISheet_var third = AddSheet();
+    GiveFormat(third);
+    third->SetProjectionMethod(ProjectionMethod::ThirdAngle);
+    EXPECT_EQ(VQTIViewWizard_var(third)->CreateViews(VQTILinkableObject_var(Block()), nullptr, "Predef5"), S_OK);
+    const auto apart = [&](DrwViewType type, const VQTISheet* on = nullptr) {
+        return Centre(Of(type, on)) - Centre(Of(Front, on));
+    };
+    EXPECT_EQ(OVRINDrawingView_var(Of(Bottom))->UnAlignedWithReferenceView(), S_OK);
+    std::map<DrwViewType, VQTMathPoint2D> before;
+    for (const DrwViewType type : {Front, Left, Right, Top, Bottom, Rear, Isometric, Auxiliary})
+        before[type] = Centre(Of(type));
+
+    vqt::UndoLog& log = document->GetUndoLog();
+    log.NewTransaction();
+    EXPECT_EQ(OVRINDrawingSheet_var(sheet)->put_ProjectionMethod(VqtSheetProjectionMethod::ThirdAngle), S_OK);
+    for (const DrwViewType type : {Left, Right, Top, Rear}) {
+        EXPECT_THAT(Centre(Of(Front)) + apart(type, third), IsNear(Centre(Of(type)))) << int(type);
+        EXPECT_TRUE(IsAligned(Of(type))) << int(type);
+    }
+    for (const DrwViewType type : {Front, Bottom, Isometric})
+        EXPECT_THAT(Centre(Of(type)), IsNear(before[type])) << "not aligned, it stays; " << int(type);
+    EXPECT_THAT(Centre(Of(Left)) + (before[Auxiliary] - before[Left]), IsNear(Centre(chained)))
+        << "it follows the view it is aligned with";
+    EXPECT_TRUE(IsAligned(chained));
+
+    ASSERT_TRUE(log.Undo());
+    EXPECT_EQ(sheet->GetProjectionMethod(), ProjectionMethod::FirstAngle);
+    for (const auto& [type, centre] : before) EXPECT_THAT(Centre(Of(type)), IsNear(centre)) << int(type);
+}
+
+TEST_F(ViewAlignment, ANewStandardOfTheOtherMethodTakesTheAlignedViewsAcross)
+{
+    const VQTMathVector2D left = Centre(Of(Left)) - Centre(Of(Front));
+    const VQTMathVector2D top = Centre(Of(Top)) - Centre(Of(Front));
+    ASSERT_EQ(VQTIDftStandardManager_var(VQTISpecObject_var(drawing)->GetFeatContainer())->ImportStandard("ANSI"),
+              S_OK);
+    ASSERT_EQ(sheet->GetProjectionMethod(), ProjectionMethod::ThirdAngle);
+    EXPECT_THAT(Centre(Of(Front)) + VQTMathVector2D(-left.x, left.y), IsNear(Centre(Of(Left))));
+    EXPECT_THAT(Centre(Of(Front)) + VQTMathVector2D(top.x, -top.y), IsNear(Centre(Of(Top))));
 }
 
 class AlignedChain : public DrawingTest {

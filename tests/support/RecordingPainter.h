@@ -60,6 +60,16 @@ struct RecordingPainter final : vqt::Painter {
         order += 'T';
     }
 
+    /// The middle of the box around the lines.
+    VQTMathPoint2D MiddleOfLines() const
+    {
+        VQTMathBox2D box;
+        for (const Line& line : lines) {
+            for (const VQTMathPoint2D point : line.points) box.Add(point);
+        }
+        return box.low.MidpointTo(box.high);
+    }
+
     std::vector<Line> lines;
     std::vector<Arc> arcs;
     std::vector<Area> areas;

@@ -125,6 +125,34 @@ private:
     }
 };
 
+/// Where the sheet shows the middle of what the view's generation gives; its origin for a view that has none.
+VQTMathPoint2D MiddleOnSheet(const VQTIView& view)
+{
+    const VQTIDrwResult_var result = &view;
+    const VQTIHlrView_var shown = result ? result->GetResult() : nullptr;
+    const VQTMathBox2D box = shown ? shown->GetBox() : VQTMathBox2D{};
+    return view.GetMakeUp()->GetTransformation() * (box.IsEmpty() ? VQTMathPoint2D{} : box.low.MidpointTo(box.high));
+}
+
+/// How far an aligned left, right, top, bottom or rear view moves along its line to where the view wizard puts it
+/// under the method `to`, when the wizard puts it on the other side of its reference; nothing for a view that stays.
+std::optional<VQTMathVector2D> CrossingOf(const VQTIView& view, ProjectionMethod from, ProjectionMethod to)
+{
+    const Feature* const relation = As<Feature>(PositioningRelationOf(view.GetMakeUp()).Get());
+    if (!FixedDirectionOf(view.GetViewType()) || DefinedByCallout(view) || !relation || !relation->Get(kAligned))
+        return std::nullopt;
+
+    const double direction = relation->Get(kDirection);
+    const VQTMathVector2D along{std::cos(direction), std::sin(direction)};
+    const auto side = [&](ProjectionMethod method) {
+        const ViewGridCell cell = GridCellOf(view.GetViewType(), method);
+        return VQTMathVector2D{double(cell.column), double(cell.row)}.Dot(along);
+    };
+    if (side(from) * side(to) >= 0) return std::nullopt;
+    const VQTMathVector2D apart = MiddleOnSheet(view) - MiddleOnSheet(*view.GetReferenceView());
+    return along * (-2 * apart.Dot(along));
+}
+
 const LateTypes kTypes{kFeatureType, {kPositioningRelationType}};
 const ExtensionOf<Relation> kRelationExtension{kPositioningRelationType};
 const ExtensionOf<PositioningLink> kLinkExtension(kViewTypes);
@@ -190,6 +218,22 @@ void AlignWithNewReference(const VQTIView* view)
     Feature* const relation = RelationIn(makeUp);
     if (!relation || !relation->Get(kAligned) || !OffsetFromReference(makeUp)) return;
     if (FAILED(VQTIDbiViewPositioningLink_var(view)->Link())) relation->Set(kAligned, false);
+}
+
+void FollowProjectionMethod(const VQTISheet* sheet, ProjectionMethod previous)
+{
+    if (!sheet || sheet->GetProjectionMethod() == previous) return;
+    // Each crossing is measured before any view moves: a view that follows its reference across then crosses by its
+    // own, and so ends as far from its reference as it was.
+    std::vector<std::pair<VQTIDftViewMakeUp_var, VQTMathVector2D>> crossings;
+    for (const VQTIView_var& view : Select<VQTIView>(sheet->GetViewList())) {
+        if (const auto crossing = CrossingOf(*view, previous, sheet->GetProjectionMethod()))
+            crossings.emplace_back(view->GetMakeUp(), *crossing);
+    }
+    for (const auto& [makeUp, crossing] : crossings) {
+        makeUp->SetPosition(makeUp->GetPosition() + crossing);
+        AnnounceModified(makeUp);
+    }
 }
 
 } // namespace vqt
