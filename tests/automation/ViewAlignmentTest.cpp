@@ -192,6 +192,7 @@ TEST_F(ViewAlignment, AMoveThatWouldTakeAViewBeyondWhatAFileHoldsChangesNothing)
             before[type] = Of(type)->GetMakeUp()->GetPosition();
 
         EXPECT_EQ(front->put_x(secondX), E_INVALIDARG) << firstX;
+        EXPECT_EQ(front->put_PositionX(secondX), E_INVALIDARG) << firstX;
         for (const auto& [type, place] : before)
             EXPECT_EQ(Of(type)->GetMakeUp()->GetPosition(), place) << firstX << " " << int(type);
         EXPECT_TRUE(std::ranges::all_of(kProjections, [&](DrwViewType type) { return IsAligned(Of(type)); }));
