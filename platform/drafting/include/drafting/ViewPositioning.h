@@ -2,6 +2,7 @@
 
 #include "drafting/Sheet.h"
 #include "drafting/View.h"
+#include "model/Feature.h"
 
 VQT_HANDLE(VQTIDbiViewPositioningLink);
 VQT_HANDLE(VQTIDrwRelation);
@@ -32,7 +33,7 @@ namespace vqt {
 VQTIDrwRelation_var PositioningRelationOf(const VQTIDftViewMakeUp* makeUp);
 
 /// The make-ups of the views aligned with `view`, and of those aligned with them, down every chain; each once.
-std::vector<VQTIDftViewMakeUp_var> AlignedFollowersOf(const VQTIView* view);
+std::vector<Ref<Feature>> AlignedFollowersOf(const VQTIView* view);
 
 /// A view that has been moved off its line of alignment is no longer aligned.
 void LeaveAlignmentIfAstray(const VQTIDftViewMakeUp* makeUp);

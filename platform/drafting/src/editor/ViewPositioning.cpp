@@ -164,7 +164,7 @@ VQTIDrwRelation_var PositioningRelationOf(const VQTIDftViewMakeUp* makeUp)
     return OffsetFromReference(makeUp) ? RelationIn(makeUp) : nullptr;
 }
 
-std::vector<VQTIDftViewMakeUp_var> AlignedFollowersOf(const VQTIView* view)
+std::vector<Ref<Feature>> AlignedFollowersOf(const VQTIView* view)
 {
     using structure::kReferenceView;
 
@@ -175,12 +175,12 @@ std::vector<VQTIDftViewMakeUp_var> AlignedFollowersOf(const VQTIView* view)
     struct Follower {
         const Feature* reference;
         const Feature* view;
-        const Feature* makeUp;
+        Feature* makeUp;
     };
     std::vector<Follower> aligned;
     for (const Ref<Feature>& candidate : sheet->GetChildren(structure::kViews)) {
         const Feature* const reference = candidate->GetLink(kReferenceView);
-        const Feature* const makeUp = reference ? candidate->GetChild(structure::kMakeUp) : nullptr;
+        Feature* const makeUp = reference ? candidate->GetChild(structure::kMakeUp) : nullptr;
         const Feature* const relation = makeUp ? makeUp->GetChild(kRelation) : nullptr;
         if (relation && relation->Get(kAligned)) aligned.push_back({reference, candidate, makeUp});
     }
@@ -188,7 +188,8 @@ std::vector<VQTIDftViewMakeUp_var> AlignedFollowersOf(const VQTIView* view)
 
     // A view has one reference, so a walk down its followers meets no view twice, unless a damaged file made this
     // view a follower of its own followers.
-    std::vector<VQTIDftViewMakeUp_var> followers;
+    std::vector<Ref<Feature>> followers;
+    followers.reserve(aligned.size());
     std::vector<const Feature*> leaders{moved};
     while (!leaders.empty()) {
         const auto led = std::ranges::equal_range(aligned, leaders.back(), {}, &Follower::reference);

@@ -119,16 +119,18 @@ public:
         if (!AllFinite(position) || !AllFinite(moved)) return E_INVALIDARG;
         // The views aligned with this one move as far, and so stay on their lines; none may land where a file
         // cannot follow.
-        const auto followers =
-            moved == VQTMathVector2D() ? std::vector<VQTIDftViewMakeUp_var>{} : AlignedFollowersOf(GetView());
-        const auto landsFinite = [&](const VQTIDftViewMakeUp_var& follower) {
-            return AllFinite(follower->GetPosition() + moved);
-        };
-        if (!std::ranges::all_of(followers, landsFinite)) return E_INVALIDARG;
+        std::vector<std::pair<Ref<Feature>, VQTMathPoint2D>> landings;
+        if (moved != VQTMathVector2D()) {
+            for (Ref<Feature>& follower : AlignedFollowersOf(GetView())) {
+                const VQTMathPoint2D landing = follower->Get(kPosition) + moved;
+                if (!AllFinite(landing)) return E_INVALIDARG;
+                landings.emplace_back(std::move(follower), landing);
+            }
+        }
 
         Self().Set(kPosition, position);
-        for (const VQTIDftViewMakeUp_var& follower : followers) {
-            Ref<Feature>(follower)->Set(kPosition, follower->GetPosition() + moved);
+        for (const auto& [follower, landing] : landings) {
+            follower->Set(kPosition, landing);
             AnnounceModified(follower);
         }
         LeaveAlignmentIfAstray(this);
