@@ -262,26 +262,35 @@ TEST_F(ViewAlignment, ANewStandardOfTheOtherMethodTakesTheAlignedViewsAcross)
 
 class AlignedChain : public DrawingTest {
 protected:
-    /// Views each aligned with the one before, on a sheet of their own; the first leads.
-    VQTIView_var Chain(int length)
+    /// Views each aligned with the one before, on a sheet of their own.
+    void AddChain(int length)
     {
         const VQTISheet_var on = AddSheet();
-        const VQTIView_var head = AddDrawnView(on, Auxiliary);
-        for (VQTIView_var last = head; --length > 0;) {
+        for (VQTIView_var last = AddDrawnView(on, Auxiliary); --length > 0;) {
             const VQTIView_var next = AddDrawnView(on, Auxiliary);
             next->SetReferenceView(last);
             next->GetMakeUp()->SetPosition(last->GetMakeUp()->GetPosition() + VQTMathVector2D{1, 0});
             VQTIDbiViewPositioningLink_var(next)->Link();
             last = next;
         }
-        return head;
+    }
+
+    /// The views of a chain, the leading one first.
+    vqt::List<VQTIView_var> ChainOn(int sheetNumber) const
+    {
+        vqt::List<VQTIView_var> chain;
+        for (const VQTIView_var& view :
+             vqt::Select<VQTIView>(VQTISheet_var(drawing->GetSheetList()[sheetNumber])->GetViewList())) {
+            if (view->GetViewType() == Auxiliary) chain.Append(view);
+        }
+        return chain;
     }
 
     /// The best of a few moves, so that a ratio of two such times depends little on the machine and its load.
     static double SecondsToMove(const VQTIView_var& head)
     {
         auto best = std::chrono::steady_clock::duration::max();
-        for (int move = 1; move <= 5; ++move) {
+        for (int move = 1; move <= 10; ++move) {
             const auto start = std::chrono::steady_clock::now();
             head->GetMakeUp()->SetPosition({0, double(move)});
             best = std::min(best, std::chrono::steady_clock::now() - start);
@@ -292,14 +301,16 @@ protected:
 
 TEST_F(AlignedChain, AMoveCostsWhatItsFollowersAre)
 {
-    const VQTIView_var shorter = Chain(100);
-    const VQTIView_var longer = Chain(1'000);
-    const double ratio = SecondsToMove(longer) / SecondsToMove(shorter);
+    AddChain(100);
+    AddChain(1'000);
+    // As a user's drawing is, read from its file.
+    SaveAndReopen();
+    const vqt::List<VQTIView_var> longer = ChainOn(3);
+    const double ratio = SecondsToMove(longer[1]) / SecondsToMove(ChainOn(2)[1]);
     EXPECT_LT(ratio, 30) << "ten times the chain, and so about ten times the time";
-    int followed = 0;
-    for (const VQTIView_var& view : vqt::Select<VQTIView>(longer->GetSheet()->GetViewList()))
-        followed += view->GetViewType() == Auxiliary && view->GetMakeUp()->GetPosition().y == 5;
-    EXPECT_EQ(followed, 1'000);
+    EXPECT_EQ(longer.Size(), 1'000);
+    EXPECT_TRUE(
+        std::ranges::all_of(longer, [](const VQTIView_var& view) { return view->GetMakeUp()->GetPosition().y == 10; }));
 }
 
 } // namespace
