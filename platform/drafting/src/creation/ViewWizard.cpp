@@ -151,4 +151,5 @@ ViewGridCell GridCellOf(DrwViewType type, ProjectionMethod method)
     default: return {};
     }
 }
+
 } // namespace vqt
