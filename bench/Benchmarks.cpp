@@ -5,6 +5,7 @@
 #include "drafting/Drawing.h"
 #include "drafting/Generation.h"
 #include "drafting/Sheet.h"
+#include "drafting/ViewPositioning.h"
 #include "drafting/ViewProperties.h"
 #include "frame/ApplicationFrame.h"
 #include "frame/CommandHeader.h"
@@ -255,6 +256,42 @@ void SheetBounds(State& state)
     }
 }
 
+/// Saves a drawing whose views make one chain, each aligned with the one before.
+std::filesystem::path ChainDrawing(int length)
+{
+    const std::filesystem::path file = ScratchFile("chain" + std::to_string(length) + ".VQTDrawing");
+    if (std::filesystem::exists(file)) return file;
+    const Session session;
+    const VQTDocument_var document = VQTSession::GetPtrSession()->New("VQTDrawing", file.filename());
+    const VQTISheet_var sheet = vqt::DrawingOf(document)->GetCurrentSheet();
+    const VQTIDrwFactory_var factory = VQTISpecObject_var(sheet)->GetFeatContainer();
+    VQTIView_var last;
+    for (int views = 0; views < length; ++views) {
+        const VQTIDftViewMakeUp_var makeUp = factory->CreateView();
+        sheet->AddView(makeUp);
+        makeUp->SetPosition({double(views), 0});
+        if (last) makeUp->GetView()->SetReferenceView(last);
+        if (last) VQTIDbiViewPositioningLink_var(makeUp->GetView())->Link();
+        last = makeUp->GetView();
+    }
+    host::Save(*document, file);
+    return file;
+}
+
+/// Moves the first view of a chain, which all the others follow.
+void MoveAlignedChain(State& state)
+{
+    const std::filesystem::path file = ChainDrawing(static_cast<int>(state.range()));
+    const Session session;
+    const VQTDocument_var document = host::OpenDrawing(file);
+    const VQTISheet_var sheet = vqt::DrawingOf(document)->GetCurrentSheet();
+    const vqt::List<VQTIView_var> views = vqt::Select<VQTIView>(sheet->GetViewList());
+    const VQTIDftViewMakeUp_var head = views[views.Size() - static_cast<int>(state.range()) + 1]->GetMakeUp();
+    double y = 0;
+    for (auto _ : state) head->SetPosition({0, ++y});
+    Require(state, views[views.Size()]->GetMakeUp()->GetPosition().y == y);
+}
+
 /// From one interface of a displayed edge to one that another extension answers, with the handle that holds it.
 void InterfaceQuery(State& state)
 {
@@ -309,6 +346,7 @@ BENCHMARK(ContextualMenu)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(Delete)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(ViewBounds)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(SheetBounds)->Apply(Once)->Arg(kMany);
+BENCHMARK(MoveAlignedChain)->Arg(100)->Arg(1'000);
 BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);
 BENCHMARK(InterfaceQuery)->Iterations(5'000'000);
 BENCHMARK(CrossCast)->Iterations(5'000'000);

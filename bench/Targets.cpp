@@ -27,6 +27,8 @@ std::vector<Target> Targets()
         // A view that no window has shown is measured at about the cost of reading its edges, in one view or many.
         {"ViewBounds" + many, "Floor" + many, 0.035},
         {"SheetBounds" + many, "ViewBounds" + many, 2},
+        // Ten times the followers.
+        {"MoveAlignedChain/1000", "MoveAlignedChain/100", 13},
     };
     for (const char* work : {"Open", "BuildReps", "Update", "Export", "ContextualMenu", "Delete"})
         targets.push_back({work + many, work + few, 13});

@@ -1,6 +1,9 @@
 #include "AutomationTest.h"
 #include "drafting/NewDrawing.h"
+#include "drafting/Standards.h"
 #include "drafting/ViewPositioning.h"
+#include "model/Feature.h"
+#include "model/Undo.h"
 #include "support/RecordingPainter.h"
 #include "visualisation/Visu.h"
 
@@ -22,9 +25,9 @@ protected:
         VQTIDbiViewPositioningLink_var(chained)->Link();
     }
 
-    VQTIView_var Of(DrwViewType type) const
+    VQTIView_var Of(DrwViewType type, const VQTISheet* on = nullptr) const
     {
-        for (const VQTIView_var& view : vqt::Select<VQTIView>(sheet->GetViewList())) {
+        for (const VQTIView_var& view : vqt::Select<VQTIView>((on ? on : sheet.Get())->GetViewList())) {
             if (view->GetViewType() == type) return view;
         }
         return nullptr;
@@ -33,11 +36,7 @@ protected:
     /// The middle of what the sheet paints for the view.
     static VQTMathPoint2D Centre(const VQTIView_var& view)
     {
-        VQTMathBox2D box;
-        for (const auto& line : RecordingPainter(vqt::RepOf(view->GetMakeUp())).lines) {
-            for (const VQTMathPoint2D point : line.points) box.Add(point);
-        }
-        return box.low.MidpointTo(box.high);
+        return RecordingPainter(vqt::RepOf(view->GetMakeUp())).MiddleOfLines();
     }
 
     static bool IsAligned(const VQTIView_var& view)
@@ -140,6 +139,178 @@ TEST_F(ViewAlignment, AViewWhoseDirectionIsFreeKeepsItsOwnLine)
     const VQTIDftViewMakeUp_var makeUp = chained->GetMakeUp();
     makeUp->SetPosition(makeUp->GetPosition() + VQTMathVector2D{5, 5});
     EXPECT_TRUE(IsAligned(chained)) << "it moved along its line";
+}
+
+TEST_F(ViewAlignment, AViewOfAnotherSheetIsNeverAlignedWithOneOfThisSheet)
+{
+    const VQTISheet_var other = AddSheet();
+    const VQTIView_var refused = AddGeneratedView(other, Left);
+    const OVRINDrawingView_var script = refused;
+    EXPECT_EQ(script->put_x(300), S_OK);
+    EXPECT_EQ(script->put_y(50), S_OK);
+    EXPECT_EQ(script->put_ReferenceView(OVRINDrawingView_var(Of(Front))), E_INVALIDARG);
+    EXPECT_EQ(refused->SetReferenceView(Of(Front)), E_INVALIDARG);
+    EXPECT_EQ(refused->GetReferenceView(), nullptr);
+    EXPECT_EQ(script->AlignedWithReferenceView(), E_FAIL);
+
+    // As a file written before the rule holds it: aligned on its own sheet, then given a reference on this one.
+    const VQTIView_var held = AddGeneratedView(other, Right);
+    const VQTIView_var anchor = AddGeneratedView(other, Front);
+    held->SetReferenceView(anchor);
+    EXPECT_EQ(VQTIDbiViewPositioningLink_var(held)->Link(), S_OK);
+    vqt::Ref<vqt::Feature>(held)->SetLink(vqt::LinkAttribute{"ReferenceView"}, Of(Front));
+    SaveAndReopen();
+    const VQTIView_var front = Of(Front);
+    const VQTIView_var opened = Of(Right, VQTISheet_var(drawing->GetSheetList()[2]));
+    ASSERT_EQ(opened->GetReferenceView(), front);
+    EXPECT_FALSE(IsAligned(opened));
+
+    const VQTMathPoint2D before = Centre(opened);
+    Move(front, {0, 10});
+    EXPECT_EQ(OVRINDrawingView_var(front)->put_PositionY(GET(OVRINDrawingView_var(front), PositionY) + 10), S_OK);
+    front->GetMakeUp()->SetPosition(front->GetMakeUp()->GetPosition() + VQTMathVector2D{0, 10});
+    EXPECT_THAT(Centre(opened), IsNear(before));
+    EXPECT_EQ(VQTIDbiViewPositioningLink_var(opened)->Link(), E_FAIL);
+    EXPECT_FALSE(IsAligned(opened));
+}
+
+TEST_F(ViewAlignment, AMoveThatWouldTakeAViewBeyondWhatAFileHoldsChangesNothing)
+{
+    struct FarMove {
+        DrwViewType first;
+        double firstX;
+        double secondX; ///< Of the front view.
+    };
+    for (const auto& [first, firstX, secondX] : std::vector<FarMove>{
+             {Front, -1e308, 1e308}, // a finite place, but the move between the two is not
+             {Left, 1.7e308, 1e308}, // a finite move that takes the left view past the largest number
+         }) {
+        const OVRINDrawingView_var front = Of(Front);
+        EXPECT_EQ(OVRINDrawingView_var(Of(first))->put_x(firstX), S_OK);
+        std::map<DrwViewType, VQTMathPoint2D> before;
+        for (const DrwViewType type : {Front, Left, Right, Top, Bottom, Rear, Auxiliary})
+            before[type] = Of(type)->GetMakeUp()->GetPosition();
+
+        EXPECT_EQ(front->put_x(secondX), E_INVALIDARG) << firstX;
+        EXPECT_EQ(front->put_PositionX(secondX), E_INVALIDARG) << firstX;
+        for (const auto& [type, place] : before)
+            EXPECT_EQ(Of(type)->GetMakeUp()->GetPosition(), place) << firstX << " " << int(type);
+        EXPECT_TRUE(std::ranges::all_of(kProjections, [&](DrwViewType type) { return IsAligned(Of(type)); }));
+        EXPECT_EQ(session.SaveAs(*document, TemporaryPath("far.VQTDrawing")), S_OK) << firstX;
+        EXPECT_EQ(front->put_x(0), S_OK);
+        EXPECT_EQ(OVRINDrawingView_var(Of(first))->put_x(0), S_OK);
+    }
+}
+
+TEST_F(ViewAlignment, AnAlignedViewGivenAnotherReferenceLandsOnItsLine)
+{
+    Move(Of(Rear), {0, 40});
+    const VQTIView_var right = Of(Right);
+    EXPECT_EQ(OVRINDrawingView_var(right)->put_ReferenceView(OVRINDrawingView_var(Of(Rear))), S_OK);
+    EXPECT_NEAR(Centre(right).y, Centre(Of(Rear)).y, 1e-6);
+    EXPECT_TRUE(IsAligned(right));
+
+    // A view whose line is free keeps its direction through the new reference.
+    EXPECT_EQ(chained->SetReferenceView(Of(Top)), S_OK);
+    const VQTMathVector2D offset = chained->GetMakeUp()->GetPosition() - Of(Top)->GetMakeUp()->GetPosition();
+    EXPECT_NEAR(offset.x, offset.y, 1e-6);
+    EXPECT_TRUE(IsAligned(chained));
+}
+
+TEST_F(ViewAlignment, AnotherProjectionMethodTakesTheAlignedViewsWhereTheWizardPutsThemUnderIt)
+{
+    const VQTISheet_var third = AddSheet();
+    GiveFormat(third);
+    third->SetProjectionMethod(ProjectionMethod::ThirdAngle);
+    EXPECT_EQ(VQTIViewWizard_var(third)->CreateViews(VQTILinkableObject_var(Block()), nullptr, "Predef5"), S_OK);
+    const auto apart = [&](DrwViewType type, const VQTISheet* on = nullptr) {
+        return Centre(Of(type, on)) - Centre(Of(Front, on));
+    };
+    EXPECT_EQ(OVRINDrawingView_var(Of(Bottom))->UnAlignedWithReferenceView(), S_OK);
+    std::map<DrwViewType, VQTMathPoint2D> before;
+    for (const DrwViewType type : {Front, Left, Right, Top, Bottom, Rear, Isometric, Auxiliary})
+        before[type] = Centre(Of(type));
+
+    vqt::UndoLog& log = document->GetUndoLog();
+    log.NewTransaction();
+    EXPECT_EQ(OVRINDrawingSheet_var(sheet)->put_ProjectionMethod(VqtSheetProjectionMethod::ThirdAngle), S_OK);
+    for (const DrwViewType type : {Left, Right, Top, Rear}) {
+        EXPECT_THAT(Centre(Of(Front)) + apart(type, third), IsNear(Centre(Of(type)))) << int(type);
+        EXPECT_TRUE(IsAligned(Of(type))) << int(type);
+    }
+    for (const DrwViewType type : {Front, Bottom, Isometric})
+        EXPECT_THAT(Centre(Of(type)), IsNear(before[type])) << "not aligned, it stays; " << int(type);
+    EXPECT_THAT(Centre(Of(Left)) + (before[Auxiliary] - before[Left]), IsNear(Centre(chained)))
+        << "it follows the view it is aligned with";
+    EXPECT_TRUE(IsAligned(chained));
+
+    ASSERT_TRUE(log.Undo());
+    EXPECT_EQ(sheet->GetProjectionMethod(), ProjectionMethod::FirstAngle);
+    for (const auto& [type, centre] : before) EXPECT_THAT(Centre(Of(type)), IsNear(centre)) << int(type);
+}
+
+TEST_F(ViewAlignment, ANewStandardOfTheOtherMethodTakesTheAlignedViewsAcross)
+{
+    const VQTMathVector2D left = Centre(Of(Left)) - Centre(Of(Front));
+    const VQTMathVector2D top = Centre(Of(Top)) - Centre(Of(Front));
+    ASSERT_EQ(VQTIDftStandardManager_var(VQTISpecObject_var(drawing)->GetFeatContainer())->ImportStandard("ANSI"),
+              S_OK);
+    ASSERT_EQ(sheet->GetProjectionMethod(), ProjectionMethod::ThirdAngle);
+    EXPECT_THAT(Centre(Of(Front)) + VQTMathVector2D(-left.x, left.y), IsNear(Centre(Of(Left))));
+    EXPECT_THAT(Centre(Of(Front)) + VQTMathVector2D(top.x, -top.y), IsNear(Centre(Of(Top))));
+}
+
+class AlignedChain : public DrawingTest {
+protected:
+    /// Views each aligned with the one before, on a sheet of their own.
+    void AddChain(int length)
+    {
+        const VQTISheet_var on = AddSheet();
+        for (VQTIView_var last = AddDrawnView(on, Auxiliary); --length > 0;) {
+            const VQTIView_var next = AddDrawnView(on, Auxiliary);
+            next->SetReferenceView(last);
+            next->GetMakeUp()->SetPosition(last->GetMakeUp()->GetPosition() + VQTMathVector2D{1, 0});
+            VQTIDbiViewPositioningLink_var(next)->Link();
+            last = next;
+        }
+    }
+
+    /// The views of a chain, the leading one first.
+    vqt::List<VQTIView_var> ChainOn(int sheetNumber) const
+    {
+        vqt::List<VQTIView_var> chain;
+        for (const VQTIView_var& view :
+             vqt::Select<VQTIView>(VQTISheet_var(drawing->GetSheetList()[sheetNumber])->GetViewList())) {
+            if (view->GetViewType() == Auxiliary) chain.Append(view);
+        }
+        return chain;
+    }
+
+    /// The best of a few moves, so that a ratio of two such times depends little on the machine and its load.
+    static double SecondsToMove(const VQTIView_var& head)
+    {
+        auto best = std::chrono::steady_clock::duration::max();
+        for (int move = 1; move <= 10; ++move) {
+            const auto start = std::chrono::steady_clock::now();
+            head->GetMakeUp()->SetPosition({0, double(move)});
+            best = std::min(best, std::chrono::steady_clock::now() - start);
+        }
+        return std::chrono::duration<double>(best).count();
+    }
+};
+
+TEST_F(AlignedChain, AMoveCostsWhatItsFollowersAre)
+{
+    AddChain(100);
+    AddChain(1'000);
+    // As a user's drawing is, read from its file.
+    SaveAndReopen();
+    const vqt::List<VQTIView_var> longer = ChainOn(3);
+    const double ratio = SecondsToMove(longer[1]) / SecondsToMove(ChainOn(2)[1]);
+    EXPECT_LT(ratio, 30) << "ten times the chain, and so about ten times the time";
+    EXPECT_EQ(longer.Size(), 1'000);
+    EXPECT_TRUE(
+        std::ranges::all_of(longer, [](const VQTIView_var& view) { return view->GetMakeUp()->GetPosition().y == 10; }));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "dialog/Notify.h"
+#include "drafting/NewDrawing.h"
 #include "drafting/SheetSetup.h"
 #include "frame/CommandSelector.h"
 #include "model/Container.h"
@@ -8,7 +9,9 @@
 #include "runtime/Settings.h"
 #include "support/EditorTest.h"
 #include "support/EventRecorder.h"
+#include "support/RecordingPainter.h"
 #include "visualisation/Viewer.h"
+#include "visualisation/Visu.h"
 
 namespace {
 
@@ -57,6 +60,34 @@ TEST_F(PageSetup, AnotherStandardGoesToEverySheetForGood)
         EXPECT_TRUE(events.SendersOf().Contains(each));
     }
     EXPECT_TRUE(dialog->IsDestructionRequested());
+}
+
+TEST_F(PageSetup, TheViewsThatTheWizardAlignedGoWhereTheNewStandardProjectsThem)
+{
+    using enum DrwViewType;
+    ASSERT_EQ(VQTIViewWizard_var(sheet)->CreateViews(VQTILinkableObject_var(Block()), nullptr, "Predef2"), S_OK);
+    // How far what the sheet paints of the view lies to the right of the front view's, and above it.
+    const auto fromFront = [&](DrwViewType type) {
+        std::map<DrwViewType, VQTMathPoint2D> middles;
+        for (const VQTIView_var& view : vqt::Select<VQTIView>(sheet->GetViewList()))
+            middles[view->GetViewType()] = RecordingPainter(vqt::RepOf(view->GetMakeUp())).MiddleOfLines();
+        return middles[type] - middles[Front];
+    };
+    const VQTMathVector2D top = fromFront(Top);
+    const VQTMathVector2D left = fromFront(Left);
+    ASSERT_LT(top.y, 0);
+    ASSERT_GT(left.x, 0);
+
+    Open();
+    vqt::QueueAnswer(vqt::Answer::Ok);
+    Combo("comboStandard").Choose("ANSI");
+    Combo("comboSheetStyle").Choose("C ANSI");
+    dialog->PressOk();
+    ASSERT_EQ(sheet->GetProjectionMethod(), ProjectionMethod::ThirdAngle);
+    EXPECT_NEAR(fromFront(Top).y, -top.y, 1e-6);
+    EXPECT_NEAR(fromFront(Top).x, top.x, 1e-6);
+    EXPECT_NEAR(fromFront(Left).x, -left.x, 1e-6);
+    EXPECT_NEAR(fromFront(Left).y, left.y, 1e-6);
 }
 
 TEST_F(PageSetup, ADeclinedOrOlderStandardLeavesTheChoiceAsItWas)

@@ -8,6 +8,7 @@
 #include "frame/CommandAccess.h"
 #include "frame/UndoEngine.h"
 #include "model/Container.h"
+#include "model/Feature.h"
 #include "support/EditorTest.h"
 #include "support/EventRecorder.h"
 #include "support/RecordingCommands.h"
@@ -261,6 +262,20 @@ TEST_F(Headers, WithItsSwitchEitherLinkHeaderTogglesTheAlignment)
     for (const auto& [id, aligned] : {std::pair{"DrwUnLink", true}, {"DrwLink", false}}) {
         Start(id);
         EXPECT_EQ(vqt::PositioningRelationOf(view->GetMakeUp())->IsAligned(), aligned) << id;
+    }
+}
+
+TEST_F(Headers, NeitherLinkHeaderAlignsAViewWithAReferenceOnAnotherSheet)
+{
+    const VQTIView_var view = AddProjectedView();
+    // As a file written before references were kept to one sheet may hold it.
+    vqt::Ref<vqt::Feature>(view)->SetLink(vqt::LinkAttribute{"ReferenceView"}, AddDrawnView(AddSheet()));
+    Select({view});
+    for (const bool toggles : {false, true}) {
+        if (toggles) SetVariable("VQT_NO_SAVAP_LA");
+        Start("DrwLink");
+        EXPECT_EQ(view->GetMakeUp()->GetPosition(), (VQTMathPoint2D{120, 7})) << toggles;
+        EXPECT_EQ(vqt::PositioningRelationOf(view->GetMakeUp()), nullptr) << toggles;
     }
 }
 

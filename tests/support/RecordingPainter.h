@@ -77,6 +77,16 @@ struct RecordingPainter final : vqt::Painter {
         return box;
     }
 
+    /// The middle of the box around the lines.
+    VQTMathPoint2D MiddleOfLines() const
+    {
+        VQTMathBox2D box;
+        for (const Line& line : lines) {
+            for (const VQTMathPoint2D point : line.points) box.Add(point);
+        }
+        return box.low.MidpointTo(box.high);
+    }
+
     std::vector<Line> lines;
     std::vector<Arc> arcs;
     std::vector<Area> areas;

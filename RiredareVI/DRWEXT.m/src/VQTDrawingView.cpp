@@ -77,7 +77,8 @@ HRESULT VQTDrawingViewAdapter::SetPosition(double VQTMathPoint2D::*coordinate, d
     if (!makeUp) return E_FAIL;
     VQTMathPoint2D position = makeUp->GetPosition();
     position.*coordinate = value;
-    makeUp->SetPosition(position);
+    // A refused move, one that would take the view or its followers where no file can hold them, changed nothing.
+    if (const HRESULT moved = makeUp->SetPosition(position); FAILED(moved)) return moved;
     UpdateConverter();
     DispatchEvent(makeUp);
     return S_OK;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "drafting/Sheet.h"
 #include "drafting/View.h"
+#include "model/Feature.h"
 
 VQT_HANDLE(VQTIDbiViewPositioningLink);
 VQT_HANDLE(VQTIDrwRelation);
@@ -31,9 +33,27 @@ namespace vqt {
 VQTIDrwRelation_var PositioningRelationOf(const VQTIDftViewMakeUp* makeUp);
 
 /// The make-ups of the views aligned with `view`, and of those aligned with them, down every chain; each once.
-std::vector<VQTIDftViewMakeUp_var> AlignedFollowersOf(const VQTIView* view);
+std::vector<Ref<Feature>> AlignedFollowersOf(const VQTIView* view);
 
 /// A view that has been moved off its line of alignment is no longer aligned.
 void LeaveAlignmentIfAstray(const VQTIDftViewMakeUp* makeUp);
+
+/// An aligned view given another reference goes onto the line through it, as linking puts it; where it cannot, it is
+/// no longer aligned.
+void AlignWithNewReference(const VQTIView* view);
+
+/// A place in the view wizard's grid, in columns to the right of the front view and rows above it.
+struct ViewGridCell {
+    int column = 0;
+    int row = 0;
+};
+
+/// Where the view wizard puts a view of the type, under the method.
+ViewGridCell GridCellOf(DrwViewType type, ProjectionMethod method);
+
+/// Once a sheet's method has changed from `previous`: each aligned left, right, top, bottom or rear view that the view
+/// wizard puts on the other side of its reference under the new method goes there, as far from it as it was. Views
+/// that are not aligned stay where their user put them.
+void FollowProjectionMethod(const VQTISheet* sheet, ProjectionMethod previous);
 
 } // namespace vqt

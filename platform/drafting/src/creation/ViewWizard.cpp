@@ -23,27 +23,6 @@ std::vector<DrwViewType> ViewsOf(std::string_view configuration)
     return {};
 }
 
-/// A place in the grid of views, counted from the front view to the right and upwards.
-struct Cell {
-    int column = 0;
-    int row = 0;
-};
-
-Cell CellOf(DrwViewType type, ProjectionMethod method)
-{
-    // In the first angle a view stands on the side opposite to the one from which it looks.
-    const int side = method == ProjectionMethod::FirstAngle ? -1 : 1;
-    switch (type) {
-    case Left: return {-side, 0};
-    case Right: return {side, 0};
-    case Top: return {0, side};
-    case Bottom: return {0, -side};
-    case Rear: return {2, 0};
-    case Isometric: return {2, side};
-    default: return {};
-    }
-}
-
 /// The columns, or the rows, of the grid. Each is as wide as its widest view at full size.
 class Tracks {
 public:
@@ -72,7 +51,7 @@ private:
 
 struct NewView {
     VQTIView_var view;
-    Cell cell;
+    ViewGridCell cell;
     VQTMathBox2D box;
 };
 
@@ -144,7 +123,7 @@ public:
             const VQTIView_var view = AddGeneratedView(sheet, shape, type, StandardViewPlane(type), {});
             if (!view) return E_FAIL;
             if (type != Front && type != Isometric) view->SetReferenceView(views.front().view);
-            views.push_back({view, CellOf(type, sheet->GetProjectionMethod()), Generate(view)});
+            views.push_back({view, GridCellOf(type, sheet->GetProjectionMethod()), Generate(view)});
         }
         Arrange(views, sheet->GetScale(), *room);
         for (const NewView& added : views) {
@@ -157,4 +136,20 @@ public:
 const ExtensionOf<ViewWizard> kViewWizard{"Sheet"};
 
 } // namespace
+
+ViewGridCell GridCellOf(DrwViewType type, ProjectionMethod method)
+{
+    // In the first angle a view stands on the side opposite to the one from which it looks.
+    const int side = method == ProjectionMethod::FirstAngle ? -1 : 1;
+    switch (type) {
+    case Left: return {-side, 0};
+    case Right: return {side, 0};
+    case Top: return {0, side};
+    case Bottom: return {0, -side};
+    case Rear: return {2, 0};
+    case Isometric: return {2, side};
+    default: return {};
+    }
+}
+
 } // namespace vqt

@@ -4,9 +4,9 @@
 #include "drafting/Sheet.h"
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
+#include "model/Structure.h"
 
 #include <numbers>
-#include <unordered_set>
 
 namespace vqt {
 namespace {
@@ -17,18 +17,19 @@ constexpr Attribute<bool> kAligned{"Aligned"};
 /// Of the line of alignment, in radians.
 constexpr Attribute<double> kDirection{"Direction"};
 
-/// From the reference view to the view; nothing without a reference.
+/// From the reference view to the view; nothing without a reference on the view's own sheet. (A file written before
+/// references were kept to one sheet may hold one on another.)
 std::optional<VQTMathVector2D> OffsetFromReference(const VQTIDftViewMakeUp* makeUp)
 {
     const VQTIView_var view = makeUp ? makeUp->GetView() : nullptr;
     const VQTIView_var reference = view ? view->GetReferenceView() : nullptr;
     const VQTIDftViewMakeUp_var anchor = reference ? reference->GetMakeUp() : nullptr;
-    if (!anchor) return std::nullopt;
+    if (!anchor || reference->GetSheet().Identity() != view->GetSheet().Identity()) return std::nullopt;
     return makeUp->GetPosition() - anchor->GetPosition();
 }
 
-/// The projection fixes the line of a left, right, rear, top or bottom view; any other takes the line through the two.
-double DirectionOf(DrwViewType type, VQTMathVector2D offset)
+/// The projection fixes the line of a left, right, rear, top or bottom view.
+std::optional<double> FixedDirectionOf(DrwViewType type)
 {
     switch (type) {
     case DrwViewType::Left:
@@ -36,8 +37,14 @@ double DirectionOf(DrwViewType type, VQTMathVector2D offset)
     case DrwViewType::Rear: return 0;
     case DrwViewType::Top:
     case DrwViewType::Bottom: return std::numbers::pi / 2;
-    default: return std::atan2(offset.y, offset.x);
+    default: return std::nullopt;
     }
+}
+
+/// Any view whose line its projection does not fix takes the line through the two.
+double DirectionOf(DrwViewType type, VQTMathVector2D offset)
+{
+    return FixedDirectionOf(type).value_or(std::atan2(offset.y, offset.x));
 }
 
 /// A section or projection callout, not the view's type, gives the line of sight of a view that it defines.
@@ -45,6 +52,13 @@ bool DefinedByCallout(const VQTIView& view)
 {
     const VQTIGenerSpec_var generation = view.GetGenerSpec();
     return generation && (generation->GetSection() || generation->GetProjection());
+}
+
+/// What the make-up keeps of its positioning link, whether or not the view has a reference.
+Feature* RelationIn(const VQTIDftViewMakeUp* makeUp)
+{
+    Feature* const feature = As<Feature>(makeUp);
+    return feature ? feature->GetChild(kRelation) : nullptr;
 }
 
 /// How far the view lies to the left of its line of alignment.
@@ -80,10 +94,12 @@ public:
         if (!offset) return E_FAIL;
 
         Feature& relation = RelationOf(*As<Feature>(makeUp.Get()), *offset);
+        const bool wasAligned = relation.Get(kAligned);
         relation.Set(kAligned, true);
         const double direction = relation.Get(kDirection);
         const VQTMathVector2D across{-std::sin(direction), std::cos(direction)};
         const HRESULT result = makeUp->SetPosition(makeUp->GetPosition() + across * -AstrayBy(relation, *offset));
+        if (FAILED(result)) relation.Set(kAligned, wasAligned);
         AnnounceModified(makeUp);
         return result;
     }
@@ -109,6 +125,34 @@ private:
     }
 };
 
+/// Where the sheet shows the middle of what the view's generation gives; its origin for a view that has none.
+VQTMathPoint2D MiddleOnSheet(const VQTIView& view)
+{
+    const VQTIDrwResult_var result = &view;
+    const VQTIHlrView_var shown = result ? result->GetResult() : nullptr;
+    const VQTMathBox2D box = shown ? shown->GetBox() : VQTMathBox2D{};
+    return view.GetMakeUp()->GetTransformation() * (box.IsEmpty() ? VQTMathPoint2D{} : box.low.MidpointTo(box.high));
+}
+
+/// How far an aligned left, right, top, bottom or rear view moves along its line to where the view wizard puts it
+/// under the method `to`, when the wizard puts it on the other side of its reference; nothing for a view that stays.
+std::optional<VQTMathVector2D> CrossingOf(const VQTIView& view, ProjectionMethod from, ProjectionMethod to)
+{
+    const Feature* const relation = As<Feature>(PositioningRelationOf(view.GetMakeUp()).Get());
+    if (!FixedDirectionOf(view.GetViewType()) || DefinedByCallout(view) || !relation || !relation->Get(kAligned))
+        return std::nullopt;
+
+    const double direction = relation->Get(kDirection);
+    const VQTMathVector2D along{std::cos(direction), std::sin(direction)};
+    const auto side = [&](ProjectionMethod method) {
+        const ViewGridCell cell = GridCellOf(view.GetViewType(), method);
+        return VQTMathVector2D{double(cell.column), double(cell.row)}.Dot(along);
+    };
+    if (side(from) * side(to) >= 0) return std::nullopt;
+    const VQTMathVector2D apart = MiddleOnSheet(view) - MiddleOnSheet(*view.GetReferenceView());
+    return along * (-2 * apart.Dot(along));
+}
+
 const LateTypes kTypes{kFeatureType, {kPositioningRelationType}};
 const ExtensionOf<Relation> kRelationExtension{kPositioningRelationType};
 const ExtensionOf<PositioningLink> kLinkExtension(kViewTypes);
@@ -117,29 +161,43 @@ const ExtensionOf<PositioningLink> kLinkExtension(kViewTypes);
 
 VQTIDrwRelation_var PositioningRelationOf(const VQTIDftViewMakeUp* makeUp)
 {
-    const Feature* const feature = As<Feature>(makeUp);
-    return feature && OffsetFromReference(makeUp) ? feature->GetChild(kRelation) : nullptr;
+    return OffsetFromReference(makeUp) ? RelationIn(makeUp) : nullptr;
 }
 
-std::vector<VQTIDftViewMakeUp_var> AlignedFollowersOf(const VQTIView* view)
+std::vector<Ref<Feature>> AlignedFollowersOf(const VQTIView* view)
 {
-    const VQTISheet_var sheet = view ? view->GetSheet() : nullptr;
-    if (!sheet) return {};
-    const List<VQTIView_var> views = Select<VQTIView>(sheet->GetViewList());
+    using structure::kReferenceView;
 
-    // A damaged file may hold views that are each other's reference.
-    std::unordered_set<const IUnknown*> reached{view->GetImpl()};
-    std::vector<VQTIDftViewMakeUp_var> followers;
-    std::vector<VQTIView_var> leaders{view};
+    const Feature* const moved = As<Feature>(view);
+    const Feature* const sheet = moved ? moved->GetParent() : nullptr;
+    if (!sheet) return {};
+    // The views aligned with each view, gathered in one pass, so that a move costs that pass and its followers.
+    struct Follower {
+        const Feature* reference;
+        const Feature* view;
+        Feature* makeUp;
+    };
+    std::vector<Follower> aligned;
+    for (const Ref<Feature>& candidate : sheet->GetChildren(structure::kViews)) {
+        const Feature* const reference = candidate->GetLink(kReferenceView);
+        Feature* const makeUp = reference ? candidate->GetChild(structure::kMakeUp) : nullptr;
+        const Feature* const relation = makeUp ? makeUp->GetChild(kRelation) : nullptr;
+        if (relation && relation->Get(kAligned)) aligned.push_back({reference, candidate, makeUp});
+    }
+    std::ranges::stable_sort(aligned, {}, &Follower::reference);
+
+    // A view has one reference, so a walk down its followers meets no view twice, unless a damaged file made this
+    // view a follower of its own followers.
+    std::vector<Ref<Feature>> followers;
+    followers.reserve(aligned.size());
+    std::vector<const Feature*> leaders{moved};
     while (!leaders.empty()) {
-        const VQTIView_var leader = leaders.back();
+        const auto led = std::ranges::equal_range(aligned, leaders.back(), {}, &Follower::reference);
         leaders.pop_back();
-        for (const VQTIView_var& candidate : views) {
-            if (candidate->GetReferenceView().Identity() != leader.Identity()) continue;
-            const VQTIDrwRelation_var relation = PositioningRelationOf(candidate->GetMakeUp());
-            if (!relation || !relation->IsAligned() || !reached.insert(candidate->GetImpl()).second) continue;
-            followers.push_back(candidate->GetMakeUp());
-            leaders.push_back(candidate);
+        for (const Follower& follower : led) {
+            if (follower.view == moved) continue;
+            leaders.push_back(follower.view);
+            followers.emplace_back(follower.makeUp);
         }
     }
     return followers;
@@ -149,10 +207,34 @@ void LeaveAlignmentIfAstray(const VQTIDftViewMakeUp* makeUp)
 {
     // Far below what a sheet shows, far above what placing a view on its line leaves.
     constexpr double kTolerance = 1e-6;
-    Feature* const relation = As<Feature>(makeUp) ? As<Feature>(makeUp)->GetChild(kRelation) : nullptr;
+    Feature* const relation = RelationIn(makeUp);
     const auto offset = OffsetFromReference(makeUp);
     if (!relation || !offset || !relation->Get(kAligned)) return;
     if (std::abs(AstrayBy(*relation, *offset)) > kTolerance) relation->Set(kAligned, false);
+}
+
+void AlignWithNewReference(const VQTIView* view)
+{
+    const VQTIDftViewMakeUp_var makeUp = view ? view->GetMakeUp() : nullptr;
+    Feature* const relation = RelationIn(makeUp);
+    if (!relation || !relation->Get(kAligned) || !OffsetFromReference(makeUp)) return;
+    if (FAILED(VQTIDbiViewPositioningLink_var(view)->Link())) relation->Set(kAligned, false);
+}
+
+void FollowProjectionMethod(const VQTISheet* sheet, ProjectionMethod previous)
+{
+    if (!sheet || sheet->GetProjectionMethod() == previous) return;
+    // Each crossing is measured before any view moves: a view that follows its reference across then crosses by its
+    // own, and so ends as far from its reference as it was.
+    std::vector<std::pair<VQTIDftViewMakeUp_var, VQTMathVector2D>> crossings;
+    for (const VQTIView_var& view : Select<VQTIView>(sheet->GetViewList())) {
+        if (const auto crossing = CrossingOf(*view, previous, sheet->GetProjectionMethod()))
+            crossings.emplace_back(view->GetMakeUp(), *crossing);
+    }
+    for (const auto& [makeUp, crossing] : crossings) {
+        makeUp->SetPosition(makeUp->GetPosition() + crossing);
+        AnnounceModified(makeUp);
+    }
 }
 
 } // namespace vqt

@@ -2,6 +2,7 @@
 
 #include "Structure.h"
 #include "drafting/Standards.h"
+#include "drafting/ViewPositioning.h"
 
 namespace vqt {
 namespace {
@@ -113,7 +114,12 @@ public:
         const Standard* const standard = StandardOf(this);
         return standard ? standard->sheetStyles.front().projectionMethod : kProjectionMethod.fallback;
     }
-    void SetProjectionMethod(ProjectionMethod method) override { Self().Set(kProjectionMethod, method); }
+    void SetProjectionMethod(ProjectionMethod method) override
+    {
+        const ProjectionMethod previous = GetProjectionMethod();
+        Self().Set(kProjectionMethod, method);
+        FollowProjectionMethod(this, previous);
+    }
 
     List<VQTIDftViewMakeUp_var> GetMakeUps() const override
     {

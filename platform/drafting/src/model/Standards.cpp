@@ -1,6 +1,8 @@
 #include "drafting/Standards.h"
 
+#include "drafting/Drawing.h"
 #include "drafting/ModelToolboxes.h"
+#include "drafting/ViewPositioning.h"
 #include "model/Container.h"
 #include "model/Document.h"
 #include "runtime/Messages.h"
@@ -62,13 +64,26 @@ public:
     {
         const Standard* const standard = FindStandard(name);
         if (!standard || !Stored()) return E_FAIL;
+        // A sheet whose method was never set projects as the standard does.
+        const std::vector<std::pair<VQTISheet_var, ProjectionMethod>> methods = MethodsOfSheets();
         Stored()->Set(kAlias, standard->name);
         Stored()->Set(kStandardVersion, standard->version);
+        for (const auto& [sheet, previous] : methods) FollowProjectionMethod(sheet, previous);
         return S_OK;
     }
 
 private:
     Feature* Stored() const { return Self().FindFeature(kStandardType); }
+
+    std::vector<std::pair<VQTISheet_var, ProjectionMethod>> MethodsOfSheets() const
+    {
+        std::vector<std::pair<VQTISheet_var, ProjectionMethod>> methods;
+        for (const std::string_view type : kSheetTypes) {
+            for (const VQTISheet_var& sheet : Select<VQTISheet>(Self().GetFeaturesOfKind(type)))
+                methods.emplace_back(sheet, sheet->GetProjectionMethod());
+        }
+        return methods;
+    }
 };
 
 class DocumentStandards final : public DocumentExtension<VQTIStandardManager> {

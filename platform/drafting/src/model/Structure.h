@@ -15,6 +15,7 @@ inline constexpr Attribute<bool> kIsDetailSheet{"IsDetail"};
 
 inline constexpr Attribute<DrwViewType> kViewType{"ViewType", DrwViewType::Untyped};
 inline constexpr ChildAttribute kMakeUp{"MakeUp"};
+inline constexpr LinkAttribute kReferenceView{"ReferenceView"};
 inline constexpr ChildAttribute kLinks{"Links"};
 inline constexpr ChildAttribute kDefinition{"Definition"};
 inline constexpr ChildAttribute kBreak{"Break"};

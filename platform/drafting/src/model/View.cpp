@@ -22,7 +22,6 @@ namespace {
 
 using namespace structure;
 
-constexpr LinkAttribute kReferenceView{"ReferenceView"};
 constexpr Attribute<bool> kLocked{"Locked"};
 constexpr Attribute<std::string> kOwner{"Owner"};
 
@@ -69,11 +68,15 @@ public:
     HRESULT SetReferenceView(VQTIView* reference) override
     {
         if (reference && As<Feature>(reference)->IsNull()) return E_INVALIDARG;
+        // Places on two sheets do not compare, so a view takes its reference from its own sheet.
+        if (reference && reference->GetSheet().Identity() != GetSheet().Identity()) return E_INVALIDARG;
         std::unordered_set<const IUnknown*> seen{GetImpl()};
         for (VQTIView_var view = reference; view; view = view->GetReferenceView()) {
             if (!seen.insert(view.Identity()).second) return E_INVALIDARG;
         }
+        if (VQTIView_var(reference).Identity() == GetReferenceView().Identity()) return S_OK;
         Self().SetLink(kReferenceView, reference);
+        AlignWithNewReference(this);
         return S_OK;
     }
 
@@ -113,15 +116,23 @@ public:
     VQTMathPoint2D GetPosition() const override { return Self().Get(kPosition); }
     HRESULT SetPosition(VQTMathPoint2D position) override
     {
-        if (!AllFinite(position)) return E_INVALIDARG;
         const VQTMathVector2D moved = position - GetPosition();
-        Self().Set(kPosition, position);
-        // The views aligned with this one move as far, and so stay on their lines.
+        if (!AllFinite(position) || !AllFinite(moved)) return E_INVALIDARG;
+        // The views aligned with this one move as far, and so stay on their lines; none may land where a file
+        // cannot follow.
+        std::vector<std::pair<Ref<Feature>, VQTMathPoint2D>> landings;
         if (moved != VQTMathVector2D()) {
-            for (const VQTIDftViewMakeUp_var& follower : AlignedFollowersOf(GetView())) {
-                Ref<Feature>(follower)->Set(kPosition, follower->GetPosition() + moved);
-                AnnounceModified(follower);
+            for (Ref<Feature>& follower : AlignedFollowersOf(GetView())) {
+                const VQTMathPoint2D landing = follower->Get(kPosition) + moved;
+                if (!AllFinite(landing)) return E_INVALIDARG;
+                landings.emplace_back(std::move(follower), landing);
             }
+        }
+
+        Self().Set(kPosition, position);
+        for (const auto& [follower, landing] : landings) {
+            follower->Set(kPosition, landing);
+            AnnounceModified(follower);
         }
         LeaveAlignmentIfAstray(this);
         return S_OK;
