@@ -4,6 +4,7 @@
 #include "drafting/DeletedElements.h"
 #include "drafting/Drawing.h"
 #include "drafting/Generation.h"
+#include "drafting/ModelToolboxes.h"
 #include "drafting/Sheet.h"
 #include "frame/ApplicationFrame.h"
 #include "frame/CommandHeader.h"
@@ -87,6 +88,19 @@ struct Sample {
         VQTFrmEditor& editor = OpenEditor();
         for (const VQTIDrawItem* edge : Edges()) editor.GetCSO()->AddElement(VQTPathElement::To(edge));
         return editor;
+    }
+
+    /// Opens the part, and gives the sheet more up-to-date views of it, up to `count`.
+    void FillSheet(int count) const
+    {
+        const VQTIDftGenViewLinks_var links = VQTIDftGenView_var(view)->GetLinks();
+        links->LoadLinkedDocuments();
+        const VQTMathPlane plane = view->GetGenerSpec()->GetProjectionPlane();
+        for (int added = sheet->GetViewList().Size(); added < count; ++added) {
+            VQTIDftGenManager_var(
+                vqt::AddGeneratedView(sheet, links->GetPointedObject(), DrwViewType::Front, plane, {}))
+                ->Update();
+        }
     }
 
     /// Presses a header, and lets its command end and the display follow.
@@ -177,6 +191,26 @@ void Update(State& state)
     }
 }
 
+/// A sheet of views that are all up to date, as most are most of the time.
+constexpr int kViewsOnSheet = 10;
+
+void SheetStatus(State& state)
+{
+    const Sample sample(EdgesOf(state));
+    sample.FillSheet(kViewsOnSheet);
+    for (auto _ : state) DoNotOptimize(VQTDfuDSVToolbox::GetSheetUpdateStatus(sample.sheet));
+    Require(state, VQTDfuDSVToolbox::GetSheetUpdateStatus(sample.sheet) == UpdateStatus::UpToDate);
+}
+
+void UpdateUpToDate(State& state)
+{
+    const Sample sample(EdgesOf(state));
+    sample.FillSheet(kViewsOnSheet);
+    sample.OpenEditor().GetCSO()->AddElement(VQTPathElement::To(sample.sheet));
+    for (auto _ : state) sample.Run("VQTDrwUpdateSelectionHdr");
+    Require(state, VQTDfuDSVToolbox::GetSheetUpdateStatus(sample.sheet) == UpdateStatus::UpToDate);
+}
+
 void ContextualMenu(State& state)
 {
     for (auto _ : state) {
@@ -260,6 +294,8 @@ BENCHMARK(Export)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(Open)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(BuildReps)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(Update)->Apply(Once)->Arg(kFew)->Arg(kMany);
+BENCHMARK(SheetStatus)->Arg(kFew)->Arg(kMany);
+BENCHMARK(UpdateUpToDate)->Arg(kFew)->Arg(kMany);
 BENCHMARK(ContextualMenu)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(Delete)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);

@@ -24,6 +24,8 @@ std::vector<Target> Targets()
         {"InterfaceQuery", "CrossCast", 2},
         // No growth, with room for noise.
         {"Redisplay" + many, "Redisplay" + few, 1.3},
+        {"SheetStatus" + many, "SheetStatus" + few, 2},
+        {"UpdateUpToDate" + many, "UpdateUpToDate" + few, 2},
     };
     for (const char* work : {"Open", "BuildReps", "Update", "Export", "ContextualMenu", "Delete"})
         targets.push_back({work + many, work + few, 13});

@@ -4,6 +4,7 @@
 #include "drafting/automation/Sheet.h"
 #include "model/Container.h"
 #include "model/Feature.h"
+#include "model/Undo.h"
 #include "sketcher/Sketch.h"
 #include "support/EditorTest.h"
 #include "support/RecordingPainter.h"
@@ -131,6 +132,48 @@ TEST_F(UpToDate, EveryChangeOfThePartsShapeMakesItsViewsOutOfDate)
         }
     }
     EXPECT_THAT(Painted(here).lines, testing::Contains(RunsBetween(0, 10, 100, 10)));
+}
+
+TEST_F(UpToDate, AnUndoOrRedoOfAChangeOfThePartsShapeMakesItsViewsOutOfDate)
+{
+    const VQTIView_var view = AddGeneratedView(sheet, DrwViewType::Top);
+    vqt::UndoLog& log = vqt::DocumentOf(Block())->GetUndoLog();
+    const vqt::Ref<vqt::Feature> moved = VQTIShape3D_var(Block())->GetEdges()[2];
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::size_t items;
+    };
+    for (const auto& [what, make, items] : std::vector<Change>{
+             {"an edge added",
+              [&] {
+                  Block()->GetMainBody()->AddEdge(vqt::Segment3D{{0, 0, 0}, {50, 30, 0}});
+              },
+              9},
+             {"an edge removed", [&] { LifeCycleObject_var(VQTIShape3D_var(Block())->GetEdges()[1])->Remove(); }, 7},
+             {"an edge moved",
+              [&] {
+                  moved->Set(vqt::Attribute<vqt::Segment3D>{"Segment"}, {{0, 10, 0}, {100, 10, 0}});
+              },
+              8},
+         }) {
+        log.NewTransaction();
+        make();
+        OVRINDrawingDocument_var(document)->Update();
+        ASSERT_EQ(ItemsOf(view), items) << what;
+        for (const auto& [step, again] : std::vector<std::pair<const char*, std::function<bool()>>>{
+                 {"undone", [&] { return log.Undo(); }},
+                 {"redone", [&] { return log.Redo(); }},
+             }) {
+            ASSERT_TRUE(again()) << what << ' ' << step;
+            EXPECT_EQ(StatusOf(view), UpdateStatus::OutOfDate) << what << ' ' << step;
+            OVRINDrawingDocument_var(document)->Update();
+            EXPECT_EQ(StatusOf(view), UpdateStatus::UpToDate) << what << ' ' << step;
+        }
+        EXPECT_EQ(ItemsOf(view), items) << what;
+        log.Undo();
+        OVRINDrawingDocument_var(document)->Update();
+    }
 }
 
 TEST_F(UpToDate, AnInvertedSectionIsOutOfDateAndANormalUpdateTurnsIt)
