@@ -234,4 +234,63 @@ TEST_F(UpToDate, AViewTakenFromAnotherFollowsTheChangeOfItsDefinition)
     }
 }
 
+TEST_F(UpToDate, CalloutsFollowTheViewThatTheyLieInWhenItTurnsAndAnUpdateMakesTheirViewsAsFresh)
+{
+    const VQTIView_var front = AddGeneratedView();
+    const VQTIView_var cut = AddGeneratedView(sheet, DrwViewType::Section);
+    const VQTIView_var enlarged = AddGeneratedView(sheet, DrwViewType::Detail);
+    const VQTIView_var deeper = AddGeneratedView(sheet, DrwViewType::Section);
+    const auto sectionA = vqt::CreateSectionCallout(front, cut, {{-10, 20}, {110, 20}}, "A");
+    VQTIDftGenManager_var(cut)->ForceUpdate();
+    const std::vector<vqt::Curve2D> circle{vqt::Arc2D{{20, 20}, 5}};
+    const std::vector<VQTMathPoint2D> line{{-10, -30}, {110, -30}};
+    const auto detailB = vqt::CreateDetailCallout(cut, enlarged, circle, "B");
+    const auto sectionC = vqt::CreateSectionCallout(cut, deeper, line, "C");
+    OVRINDrawingSheet_var(sheet)->ForceUpdate();
+
+    const auto isRed = [](const IUnknown* callout) {
+        VQTDfsVisuEventsToolbox::DispatchModify(callout);
+        const RecordingPainter painted(vqt::RepOf(callout));
+        return std::ranges::any_of(painted.lines, [](const auto& each) { return each.pen.colour == vqt::kRed; }) ||
+               std::ranges::any_of(painted.arcs, [](const auto& each) { return each.pen.colour == vqt::kRed; });
+    };
+    const auto pointsOf = [](const IUnknown* callout) {
+        return VQTIViewDefinition_var(VQTIDrwCallout_var(callout)->GetDefinition())->GetProfilePoints();
+    };
+    const auto planeOf = [](const VQTIView* view) { return VQTIGenerSpec_var(view)->GetProjectionPlane(); };
+    const auto expectAsFresh = [&](const VQTIView_var& view, const IUnknown* callout, const auto& make,
+                                   const std::string& what) {
+        const VQTIView_var fresh = AddGeneratedView(sheet, view->GetViewType());
+        const IUnknown* const freshCallout = make(fresh);
+        VQTIDftGenManager_var(fresh)->ForceUpdate();
+        EXPECT_TRUE(pointsOf(callout) == pointsOf(freshCallout)) << what;
+        EXPECT_EQ(planeOf(view), planeOf(fresh)) << what;
+        EXPECT_EQ(Painted(view).lines.size(), Painted(fresh).lines.size()) << what;
+        VQTDftModelToolbox::DeleteSpec(fresh);
+    };
+
+    for (const auto& [turn, make] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"the section inverted", [&] { VQTISection_var(sectionA->GetDefinition())->Invert(); }},
+             {"the front view given another line of sight",
+              [&] { front->GetGenerSpec()->SetProjectionPlane(vqt::StandardViewPlane(DrwViewType::Bottom)); }},
+         }) {
+        const VQTMathPlane before = planeOf(cut);
+        make();
+        UpdateTheSheet(sheet);
+        EXPECT_NE(planeOf(cut), before) << turn;
+        EXPECT_EQ(VQTDfuDSVToolbox::GetSheetUpdateStatus(sheet), UpdateStatus::UpToDate) << turn;
+        for (const VQTIView_var& each : {front, cut, enlarged, deeper})
+            EXPECT_EQ(StatusOf(each), UpdateStatus::UpToDate) << turn << ", " << AliasOf(each);
+        for (const auto& [name, callout] :
+             std::vector<std::pair<const char*, const IUnknown*>>{{"A", sectionA}, {"B", detailB}, {"C", sectionC}})
+            EXPECT_FALSE(isRed(callout)) << turn << ", " << name;
+        expectAsFresh(
+            enlarged, detailB, [&](VQTIView* fresh) { return vqt::CreateDetailCallout(cut, fresh, circle, "D").Get(); },
+            std::string(turn) + ", the detail");
+        expectAsFresh(
+            deeper, sectionC, [&](VQTIView* fresh) { return vqt::CreateSectionCallout(cut, fresh, line, "E").Get(); },
+            std::string(turn) + ", the section of the section");
+    }
+}
+
 } // namespace

@@ -117,20 +117,46 @@ void AppendDefinition(std::string& state, const VQTIViewDefinition& definition)
         AppendBytes(state, directed->GetDirection().value_or(VQTMathVector{}));
 }
 
+/// The definition of the view, then that of each view that it is taken from, until `visit` answers true. Answers
+/// whether it did.
+bool AnyDefinitionUp(const Feature& view, const std::function<bool(const VQTIViewDefinition&)>& visit)
+{
+    const Feature* each = &view;
+    for (int depth = 0; each && depth < kMostAncestors; ++depth) {
+        const VQTIViewDefinition_var definition = each->GetChild(kDefinition);
+        if (!definition || visit(*definition)) return definition != nullptr;
+        each = As<Feature>(definition->GetCalloutView().Get());
+    }
+    return false;
+}
+
 /// The profile and line of sight of the view's own definition, and those of each view that it is taken from, as they
 /// are now: a change anywhere up the line changes what the view should show.
 std::string DefinitionOf(const Feature& view)
 {
     std::string state;
-    const Feature* each = &view;
-    for (int depth = 0; each && depth < kMostAncestors; ++depth) {
-        const VQTIViewDefinition_var definition = each->GetChild(kDefinition);
-        if (!definition) break;
+    AnyDefinitionUp(view, [&state](const VQTIViewDefinition& definition) {
         state += '|';
-        AppendDefinition(state, *definition);
-        each = As<Feature>(definition->GetCalloutView().Get());
-    }
+        AppendDefinition(state, definition);
+        return false;
+    });
     return std::to_string(HashText(state));
+}
+
+/// A callout is drawn where its profile lies in the view that holds it. Once that view has turned, the profile lies
+/// on the view's former plane until the view that it defines is drawn again.
+bool HasLeftItsView(const VQTIViewDefinition& definition)
+{
+    const VQTISketch_var profile = definition.GetProfileSketch();
+    const VQTISketch_var holder = definition.GetCalloutView();
+    return profile && holder && profile->GetPlane() != holder->GetPlane();
+}
+
+/// Takes the profile onto the present plane of the view that holds it, where its callout is drawn.
+void FollowItsView(const VQTIViewDefinition& definition)
+{
+    if (HasLeftItsView(definition))
+        definition.GetProfileSketch()->SetPlane(VQTISketch_var(definition.GetCalloutView())->GetPlane());
 }
 
 class ViewLinks final : public FeatureExtension<VQTIDftGenViewLinks> {
@@ -197,7 +223,7 @@ public:
     {
         if (!Links()) return UpdateStatus::UpToDate;
         const auto generated = Self().Find(kGeneratedRevisions);
-        if (!generated) return UpdateStatus::OutOfDate;
+        if (!generated || AnyDefinitionUp(Self(), HasLeftItsView)) return UpdateStatus::OutOfDate;
         const auto shapes = AllShapes();
         if (!shapes) return UpdateStatus::Unknown;
         const bool same =
@@ -222,6 +248,7 @@ public:
             return S_FALSE;
         }
 
+        if (const VQTIViewDefinition_var definition = Self().GetChild(kDefinition)) FollowItsView(*definition);
         VQTDftGenModelToolbox::FaceProfile(*VQTIGenerSpec_var(this));
         RaiseEvent(ModelEventPublisher(), kBeforeViewGeneration, nullptr, result.Identity());
         const VQTListValVQTBaseUnknown_var hidden = VQTIDftGenSRMgr_var(result)->GetHiddenObjects();
