@@ -1,6 +1,7 @@
 #include "Samples.h"
 #include "Targets.h"
 #include "VQTDrwFrmEditor.h"
+#include "drafting/CalloutKinds.h"
 #include "drafting/DeletedElements.h"
 #include "drafting/Drawing.h"
 #include "drafting/Generation.h"
@@ -211,6 +212,26 @@ void UpdateUpToDate(State& state)
     Require(state, VQTDfuDSVToolbox::GetSheetUpdateStatus(sample.sheet) == UpdateStatus::UpToDate);
 }
 
+/// The status of a view, or of the last of a line of views each taken from the one before by a callout.
+void ViewStatus(State& state)
+{
+    const Sample sample(kFew);
+    sample.FillSheet(1);
+    VQTIView_var view = sample.view;
+    const VQTIDftGenView_var generated = sample.view;
+    const VQTBaseUnknown_var part = generated->GetLinks()->GetPointedObject();
+    for (int taken = 0; taken < state.range(); ++taken) {
+        const VQTIView_var next = vqt::AddGeneratedView(sample.sheet, part, DrwViewType::Detail,
+                                                        view->GetGenerSpec()->GetProjectionPlane(), {});
+        vqt::CreateDetailCallout(view, next, {vqt::Arc2D{{200, 150}, 50.0 / (taken + 1)}}, "A");
+        VQTIDftGenManager_var(next)->Update();
+        view = next;
+    }
+    const VQTIDftGenManager_var manager = view;
+    for (auto _ : state) DoNotOptimize(manager->GetUpdateStatus());
+    Require(state, manager->GetUpdateStatus() == UpdateStatus::UpToDate);
+}
+
 void ContextualMenu(State& state)
 {
     for (auto _ : state) {
@@ -296,6 +317,7 @@ BENCHMARK(BuildReps)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(Update)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(SheetStatus)->Arg(kFew)->Arg(kMany);
 BENCHMARK(UpdateUpToDate)->Arg(kFew)->Arg(kMany);
+BENCHMARK(ViewStatus)->Arg(0)->Arg(1)->Arg(3);
 BENCHMARK(ContextualMenu)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(Delete)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);

@@ -26,6 +26,8 @@ std::vector<Target> Targets()
         {"Redisplay" + many, "Redisplay" + few, 1.3},
         {"SheetStatus" + many, "SheetStatus" + few, 2},
         {"UpdateUpToDate" + many, "UpdateUpToDate" + few, 2},
+        // What a view taken from another adds for its definition: no more than the status itself.
+        {"ViewStatus/1", "ViewStatus/0", 2},
     };
     for (const char* work : {"Open", "BuildReps", "Update", "Export", "ContextualMenu", "Delete"})
         targets.push_back({work + many, work + few, 13});

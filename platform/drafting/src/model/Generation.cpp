@@ -152,6 +152,27 @@ bool HasLeftItsView(const VQTIViewDefinition& definition)
     return profile && holder && profile->GetPlane() != holder->GetPlane();
 }
 
+/// Features, each with its last change.
+using Stamps = std::vector<std::pair<const Feature*, std::uint64_t>>;
+
+struct Line {
+    Stamps definitions;
+    bool offItsView = false;
+};
+
+/// The definitions up the line from the view, and whether a profile among them has left its view.
+Line LineOf(const Feature& view)
+{
+    Line line;
+    AnyDefinitionUp(view, [&line](const VQTIViewDefinition& definition) {
+        const Feature* const feature = As<Feature>(&definition);
+        line.definitions.emplace_back(feature, feature->GetLastChange());
+        line.offItsView = line.offItsView || HasLeftItsView(definition);
+        return false;
+    });
+    return line;
+}
+
 /// Takes the profile onto the present plane of the view that holds it, where its callout is drawn.
 void FollowItsView(const VQTIViewDefinition& definition)
 {
@@ -223,11 +244,13 @@ public:
     {
         if (!Links()) return UpdateStatus::UpToDate;
         const auto generated = Self().Find(kGeneratedRevisions);
-        if (!generated || AnyDefinitionUp(Self(), HasLeftItsView)) return UpdateStatus::OutOfDate;
+        if (!generated) return UpdateStatus::OutOfDate;
+        Line line = LineOf(Self());
+        if (line.offItsView) return UpdateStatus::OutOfDate;
         const auto shapes = AllShapes();
         if (!shapes) return UpdateStatus::Unknown;
-        const bool same =
-            RevisionsOf(*shapes) == *generated && Self().Find(kGeneratedDefinition) == DefinitionOf(Self());
+        const bool same = RevisionsOf(*shapes) == *generated &&
+                          Self().Find(kGeneratedDefinition) == Definition(std::move(line.definitions));
         return same ? UpdateStatus::UpToDate : UpdateStatus::OutOfDate;
     }
 
@@ -257,7 +280,7 @@ public:
         RecordParentProfile(*VQTIGenerSpec_var(this));
         result->SetError(std::nullopt);
         Self().Set(kGeneratedRevisions, RevisionsOf(*shapes));
-        Self().Set(kGeneratedDefinition, DefinitionOf(Self()));
+        Self().Set(kGeneratedDefinition, Definition(LineOf(Self()).definitions));
         result->Refresh();
         UpdateCallouts(Self());
         return S_OK;
@@ -267,9 +290,23 @@ public:
     void EndReadingResult() override { --readers_; }
 
 private:
+    struct KeptDefinition {
+        Stamps definitions;
+        std::string digest;
+    };
+
     int readers_ = 0;
+    mutable std::optional<KeptDefinition> definition_;
 
     VQTIDftGenViewLinks_var Links() const { return Self().GetChild(kLinks); }
+
+    /// `DefinitionOf` the view, kept while the definitions up the line are the same and unchanged.
+    const std::string& Definition(Stamps definitions) const
+    {
+        if (!definition_ || definition_->definitions != definitions)
+            definition_ = {std::move(definitions), DefinitionOf(Self())};
+        return definition_->digest;
+    }
 
     /// Nothing if one of them is not at hand.
     std::optional<List<VQTIShape3D_var>> AllShapes() const
