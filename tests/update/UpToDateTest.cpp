@@ -29,6 +29,48 @@ protected:
         return painted.lines.size() + painted.arcs.size();
     }
 
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        /// The lines and arcs that a view from the top draws after this change and those before it.
+        std::size_t items;
+    };
+
+    /// Changes of the block's shape, to be made one after the other.
+    std::vector<Change> ChangesOfTheBlock()
+    {
+        const VQTEdge_var removed = VQTIShape3D_var(Block())->GetEdges()[1];
+        const vqt::Ref<vqt::Feature> moved = VQTIShape3D_var(Block())->GetEdges()[2];
+        return {
+            {"an edge added",
+             [this] {
+                 Block()->GetMainBody()->AddEdge(vqt::Segment3D{{0, 0, 0}, {50, 30, 0}});
+             },
+             9},
+            {"an edge removed", [removed] { LifeCycleObject_var(removed)->Remove(); }, 8},
+            {"an edge moved",
+             [moved] {
+                 moved->Set(vqt::Attribute<vqt::Segment3D>{"Segment"}, {{0, 10, 0}, {100, 10, 0}});
+             },
+             8},
+        };
+    }
+
+    struct CutFront {
+        VQTIView_var front;
+        VQTIView_var cut;
+        VQTIDrwSectionCallout_var section;
+    };
+
+    /// A front view, and the section view that its section "A" across y = 20 defines, both drawn.
+    CutFront AddCutFront()
+    {
+        CutFront added{AddGeneratedView(), AddGeneratedView(sheet, DrwViewType::Section)};
+        added.section = vqt::CreateSectionCallout(added.front, added.cut, {{-10, 20}, {110, 20}}, "A");
+        VQTIDftGenManager_var(added.cut)->ForceUpdate();
+        return added;
+    }
+
     void UpdateTheSheet(VQTISheet* which) const
     {
         Select({which});
@@ -103,26 +145,7 @@ TEST_F(UpToDate, EveryChangeOfThePartsShapeMakesItsViewsOutOfDate)
     const VQTISheet_var other = AddSheet();
     const VQTIView_var here = AddGeneratedView(sheet, DrwViewType::Top);
     const VQTIView_var there = AddGeneratedView(other, DrwViewType::Top);
-    const VQTEdge_var removed = VQTIShape3D_var(Block())->GetEdges()[1];
-    const vqt::Ref<vqt::Feature> moved = VQTIShape3D_var(Block())->GetEdges()[2];
-    struct Change {
-        const char* what;
-        std::function<void()> make;
-        std::size_t items;
-    };
-    for (const auto& [what, make, items] : std::vector<Change>{
-             {"an edge added",
-              [&] {
-                  Block()->GetMainBody()->AddEdge(vqt::Segment3D{{0, 0, 0}, {50, 30, 0}});
-              },
-              9},
-             {"an edge removed", [&] { LifeCycleObject_var(removed)->Remove(); }, 8},
-             {"an edge moved",
-              [&] {
-                  moved->Set(vqt::Attribute<vqt::Segment3D>{"Segment"}, {{0, 10, 0}, {100, 10, 0}});
-              },
-              8},
-         }) {
+    for (const auto& [what, make, items] : ChangesOfTheBlock()) {
         make();
         for (const VQTIView_var& view : {here, there}) EXPECT_EQ(StatusOf(view), UpdateStatus::OutOfDate) << what;
         OVRINDrawingDocument_var(document)->Update();
@@ -138,25 +161,7 @@ TEST_F(UpToDate, AnUndoOrRedoOfAChangeOfThePartsShapeMakesItsViewsOutOfDate)
 {
     const VQTIView_var view = AddGeneratedView(sheet, DrwViewType::Top);
     vqt::UndoLog& log = vqt::DocumentOf(Block())->GetUndoLog();
-    const vqt::Ref<vqt::Feature> moved = VQTIShape3D_var(Block())->GetEdges()[2];
-    struct Change {
-        const char* what;
-        std::function<void()> make;
-        std::size_t items;
-    };
-    for (const auto& [what, make, items] : std::vector<Change>{
-             {"an edge added",
-              [&] {
-                  Block()->GetMainBody()->AddEdge(vqt::Segment3D{{0, 0, 0}, {50, 30, 0}});
-              },
-              9},
-             {"an edge removed", [&] { LifeCycleObject_var(VQTIShape3D_var(Block())->GetEdges()[1])->Remove(); }, 7},
-             {"an edge moved",
-              [&] {
-                  moved->Set(vqt::Attribute<vqt::Segment3D>{"Segment"}, {{0, 10, 0}, {100, 10, 0}});
-              },
-              8},
-         }) {
+    for (const auto& [what, make, items] : ChangesOfTheBlock()) {
         log.NewTransaction();
         make();
         OVRINDrawingDocument_var(document)->Update();
@@ -171,8 +176,6 @@ TEST_F(UpToDate, AnUndoOrRedoOfAChangeOfThePartsShapeMakesItsViewsOutOfDate)
             EXPECT_EQ(StatusOf(view), UpdateStatus::UpToDate) << what << ' ' << step;
         }
         EXPECT_EQ(ItemsOf(view), items) << what;
-        log.Undo();
-        OVRINDrawingDocument_var(document)->Update();
     }
 }
 
@@ -193,12 +196,9 @@ TEST_F(UpToDate, AnInvertedSectionIsOutOfDateAndANormalUpdateTurnsIt)
 
 TEST_F(UpToDate, AViewTakenFromAnotherFollowsTheChangeOfItsDefinition)
 {
-    const VQTIView_var front = AddGeneratedView();
-    const VQTIView_var cut = AddGeneratedView(sheet, DrwViewType::Section);
+    const auto [front, cut, section] = AddCutFront();
     const VQTIView_var enlarged = AddGeneratedView(sheet, DrwViewType::Detail);
     const VQTIView_var closer = AddGeneratedView(sheet, DrwViewType::Detail);
-    const auto section = vqt::CreateSectionCallout(front, cut, {{-10, 20}, {110, 20}}, "A");
-    VQTIDftGenManager_var(cut)->ForceUpdate();
     const auto detail = vqt::CreateDetailCallout(cut, enlarged, {vqt::Arc2D{{}, 10}}, "B");
     VQTIDftGenManager_var(enlarged)->ForceUpdate();
     vqt::CreateDetailCallout(enlarged, closer, {vqt::Arc2D{{}, 5}}, "C");
@@ -236,12 +236,9 @@ TEST_F(UpToDate, AViewTakenFromAnotherFollowsTheChangeOfItsDefinition)
 
 TEST_F(UpToDate, CalloutsFollowTheViewThatTheyLieInWhenItTurnsAndAnUpdateMakesTheirViewsAsFresh)
 {
-    const VQTIView_var front = AddGeneratedView();
-    const VQTIView_var cut = AddGeneratedView(sheet, DrwViewType::Section);
+    const auto [front, cut, sectionA] = AddCutFront();
     const VQTIView_var enlarged = AddGeneratedView(sheet, DrwViewType::Detail);
     const VQTIView_var deeper = AddGeneratedView(sheet, DrwViewType::Section);
-    const auto sectionA = vqt::CreateSectionCallout(front, cut, {{-10, 20}, {110, 20}}, "A");
-    VQTIDftGenManager_var(cut)->ForceUpdate();
     const std::vector<vqt::Curve2D> circle{vqt::Arc2D{{20, 20}, 5}};
     const std::vector<VQTMathPoint2D> line{{-10, -30}, {110, -30}};
     const auto detailB = vqt::CreateDetailCallout(cut, enlarged, circle, "B");
