@@ -1,9 +1,11 @@
 #include "Samples.h"
 #include "Targets.h"
 #include "VQTDrwFrmEditor.h"
+#include "drafting/CalloutKinds.h"
 #include "drafting/DeletedElements.h"
 #include "drafting/Drawing.h"
 #include "drafting/Generation.h"
+#include "drafting/ModelToolboxes.h"
 #include "drafting/Sheet.h"
 #include "drafting/ViewPositioning.h"
 #include "drafting/ViewProperties.h"
@@ -92,6 +94,19 @@ struct Sample {
         VQTFrmEditor& editor = OpenEditor();
         for (const VQTIDrawItem* edge : Edges()) editor.GetCSO()->AddElement(VQTPathElement::To(edge));
         return editor;
+    }
+
+    /// Opens the part, and gives the sheet more up-to-date views of it, up to `count`.
+    void FillSheet(int count) const
+    {
+        const VQTIDftGenViewLinks_var links = VQTIDftGenView_var(view)->GetLinks();
+        links->LoadLinkedDocuments();
+        const VQTMathPlane plane = view->GetGenerSpec()->GetProjectionPlane();
+        for (int added = sheet->GetViewList().Size(); added < count; ++added) {
+            VQTIDftGenManager_var(
+                vqt::AddGeneratedView(sheet, links->GetPointedObject(), DrwViewType::Front, plane, {}))
+                ->Update();
+        }
     }
 
     /// Presses a header, and lets its command end and the display follow.
@@ -198,6 +213,46 @@ void Update(State& state)
         Time(state, [&] { sample.Run("VQTDrwUpdateSelectionHdr"); });
         Require(state, VQTIDftGenManager_var(sample.view)->GetUpdateStatus() == UpdateStatus::UpToDate);
     }
+}
+
+/// A sheet of views that are all up to date, as most are most of the time.
+constexpr int kViewsOnSheet = 10;
+
+void SheetStatus(State& state)
+{
+    const Sample sample(EdgesOf(state));
+    sample.FillSheet(kViewsOnSheet);
+    for (auto _ : state) DoNotOptimize(VQTDfuDSVToolbox::GetSheetUpdateStatus(sample.sheet));
+    Require(state, VQTDfuDSVToolbox::GetSheetUpdateStatus(sample.sheet) == UpdateStatus::UpToDate);
+}
+
+void UpdateUpToDate(State& state)
+{
+    const Sample sample(EdgesOf(state));
+    sample.FillSheet(kViewsOnSheet);
+    sample.OpenEditor().GetCSO()->AddElement(VQTPathElement::To(sample.sheet));
+    for (auto _ : state) sample.Run("VQTDrwUpdateSelectionHdr");
+    Require(state, VQTDfuDSVToolbox::GetSheetUpdateStatus(sample.sheet) == UpdateStatus::UpToDate);
+}
+
+/// The status of a view, or of the last of a line of views each taken from the one before by a callout.
+void ViewStatus(State& state)
+{
+    const Sample sample(kFew);
+    sample.FillSheet(1);
+    VQTIView_var view = sample.view;
+    const VQTIDftGenView_var generated = sample.view;
+    const VQTBaseUnknown_var part = generated->GetLinks()->GetPointedObject();
+    for (int taken = 0; taken < state.range(); ++taken) {
+        const VQTIView_var next = vqt::AddGeneratedView(sample.sheet, part, DrwViewType::Detail,
+                                                        view->GetGenerSpec()->GetProjectionPlane(), {});
+        vqt::CreateDetailCallout(view, next, {vqt::Arc2D{{200, 150}, 50.0 / (taken + 1)}}, "A");
+        VQTIDftGenManager_var(next)->Update();
+        view = next;
+    }
+    const VQTIDftGenManager_var manager = view;
+    for (auto _ : state) DoNotOptimize(manager->GetUpdateStatus());
+    Require(state, manager->GetUpdateStatus() == UpdateStatus::UpToDate);
 }
 
 void ContextualMenu(State& state)
@@ -342,6 +397,9 @@ BENCHMARK(Open)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(SaveLinked)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(BuildReps)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(Update)->Apply(Once)->Arg(kFew)->Arg(kMany);
+BENCHMARK(SheetStatus)->Arg(kFew)->Arg(kMany);
+BENCHMARK(UpdateUpToDate)->Arg(kFew)->Arg(kMany);
+BENCHMARK(ViewStatus)->Arg(0)->Arg(1)->Arg(3);
 BENCHMARK(ContextualMenu)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(Delete)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(ViewBounds)->Apply(Once)->Arg(kFew)->Arg(kMany);

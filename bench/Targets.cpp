@@ -29,6 +29,10 @@ std::vector<Target> Targets()
         {"SheetBounds" + many, "ViewBounds" + many, 2},
         // Ten times the followers.
         {"MoveAlignedChain/1000", "MoveAlignedChain/100", 13},
+        {"SheetStatus" + many, "SheetStatus" + few, 2},
+        {"UpdateUpToDate" + many, "UpdateUpToDate" + few, 2},
+        // What a view taken from another adds for its definition: no more than the status itself.
+        {"ViewStatus/1", "ViewStatus/0", 2},
     };
     for (const char* work : {"Open", "BuildReps", "Update", "Export", "ContextualMenu", "Delete"})
         targets.push_back({work + many, work + few, 13});

@@ -10,6 +10,7 @@
 #include "drafting/automation/ViewAdapters.h"
 #include "frame/Window.h"
 #include "mechanical/Modeler.h"
+#include "model/Container.h"
 #include "model/Undo.h"
 #include "print/PrintDevice.h"
 #include "runtime/Settings.h"
@@ -147,6 +148,50 @@ TEST_F(SheetUpdate, OnlyAForcedUpdateWorksOnASheetThatIsUpToDate)
     EXPECT_EQ(redraws.Count(), 1);
     EXPECT_THAT(vqt::TakeShownBoxes(), IsEmpty());
     EXPECT_THAT(Generations(), IsEmpty());
+}
+
+TEST_F(SheetUpdate, OpensTheClosedPartOfALockedViewToLearnWhetherItIsOutOfDateWithoutDrawingIt)
+{
+    const std::filesystem::path file = TemporaryPath("Bracket.VQTPart");
+    const auto [identifier, view] = [&] {
+        const VQTIPrtPart_var bracket = NewBlock("Bracket");
+        EXPECT_EQ(session.SaveAs(*vqt::DocumentOf(bracket), file), S_OK);
+        return std::pair(vqt::DocumentOf(bracket)->GetIdentifier(), Locked(AddOutdatedView(bracket)));
+    }();
+    VQTIDftGenManager_var(view)->ForceUpdate();
+    const auto close = [&] {
+        if (VQTDocument* const part = session.FindDocument(identifier)) session.Remove(*part);
+    };
+    const auto changeOnDisk = [&] {
+        VQTDocument_var part;
+        ASSERT_EQ(session.Open(file, part), S_OK);
+        VQTIPrtContainer_var(part->GetRoot())->GetPart()->GetMainBody()->AddEdge(vqt::Segment3D{{}, {50, 30, 0}});
+        ASSERT_EQ(session.SaveAs(*part, file), S_OK);
+        session.Remove(*part);
+    };
+    EventRecorder generations(vqt::ModelEventPublisher(), vqt::kBeforeViewGeneration);
+
+    struct Case {
+        const char* part;
+        std::function<void()> change;
+        std::vector<std::string> panels;
+        UpdateStatus after;
+    };
+    for (const auto& [part, change, panels, after] : std::vector<Case>{
+             {"as it was drawn", [] {}, {}, UpdateStatus::UpToDate},
+             {"changed on disk", changeOnDisk, {"LockPanel"}, UpdateStatus::OutOfDate},
+         }) {
+        close();
+        change();
+        for (int update = 1; update <= 3; ++update) {
+            EXPECT_EQ(Sheet()->Update(), S_OK) << part;
+            std::vector<std::string> shown;
+            for (const vqt::ShownBox& box : vqt::TakeShownBoxes()) shown.push_back(box.name);
+            EXPECT_EQ(shown, panels) << part << ", update " << update;
+            EXPECT_EQ(VQTDfuDSVToolbox::GetSheetUpdateStatus(sheet), after) << part << ", update " << update;
+        }
+    }
+    EXPECT_EQ(generations.Count(), 0);
 }
 
 TEST_F(SheetUpdate, StopsAtAnyBitOfTheInterruptionMask)

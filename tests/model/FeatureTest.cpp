@@ -79,6 +79,28 @@ TEST_F(Features, OfOneKindAreListedInTheOrderOfCreationWithoutTheRemovedOnes)
     EXPECT_EQ(root.GetFeaturesOfKind("Note"), (FeatureList{&note, first, second, sticky, third}));
 }
 
+TEST_F(Features, MarkEachChangeOnThemselvesAndTheirAncestorsOnly)
+{
+    const Ref<Feature> grandchild = &first->CreateChild(kParts, "Note");
+    UndoLog& log = document->GetUndoLog();
+    log.NewTransaction();
+    for (const auto& [what, change] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"a value set", [&] { grandchild->Set(kSize, 2.0); }},
+             {"a link set", [&] { grandchild->SetLink(kSeeAlso, second); }},
+             {"a child made", [&] { grandchild->CreateChild(kParts, "Note"); }},
+             {"the feature removed", [&] { grandchild->Remove(); }},
+             {"the changes undone", [&] { ASSERT_TRUE(log.Undo()); }},
+             {"the changes redone", [&] { ASSERT_TRUE(log.Redo()); }},
+         }) {
+        const std::uint64_t ancestors[] = {first->GetLastChange(), note.GetLastChange()};
+        const std::uint64_t sibling = second->GetLastChange();
+        change();
+        EXPECT_GT(first->GetLastChange(), ancestors[0]) << what;
+        EXPECT_GT(note.GetLastChange(), ancestors[1]) << what;
+        EXPECT_EQ(second->GetLastChange(), sibling) << what;
+    }
+}
+
 TEST_F(Features, AreCopiedWithTheirChildrenAndTheLinksAmongThem)
 {
     second->SetLink(kSeeAlso, first);

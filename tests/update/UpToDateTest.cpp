@@ -4,6 +4,7 @@
 #include "drafting/automation/Sheet.h"
 #include "model/Container.h"
 #include "model/Feature.h"
+#include "model/Undo.h"
 #include "sketcher/Sketch.h"
 #include "support/EditorTest.h"
 #include "support/RecordingPainter.h"
@@ -26,6 +27,48 @@ protected:
     {
         const RecordingPainter painted = Painted(view);
         return painted.lines.size() + painted.arcs.size();
+    }
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        /// The lines and arcs that a view from the top draws after this change and those before it.
+        std::size_t items;
+    };
+
+    /// Changes of the block's shape, to be made one after the other.
+    std::vector<Change> ChangesOfTheBlock()
+    {
+        const VQTEdge_var removed = VQTIShape3D_var(Block())->GetEdges()[1];
+        const vqt::Ref<vqt::Feature> moved = VQTIShape3D_var(Block())->GetEdges()[2];
+        return {
+            {"an edge added",
+             [this] {
+                 Block()->GetMainBody()->AddEdge(vqt::Segment3D{{0, 0, 0}, {50, 30, 0}});
+             },
+             9},
+            {"an edge removed", [removed] { LifeCycleObject_var(removed)->Remove(); }, 8},
+            {"an edge moved",
+             [moved] {
+                 moved->Set(vqt::Attribute<vqt::Segment3D>{"Segment"}, {{0, 10, 0}, {100, 10, 0}});
+             },
+             8},
+        };
+    }
+
+    struct CutFront {
+        VQTIView_var front;
+        VQTIView_var cut;
+        VQTIDrwSectionCallout_var section;
+    };
+
+    /// A front view, and the section view that its section "A" across y = 20 defines, both drawn.
+    CutFront AddCutFront()
+    {
+        CutFront added{AddGeneratedView(), AddGeneratedView(sheet, DrwViewType::Section)};
+        added.section = vqt::CreateSectionCallout(added.front, added.cut, {{-10, 20}, {110, 20}}, "A");
+        VQTIDftGenManager_var(added.cut)->ForceUpdate();
+        return added;
     }
 
     void UpdateTheSheet(VQTISheet* which) const
@@ -102,26 +145,7 @@ TEST_F(UpToDate, EveryChangeOfThePartsShapeMakesItsViewsOutOfDate)
     const VQTISheet_var other = AddSheet();
     const VQTIView_var here = AddGeneratedView(sheet, DrwViewType::Top);
     const VQTIView_var there = AddGeneratedView(other, DrwViewType::Top);
-    const VQTEdge_var removed = VQTIShape3D_var(Block())->GetEdges()[1];
-    const vqt::Ref<vqt::Feature> moved = VQTIShape3D_var(Block())->GetEdges()[2];
-    struct Change {
-        const char* what;
-        std::function<void()> make;
-        std::size_t items;
-    };
-    for (const auto& [what, make, items] : std::vector<Change>{
-             {"an edge added",
-              [&] {
-                  Block()->GetMainBody()->AddEdge(vqt::Segment3D{{0, 0, 0}, {50, 30, 0}});
-              },
-              9},
-             {"an edge removed", [&] { LifeCycleObject_var(removed)->Remove(); }, 8},
-             {"an edge moved",
-              [&] {
-                  moved->Set(vqt::Attribute<vqt::Segment3D>{"Segment"}, {{0, 10, 0}, {100, 10, 0}});
-              },
-              8},
-         }) {
+    for (const auto& [what, make, items] : ChangesOfTheBlock()) {
         make();
         for (const VQTIView_var& view : {here, there}) EXPECT_EQ(StatusOf(view), UpdateStatus::OutOfDate) << what;
         OVRINDrawingDocument_var(document)->Update();
@@ -131,6 +155,28 @@ TEST_F(UpToDate, EveryChangeOfThePartsShapeMakesItsViewsOutOfDate)
         }
     }
     EXPECT_THAT(Painted(here).lines, testing::Contains(RunsBetween(0, 10, 100, 10)));
+}
+
+TEST_F(UpToDate, AnUndoOrRedoOfAChangeOfThePartsShapeMakesItsViewsOutOfDate)
+{
+    const VQTIView_var view = AddGeneratedView(sheet, DrwViewType::Top);
+    vqt::UndoLog& log = vqt::DocumentOf(Block())->GetUndoLog();
+    for (const auto& [what, make, items] : ChangesOfTheBlock()) {
+        log.NewTransaction();
+        make();
+        OVRINDrawingDocument_var(document)->Update();
+        ASSERT_EQ(ItemsOf(view), items) << what;
+        for (const auto& [step, again] : std::vector<std::pair<const char*, std::function<bool()>>>{
+                 {"undone", [&] { return log.Undo(); }},
+                 {"redone", [&] { return log.Redo(); }},
+             }) {
+            ASSERT_TRUE(again()) << what << ' ' << step;
+            EXPECT_EQ(StatusOf(view), UpdateStatus::OutOfDate) << what << ' ' << step;
+            OVRINDrawingDocument_var(document)->Update();
+            EXPECT_EQ(StatusOf(view), UpdateStatus::UpToDate) << what << ' ' << step;
+        }
+        EXPECT_EQ(ItemsOf(view), items) << what;
+    }
 }
 
 TEST_F(UpToDate, AnInvertedSectionIsOutOfDateAndANormalUpdateTurnsIt)
@@ -150,12 +196,9 @@ TEST_F(UpToDate, AnInvertedSectionIsOutOfDateAndANormalUpdateTurnsIt)
 
 TEST_F(UpToDate, AViewTakenFromAnotherFollowsTheChangeOfItsDefinition)
 {
-    const VQTIView_var front = AddGeneratedView();
-    const VQTIView_var cut = AddGeneratedView(sheet, DrwViewType::Section);
+    const auto [front, cut, section] = AddCutFront();
     const VQTIView_var enlarged = AddGeneratedView(sheet, DrwViewType::Detail);
     const VQTIView_var closer = AddGeneratedView(sheet, DrwViewType::Detail);
-    const auto section = vqt::CreateSectionCallout(front, cut, {{-10, 20}, {110, 20}}, "A");
-    VQTIDftGenManager_var(cut)->ForceUpdate();
     const auto detail = vqt::CreateDetailCallout(cut, enlarged, {vqt::Arc2D{{}, 10}}, "B");
     VQTIDftGenManager_var(enlarged)->ForceUpdate();
     vqt::CreateDetailCallout(enlarged, closer, {vqt::Arc2D{{}, 5}}, "C");
@@ -188,6 +231,62 @@ TEST_F(UpToDate, AViewTakenFromAnotherFollowsTheChangeOfItsDefinition)
         EXPECT_NE(profileOf(cut), before) << name;
         EXPECT_EQ(profileOf(enlarged), profileOf(cut)) << name;
         EXPECT_FALSE(isRed()) << name;
+    }
+}
+
+TEST_F(UpToDate, CalloutsFollowTheViewThatTheyLieInWhenItTurnsAndAnUpdateMakesTheirViewsAsFresh)
+{
+    const auto [front, cut, sectionA] = AddCutFront();
+    const VQTIView_var enlarged = AddGeneratedView(sheet, DrwViewType::Detail);
+    const VQTIView_var deeper = AddGeneratedView(sheet, DrwViewType::Section);
+    const std::vector<vqt::Curve2D> circle{vqt::Arc2D{{20, 20}, 5}};
+    const std::vector<VQTMathPoint2D> line{{-10, -30}, {110, -30}};
+    const auto detailB = vqt::CreateDetailCallout(cut, enlarged, circle, "B");
+    const auto sectionC = vqt::CreateSectionCallout(cut, deeper, line, "C");
+    OVRINDrawingSheet_var(sheet)->ForceUpdate();
+
+    const auto isRed = [](const IUnknown* callout) {
+        VQTDfsVisuEventsToolbox::DispatchModify(callout);
+        const RecordingPainter painted(vqt::RepOf(callout));
+        return std::ranges::any_of(painted.lines, [](const auto& each) { return each.pen.colour == vqt::kRed; }) ||
+               std::ranges::any_of(painted.arcs, [](const auto& each) { return each.pen.colour == vqt::kRed; });
+    };
+    const auto pointsOf = [](const IUnknown* callout) {
+        return VQTIViewDefinition_var(VQTIDrwCallout_var(callout)->GetDefinition())->GetProfilePoints();
+    };
+    const auto planeOf = [](const VQTIView* view) { return VQTIGenerSpec_var(view)->GetProjectionPlane(); };
+    const auto expectAsFresh = [&](const VQTIView_var& view, const IUnknown* callout, const auto& make,
+                                   const std::string& what) {
+        const VQTIView_var fresh = AddGeneratedView(sheet, view->GetViewType());
+        const IUnknown* const freshCallout = make(fresh);
+        VQTIDftGenManager_var(fresh)->ForceUpdate();
+        EXPECT_TRUE(pointsOf(callout) == pointsOf(freshCallout)) << what;
+        EXPECT_EQ(planeOf(view), planeOf(fresh)) << what;
+        EXPECT_EQ(Painted(view).lines.size(), Painted(fresh).lines.size()) << what;
+        VQTDftModelToolbox::DeleteSpec(fresh);
+    };
+
+    for (const auto& [turn, make] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"the section inverted", [&] { VQTISection_var(sectionA->GetDefinition())->Invert(); }},
+             {"the front view given another line of sight",
+              [&] { front->GetGenerSpec()->SetProjectionPlane(vqt::StandardViewPlane(DrwViewType::Bottom)); }},
+         }) {
+        const VQTMathPlane before = planeOf(cut);
+        make();
+        UpdateTheSheet(sheet);
+        EXPECT_NE(planeOf(cut), before) << turn;
+        EXPECT_EQ(VQTDfuDSVToolbox::GetSheetUpdateStatus(sheet), UpdateStatus::UpToDate) << turn;
+        for (const VQTIView_var& each : {front, cut, enlarged, deeper})
+            EXPECT_EQ(StatusOf(each), UpdateStatus::UpToDate) << turn << ", " << AliasOf(each);
+        for (const auto& [name, callout] :
+             std::vector<std::pair<const char*, const IUnknown*>>{{"A", sectionA}, {"B", detailB}, {"C", sectionC}})
+            EXPECT_FALSE(isRed(callout)) << turn << ", " << name;
+        expectAsFresh(
+            enlarged, detailB, [&](VQTIView* fresh) { return vqt::CreateDetailCallout(cut, fresh, circle, "D").Get(); },
+            std::string(turn) + ", the detail");
+        expectAsFresh(
+            deeper, sectionC, [&](VQTIView* fresh) { return vqt::CreateSectionCallout(cut, fresh, line, "E").Get(); },
+            std::string(turn) + ", the section of the section");
     }
 }
 

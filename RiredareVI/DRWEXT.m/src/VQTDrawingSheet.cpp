@@ -28,6 +28,15 @@ bool IsNeverUpdated(DrwViewType type)
     return type == DrwViewType::Untyped || type == DrwViewType::Sketched;
 }
 
+/// A locked view is not drawn again, but whether it is out of date is known only with its parts at hand: they are
+/// opened to compare.
+bool IsOutOfDate(const VQTIView_var& lockedView)
+{
+    const VQTIDftGenView_var generated = lockedView;
+    if (const VQTIDftGenViewLinks_var links = generated ? generated->GetLinks() : nullptr) links->LoadLinkedDocuments();
+    return VQTDfuDSVToolbox::GetViewUpdateStatus(lockedView) != UpdateStatus::UpToDate;
+}
+
 VQTPrintParameters_var PrintParametersOfCurrentWindow()
 {
     const VQTFrmLayout* const layout = VQTFrmLayout::GetCurrentLayout();
@@ -53,17 +62,19 @@ HRESULT VQTDrawingSheet::Update()
     }
     if (status != UpdateStatus::OutOfDate) return S_OK;
 
-    bool anyLocked = false;
+    bool anyLockedOutOfDate = false;
     const HRESULT combined = *UpdateViews(*sheet, [&](const VQTIView_var& view, HRESULT& result) {
         if (const OVRINGenerativeViewBehavior_var behaviour = view) {
-            const bool locked = VQTDfuDSVToolbox::GetLockStatus(view).value_or(false);
-            anyLocked |= locked;
-            if (!locked) result |= behaviour->Update();
+            if (!VQTDfuDSVToolbox::GetLockStatus(view).value_or(false)) {
+                result |= behaviour->Update();
+            } else {
+                anyLockedOutOfDate |= IsOutOfDate(view);
+            }
         }
         UpdateConverter(view);
         return true;
     });
-    if (RunDimensionStep() && anyLocked && VQTApplicationFrame::GetFrame()) {
+    if (RunDimensionStep() && anyLockedOutOfDate && VQTApplicationFrame::GetFrame()) {
         VQTDfuDSVToolbox::ShowLockPanel(LockedAction::Update);
     }
     return combined;

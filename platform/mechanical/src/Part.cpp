@@ -44,7 +44,21 @@ public:
     List<VQTEdge_var> GetEdges() const override { return Select<VQTEdge>(Self().GetChildren(kEdges)); }
 
     /// Drawn from the edges as they are, so that an edge added, removed, moved or brought back by an undo all count.
+    /// Kept until the body or one of its edges changes, since a view asks at each status.
     int GetRevision() const override
+    {
+        const std::uint64_t change = Self().GetLastChange();
+        if (!revision_ || revision_->change != change) revision_ = {change, DigestOfEdges()};
+        return revision_->digest;
+    }
+
+private:
+    struct Revision {
+        std::uint64_t change;
+        int digest;
+    };
+
+    int DigestOfEdges() const
     {
         std::string state;
         for (const VQTEdge_var& edge : GetEdges()) {
@@ -59,6 +73,8 @@ public:
         }
         return static_cast<int>(HashText(state));
     }
+
+    mutable std::optional<Revision> revision_;
 };
 
 class Part final : public FeatureExtension<VQTIPrtPart, VQTIShape3D> {

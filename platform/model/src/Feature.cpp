@@ -25,6 +25,9 @@ void AppendTo(AttributeValue& value, Link link)
 
 using Copies = std::unordered_map<const Feature*, Feature*>;
 
+/// The last change of any feature: stamps need only differ from one change to the next.
+std::uint64_t lastChange = 0;
+
 Feature& CopyTree(const Feature& original, Container& container, Copies& copies)
 {
     Feature& copy = container.CreateFeature(original.IsA());
@@ -89,6 +92,7 @@ AttributeValue& Feature::Edit(AttributeKey key)
         document->GetUndoLog().RecordAttribute(*this, key);
         document->SetDirty(true);
     }
+    NoteChange();
     return SlotOf(key);
 }
 
@@ -252,10 +256,19 @@ void Feature::CountRemoval()
     ++removals;
 }
 
+void Feature::NoteChange()
+{
+    const std::uint64_t change = ++lastChange;
+    for (Feature* feature = this; feature; feature = feature->GetParent()) feature->lastChange_ = change;
+}
+
 void Feature::SwapPlacement(Placement& other)
 {
+    // Both fathers, the one that the feature leaves and the one that it joins, change.
+    NoteChange();
     std::swap(placement_, other);
     if (IsNull()) CountRemoval();
+    NoteChange();
     Container* const container = GetContainer();
     if (container && position_ < std::ssize(container->features_))
         container->features_[position_] = IsNull() ? nullptr : this;

@@ -118,6 +118,7 @@ void UndoLog::Replay(Transaction& transaction, std::string_view eventBefore, VQT
     for (Change& change : transaction.changes) {
         if (change.key) {
             std::swap(change.feature->SlotOf(*change.key), change.value);
+            change.feature->NoteChange();
         } else {
             change.feature->SwapPlacement(change.placement);
         }

@@ -117,20 +117,67 @@ void AppendDefinition(std::string& state, const VQTIViewDefinition& definition)
         AppendBytes(state, directed->GetDirection().value_or(VQTMathVector{}));
 }
 
+/// The definition of the view, then that of each view that it is taken from, until `visit` answers true. Answers
+/// whether it did.
+bool AnyDefinitionUp(const Feature& view, const std::function<bool(const VQTIViewDefinition&)>& visit)
+{
+    const Feature* each = &view;
+    for (int depth = 0; each && depth < kMostAncestors; ++depth) {
+        const VQTIViewDefinition_var definition = each->GetChild(kDefinition);
+        if (!definition || visit(*definition)) return definition != nullptr;
+        each = As<Feature>(definition->GetCalloutView().Get());
+    }
+    return false;
+}
+
 /// The profile and line of sight of the view's own definition, and those of each view that it is taken from, as they
 /// are now: a change anywhere up the line changes what the view should show.
 std::string DefinitionOf(const Feature& view)
 {
     std::string state;
-    const Feature* each = &view;
-    for (int depth = 0; each && depth < kMostAncestors; ++depth) {
-        const VQTIViewDefinition_var definition = each->GetChild(kDefinition);
-        if (!definition) break;
+    AnyDefinitionUp(view, [&state](const VQTIViewDefinition& definition) {
         state += '|';
-        AppendDefinition(state, *definition);
-        each = As<Feature>(definition->GetCalloutView().Get());
-    }
+        AppendDefinition(state, definition);
+        return false;
+    });
     return std::to_string(HashText(state));
+}
+
+/// A callout is drawn where its profile lies in the view that holds it. Once that view has turned, the profile lies
+/// on the view's former plane until the view that it defines is drawn again.
+bool HasLeftItsView(const VQTIViewDefinition& definition)
+{
+    const VQTISketch_var profile = definition.GetProfileSketch();
+    const VQTISketch_var holder = definition.GetCalloutView();
+    return profile && holder && profile->GetPlane() != holder->GetPlane();
+}
+
+/// Features, each with its last change.
+using Stamps = std::vector<std::pair<const Feature*, std::uint64_t>>;
+
+struct Line {
+    Stamps definitions;
+    bool offItsView = false;
+};
+
+/// The definitions up the line from the view, and whether a profile among them has left its view.
+Line LineOf(const Feature& view)
+{
+    Line line;
+    AnyDefinitionUp(view, [&line](const VQTIViewDefinition& definition) {
+        const Feature* const feature = As<Feature>(&definition);
+        line.definitions.emplace_back(feature, feature->GetLastChange());
+        line.offItsView = line.offItsView || HasLeftItsView(definition);
+        return false;
+    });
+    return line;
+}
+
+/// Takes the profile onto the present plane of the view that holds it, where its callout is drawn.
+void FollowItsView(const VQTIViewDefinition& definition)
+{
+    if (HasLeftItsView(definition))
+        definition.GetProfileSketch()->SetPlane(VQTISketch_var(definition.GetCalloutView())->GetPlane());
 }
 
 class ViewLinks final : public FeatureExtension<VQTIDftGenViewLinks> {
@@ -198,10 +245,12 @@ public:
         if (!Links()) return UpdateStatus::UpToDate;
         const auto generated = Self().Find(kGeneratedRevisions);
         if (!generated) return UpdateStatus::OutOfDate;
+        Line line = LineOf(Self());
+        if (line.offItsView) return UpdateStatus::OutOfDate;
         const auto shapes = AllShapes();
         if (!shapes) return UpdateStatus::Unknown;
-        const bool same =
-            RevisionsOf(*shapes) == *generated && Self().Find(kGeneratedDefinition) == DefinitionOf(Self());
+        const bool same = RevisionsOf(*shapes) == *generated &&
+                          Self().Find(kGeneratedDefinition) == Definition(std::move(line.definitions));
         return same ? UpdateStatus::UpToDate : UpdateStatus::OutOfDate;
     }
 
@@ -222,6 +271,7 @@ public:
             return S_FALSE;
         }
 
+        if (const VQTIViewDefinition_var definition = Self().GetChild(kDefinition)) FollowItsView(*definition);
         VQTDftGenModelToolbox::FaceProfile(*VQTIGenerSpec_var(this));
         RaiseEvent(ModelEventPublisher(), kBeforeViewGeneration, nullptr, result.Identity());
         const VQTListValVQTBaseUnknown_var hidden = VQTIDftGenSRMgr_var(result)->GetHiddenObjects();
@@ -230,7 +280,7 @@ public:
         RecordParentProfile(*VQTIGenerSpec_var(this));
         result->SetError(std::nullopt);
         Self().Set(kGeneratedRevisions, RevisionsOf(*shapes));
-        Self().Set(kGeneratedDefinition, DefinitionOf(Self()));
+        Self().Set(kGeneratedDefinition, Definition(LineOf(Self()).definitions));
         result->Refresh();
         UpdateCallouts(Self());
         return S_OK;
@@ -240,9 +290,23 @@ public:
     void EndReadingResult() override { --readers_; }
 
 private:
+    struct KeptDefinition {
+        Stamps definitions;
+        std::string digest;
+    };
+
     int readers_ = 0;
+    mutable std::optional<KeptDefinition> definition_;
 
     VQTIDftGenViewLinks_var Links() const { return Self().GetChild(kLinks); }
+
+    /// `DefinitionOf` the view, kept while the definitions up the line are the same and unchanged.
+    const std::string& Definition(Stamps definitions) const
+    {
+        if (!definition_ || definition_->definitions != definitions)
+            definition_ = {std::move(definitions), DefinitionOf(Self())};
+        return definition_->digest;
+    }
 
     /// Nothing if one of them is not at hand.
     std::optional<List<VQTIShape3D_var>> AllShapes() const

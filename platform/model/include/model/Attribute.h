@@ -141,8 +141,12 @@ std::optional<T> Decode(const AttributeValue& value)
         const int* const number = std::get_if<int>(&value);
         return number ? std::optional(static_cast<T>(*number)) : std::nullopt;
     } else if constexpr (AllReals<T>) {
-        const auto items = Decode<std::vector<T>>(value);
-        return items && items->size() == 1 ? std::optional(items->front()) : std::nullopt;
+        // Read in place: planes and points are read at every status and every draw.
+        RealsOf<T> numbers;
+        const auto* const reals = std::get_if<std::vector<double>>(&value);
+        if (!reals || reals->size() != numbers.size()) return std::nullopt;
+        std::copy_n(reals->begin(), numbers.size(), numbers.begin());
+        return std::bit_cast<T>(numbers);
     } else if constexpr (AllRealsList<T>) {
         RealsOf<typename T::value_type> numbers;
         const auto* const reals = std::get_if<std::vector<double>>(&value);

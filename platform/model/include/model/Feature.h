@@ -37,6 +37,9 @@ public:
     VQTIContainer_var GetFeatContainer() const override;
     bool IsNull() const override { return placement_.removed; }
     void Update() override;
+    /// Grows whenever the feature or one below it changes in any way, undo and redo included, so that what is drawn
+    /// from them can be kept until then.
+    std::uint64_t GetLastChange() const { return lastChange_; }
 
     // Values
 
@@ -135,6 +138,8 @@ private:
     /// The value of an attribute, for changing it in place.
     AttributeValue& Edit(AttributeKey key);
     Link LinkTo(Feature& target) const;
+    /// Stamps the feature and its ancestors with a new change.
+    void NoteChange();
     void Place(Placement placement);
     void SwapPlacement(Placement& other);
     void LeaveParent();
@@ -147,6 +152,7 @@ private:
     int position_ = 0;
     Placement placement_;
     std::vector<Slot> slots_;
+    std::uint64_t lastChange_ = 0;
 };
 
 /// The base of the platform's extensions of features: one family of interfaces on one or a few late types.
