@@ -323,6 +323,23 @@ TEST_F(DrawingObjects, APaperReadsBackAsSetByItsSizeOrByItsName)
     EXPECT_EQ(Ask<double>(Sheet(), &OVRINDrawingSheet::GetPaperWidth), 123);
 }
 
+TEST_F(DrawingObjects, ThePaperOfAPageSetupReadsBackAsSet)
+{
+    const OVRINDrawingPageSetup_var setup = GET(Sheet(), PageSetup);
+    for (int code = 0; code < static_cast<int>(VqtPaperSize::User); ++code) {
+        const auto size = static_cast<VqtPaperSize>(code);
+        EXPECT_EQ(setup->put_PaperSize(size), S_OK);
+        EXPECT_EQ(GET(setup, PaperSize), size) << code;
+    }
+    setup->put_PaperSize(VqtPaperSize::Letter);
+    SaveAndReopen();
+    const OVRINDrawingPageSetup_var reopened = GET(Sheet(), PageSetup);
+    EXPECT_EQ(GET(reopened, PaperSize), VqtPaperSize::Letter);
+    reopened->put_PaperWidth(210);
+    reopened->put_PaperHeight(297);
+    EXPECT_EQ(GET(reopened, PaperSize), VqtPaperSize::A4);
+}
+
 TEST_F(DrawingObjects, ThePageSetupActsOnThePrintParametersAndIsSavedWithItsSheet)
 {
     const OVRINDrawingPageSetup_var setup = GET(Sheet(), PageSetup);

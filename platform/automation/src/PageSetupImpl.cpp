@@ -11,6 +11,8 @@ using MapToPaper = VQTPrintParameters::MapToPaper;
 using Margins = VQTPrintParameters::Margins;
 
 constexpr float kPercent = 100;
+/// The size last set by its code, which the sides alone may not tell.
+constexpr vqt::AttributeKey kPaperSizeKey{"PagePaperSize"};
 
 bool IsPositive(float number)
 {
@@ -153,7 +155,7 @@ void OVRINPageSetupImpl::WriteValue(vqt::AttributeKey key, vqt::AttributeValue v
 HRESULT OVRINPageSetupImpl::get_PaperSize(VqtPaperSize& value)
 {
     const VQTPrintForm& form = Parameters().GetCurrentForm();
-    return Answer(value, vqt::PaperSizeOf(form.width, form.height));
+    return Answer(value, vqt::PaperSizeOf(form.width, form.height, Recall(kPaperSizeKey, VqtPaperSize::User)));
 }
 
 HRESULT OVRINPageSetupImpl::put_PaperSize(VqtPaperSize value)
@@ -162,7 +164,8 @@ HRESULT OVRINPageSetupImpl::put_PaperSize(VqtPaperSize value)
     if (!format) return E_INVALIDARG;
     const VQTPrintForm& form = Parameters().GetCurrentForm();
     const VQTPrintForm upright{static_cast<float>(format->width), static_cast<float>(format->height)};
-    return Commit(SetForm(Parameters(), Oriented(upright, form.width > form.height)));
+    const HRESULT result = Commit(SetForm(Parameters(), Oriented(upright, form.width > form.height)));
+    return SUCCEEDED(result) ? Keep(kPaperSizeKey, value) : result;
 }
 
 HRESULT OVRINPageSetupImpl::get_PaperWidth(float& value)

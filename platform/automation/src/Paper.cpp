@@ -17,6 +17,12 @@ constexpr vqt::PaperFormat kPaperFormats[] = {
 
 constexpr double kPaperTolerance = 0.5;
 
+bool HasSides(const vqt::PaperFormat& format, double width, double height)
+{
+    const auto [shorter, longer] = std::minmax(width, height);
+    return std::hypot(format.width - shorter, format.height - longer) < kPaperTolerance;
+}
+
 } // namespace
 
 const vqt::PaperFormat* vqt::FindPaperFormat(VqtPaperSize size)
@@ -31,15 +37,15 @@ const vqt::PaperFormat* vqt::FindPaperFormat(std::string_view name)
     return found == std::end(kPaperFormats) ? nullptr : found;
 }
 
-bool vqt::HasSides(const PaperFormat& format, double width, double height)
-{
-    const auto [shorter, longer] = std::minmax(width, height);
-    return std::hypot(format.width - shorter, format.height - longer) < kPaperTolerance;
-}
-
 VqtPaperSize vqt::PaperSizeOf(double width, double height)
 {
     const PaperFormat* const found =
         std::ranges::find_if(kPaperFormats, [&](const PaperFormat& format) { return HasSides(format, width, height); });
     return found == std::end(kPaperFormats) ? User : found->size;
+}
+
+VqtPaperSize vqt::PaperSizeOf(double width, double height, VqtPaperSize named)
+{
+    const PaperFormat* const paper = FindPaperFormat(named);
+    return paper && HasSides(*paper, width, height) ? named : PaperSizeOf(width, height);
 }

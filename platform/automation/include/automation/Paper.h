@@ -18,9 +18,9 @@ struct PaperFormat {
 /// Null for the user's own size, and for a code that names none.
 const PaperFormat* FindPaperFormat(VqtPaperSize size);
 const PaperFormat* FindPaperFormat(std::string_view name);
-/// Whether the format has these sides, either way round.
-bool HasSides(const PaperFormat& format, double width, double height);
 /// The first size that has these sides, either way round.
 VqtPaperSize PaperSizeOf(double width, double height);
+/// The named size where it has these sides, since sides alone do not tell a letter from an A; or else the first.
+VqtPaperSize PaperSizeOf(double width, double height, VqtPaperSize named);
 
 } // namespace vqt

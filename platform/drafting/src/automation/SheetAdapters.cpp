@@ -30,9 +30,7 @@ VqtPaperSize PaperSizeOf(const VQTDrwStdSheetFormat& format)
 {
     if (format.name == kUserFormatName) return VqtPaperSize::User;
     const auto [width, height] = format.size;
-    const VqtPaperSize named = VQTDftFormatToolbox::GetPaperSizeFromFormatName(format.name);
-    const vqt::PaperFormat* const paper = vqt::FindPaperFormat(named);
-    return paper && vqt::HasSides(*paper, width, height) ? named : vqt::PaperSizeOf(width, height);
+    return vqt::PaperSizeOf(width, height, VQTDftFormatToolbox::GetPaperSizeFromFormatName(format.name));
 }
 
 /// The name of the standard's format of that size, if it has one; or else the paper's own.
