@@ -65,8 +65,9 @@ Feature& Container::CreateFeature(std::string_view type)
 
 Feature& Container::AddFeature(const VQTMetaClass* type, int id)
 {
-    int& lastId = GetDocument()->lastFeatureId_;
-    lastId = std::max(lastId, id);
+    VQTDocument& document = *GetDocument();
+    document.lastFeatureId_ = std::max(document.lastFeatureId_, id);
+    ++document.structureVersion_;
     Feature& feature = *features_.emplace_back(Make<Feature>(type, *this, id));
     feature.position_ = static_cast<int>(features_.size()) - 1;
     positionsByType_[type].push_back(feature.position_);
@@ -135,6 +136,7 @@ void Container::Remove()
     if (VQTDocument* const document = GetDocument()) document->GetUndoLog().Empty();
 
     while (!containers_.empty()) containers_.back()->Remove();
+    if (VQTDocument* const document = GetDocument()) ++document->structureVersion_;
     for (Feature* feature : features_) {
         if (feature) feature->placement_.removed = true;
     }

@@ -121,7 +121,10 @@ void UndoLog::Replay(Transaction& transaction, std::string_view eventBefore, VQT
         } else {
             change.feature->SwapPlacement(change.placement);
         }
-        if (VQTDocument* const document = change.feature->GetDocument()) document->SetDirty(true);
+        if (VQTDocument* const document = change.feature->GetDocument()) {
+            document->SetDirty(true);
+            ++document->structureVersion_;
+        }
     }
 
     for (const Touched& entry : touched) entry.Announce();
