@@ -87,13 +87,20 @@ Feature* Container::FindFeature(std::string_view type) const
 
 FeatureList Container::GetFeaturesOfKind(std::string_view type) const
 {
+    std::size_t made = 0;
+    return GetFeaturesOfKindSince(type, made);
+}
+
+FeatureList Container::GetFeaturesOfKindSince(std::string_view type, std::size_t& made) const
+{
     std::vector<int> positions;
     int kinds = 0;
     for (const auto& [meta, ofType] : positionsByType_) {
         if (!meta->IsAKindOf(type)) continue;
-        positions.insert(positions.end(), ofType.begin(), ofType.end());
+        positions.insert(positions.end(), std::ranges::lower_bound(ofType, static_cast<int>(made)), ofType.end());
         ++kinds;
     }
+    made = features_.size();
     if (kinds > 1) std::ranges::sort(positions);
     std::vector<Ref<Feature>> features;
     features.reserve(positions.size());

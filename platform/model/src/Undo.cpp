@@ -101,6 +101,7 @@ void UndoLog::Replay(Transaction& transaction, std::string_view eventBefore, VQT
 {
     // What subscribers change in answer, such as the active view, is no work of the user's and must not cost the redo.
     const auto replaying = ScopedValue(replaying_, true);
+    ++replays_;
 
     std::vector<Touched> touched;
     VQTListValVQTBaseUnknown_var path;

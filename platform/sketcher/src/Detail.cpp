@@ -4,6 +4,7 @@
 #include "model/Container.h"
 #include "model/Document.h"
 #include "model/Persistency.h"
+#include "model/Undo.h"
 #include "sketcher/Sketch.h"
 
 #include <unordered_map>
@@ -77,53 +78,81 @@ const Feature* ShownDetail(const Feature* detail, const Feature& ditto)
 }
 
 /// What a document keeps for the measure of its components: its instances by the detail that each shows, and the
-/// nesting last measured of its details and instances. Both hold while the document's links are as they were when
-/// they were last brought up to date; after any change that the measure did not record itself, they are made anew.
+/// nesting last measured of its details and instances. The index takes in the instances made since it last looked,
+/// and is made anew after an undo or a redo; what was measured holds while the document's structure stays as it was
+/// when the measure recorded it.
 class NestingLedger : public virtual VQTBaseUnknown {
     VQT_INTERFACE(NestingLedger);
 
 public:
-    /// Up to date with the document's links.
     void Refresh(const VQTDocument& document)
     {
         if (version_ == document.GetStructureVersion()) return;
-        instances_.clear();
         within_.clear();
         unfolded_.clear();
         aliases_.clear();
+        if (replays_ != document.GetUndoLog().GetReplays()) {
+            instances_.clear();
+            seen_.clear();
+            replays_ = document.GetUndoLog().GetReplays();
+        }
         for (const Ref<Container>& container : document.ListContainers()) {
-            for (const Feature* ditto : container->GetFeaturesOfKind(kDittoType)) {
-                if (const Feature* const detail = ShownDetail(ditto->GetLink(kDetail), *ditto))
-                    instances_[detail].insert(ditto);
-            }
+            auto& [seen, made] = seen_[container.Get()];
+            if (seen.Get() != container.Get()) made = 0;
+            seen = container.Get();
+            for (Feature* ditto : container->GetFeaturesOfKindSince(kDittoType, made)) Index(*ditto);
         }
         version_ = document.GetStructureVersion();
+    }
+
+    /// Takes in the detail that `ditto` shows now. What it showed before stays in the index, which passes on only what
+    /// holds, and so needs nothing new after an undo.
+    void Index(Feature& ditto)
+    {
+        if (const Feature* const detail = ShownDetail(ditto.GetLink(kDetail), ditto))
+            instances_[detail].emplace_back(&ditto);
     }
 
     template <class Visit>
     void ForEachInstanceOf(const Feature* detail, Visit visit) const
     {
-        if (const auto found = instances_.find(detail); found != instances_.end())
-            std::ranges::for_each(found->second, visit);
+        const auto found = instances_.find(detail);
+        if (found == instances_.end()) return;
+        for (const Weak<Feature>& entry : found->second) {
+            const Feature* const ditto = entry.Get();
+            if (ditto && !ditto->IsNull() && ShownDetail(ditto->GetLink(kDetail), *ditto) == detail) visit(ditto);
+        }
     }
 
-    const Nesting* Within(const Feature& detail) const { return Find(within_, detail); }
-    const Nesting* Unfolded(const Feature& ditto) const { return Find(unfolded_, ditto); }
+    const Nesting* Within(const Feature& detail) const
+    {
+        const auto found = within_.find(&detail);
+        return found != within_.end() ? &found->second : nullptr;
+    }
 
-    /// `made`, an instance of `detail` or of nothing that this drawing measures, has been added to the document as
-    /// measured, and is within the bounds with everything else that was measured.
+    /// An instance without copies of its own unfolds as its detail does, and is not kept apart.
+    std::optional<Nesting> Unfolded(const Feature& ditto) const
+    {
+        if (!ditto.Has(kOwnElements.key)) {
+            const Feature* const detail = ShownDetail(ditto.GetLink(kDetail), ditto);
+            const Nesting* const within = detail ? Within(*detail) : nullptr;
+            return within ? std::optional(*within) : detail ? std::nullopt : std::optional(Nesting());
+        }
+        const auto found = unfolded_.find(&ditto);
+        return found != unfolded_.end() ? std::optional(found->second) : std::nullopt;
+    }
+
+    /// `made` has been added to the document as measured, and is within the bounds with everything else that was.
     template <class Measured>
-    void Record(const Feature& made, const Feature* detail, const Measured& within, const Measured& unfolded,
-                Nesting nesting)
+    void Record(Feature& made, const Measured& within, const Measured& unfolded)
     {
         for (const auto& [feature, measured] : within) {
             if (measured && IsDetail(feature)) within_[feature] = *measured;
         }
         for (const auto& [feature, measured] : unfolded) {
-            if (measured) unfolded_[feature] = *measured;
+            if (measured && feature->Has(kOwnElements.key)) unfolded_[feature] = *measured;
         }
-        unfolded_[&made] = nesting;
-        if (detail) instances_[detail].insert(&made);
+        Index(made);
         version_ = made.GetDocument()->GetStructureVersion();
     }
 
@@ -131,6 +160,11 @@ public:
     /// it is then taken.
     std::string TakeAlias(const Feature& holder, std::string_view stem)
     {
+        // A few instances are passed more quickly than they are kept.
+        constexpr std::size_t kFew = 32;
+        const auto* const held = std::get_if<Children>(&holder.GetValue(kDittos.key));
+        if (!aliases_.contains(&holder) && (!held || held->links.size() < kFew))
+            return UnusedAlias(stem, holder.GetChildren(kDittos));
         const auto [names, fresh] = aliases_.try_emplace(&holder);
         auto& [used, last] = names->second;
         if (fresh) {
@@ -152,14 +186,11 @@ private:
         std::unordered_map<std::string, int> last;
     };
 
-    static const Nesting* Find(const std::unordered_map<const Feature*, Nesting>& known, const Feature& feature)
-    {
-        const auto found = known.find(&feature);
-        return found != known.end() ? &found->second : nullptr;
-    }
-
     std::optional<std::uint64_t> version_;
-    std::unordered_map<const Feature*, std::unordered_set<const Feature*>> instances_;
+    int replays_ = -1;
+    std::unordered_map<const Feature*, std::vector<Weak<Feature>>> instances_;
+    /// How many features each container had made when the index last looked.
+    std::unordered_map<const Container*, std::pair<Weak<Container>, std::size_t>> seen_;
     std::unordered_map<const Feature*, Nesting> within_;
     std::unordered_map<const Feature*, Nesting> unfolded_;
     std::unordered_map<const Feature*, Aliases> aliases_;
@@ -245,11 +276,7 @@ public:
     }
 
     /// Tells the ledger of the instance that the change has added as measured.
-    void Record(NestingLedger& ledger, const Feature& made) const
-    {
-        ledger.Record(made, ShownDetail(change_.detail, made), within_, unfolded_,
-                      added_ && *added_ ? **added_ : Nesting());
-    }
+    void Record(NestingLedger& ledger, Feature& made) const { ledger.Record(made, within_, unfolded_); }
 
 private:
     /// The components and instances that hold `holder`, and those that hold an instance of any of them, at any
@@ -281,7 +308,8 @@ private:
     std::optional<Nesting> Within(const Feature& feature)
     {
         if (const auto known = within_.find(&feature); known != within_.end()) return known->second;
-        if (const Nesting* const kept = Kept(feature, &NestingLedger::Within)) return *kept;
+        if (const Nesting* const kept = ledger_ && !around_.contains(&feature) ? ledger_->Within(feature) : nullptr)
+            return *kept;
         if (!openWithin_.insert(&feature).second) return Fail(Fault::InItself);
         const Nesting* const before = change_.Adds() && ledger_ ? ledger_->Within(feature) : nullptr;
         const std::optional<Nesting> nesting = before ? Grown(feature, *before) : Walked(feature);
@@ -318,7 +346,7 @@ private:
                 Add(nesting, Added());
                 continue;
             }
-            const Nesting* const before = ledger_->Unfolded(*member);
+            const std::optional<Nesting> before = ledger_->Unfolded(*member);
             if (!before) return Walked(feature);
             const std::optional<Nesting> now = Instance(*member);
             if (!now) return std::nullopt;
@@ -331,7 +359,9 @@ private:
     std::optional<Nesting> Unfolded(const Feature& ditto)
     {
         if (const auto known = unfolded_.find(&ditto); known != unfolded_.end()) return known->second;
-        if (const Nesting* const kept = Kept(ditto, &NestingLedger::Unfolded)) return *kept;
+        if (ledger_ && !around_.contains(&ditto)) {
+            if (const std::optional<Nesting> kept = ledger_->Unfolded(ditto)) return kept;
+        }
         if (!openUnfolded_.insert(&ditto).second) return Fail(Fault::InItself);
         const std::optional<Nesting> nesting = Drawn(ditto);
         openUnfolded_.erase(&ditto);
@@ -364,12 +394,6 @@ private:
             if (fault_ != Fault::None) return std::nullopt;
         }
         return nesting;
-    }
-
-    /// What the ledger knows of a feature that the change cannot alter.
-    const Nesting* Kept(const Feature& feature, const Nesting* (NestingLedger::*known)(const Feature&) const) const
-    {
-        return ledger_ && !around_.contains(&feature) ? (ledger_->*known)(feature) : nullptr;
     }
 
     /// How a nested instance unfolds.
@@ -450,9 +474,11 @@ template <class Make>
 bool KeepsWithinBounds(const Feature* holder, Change change, Make make)
 {
     NestingMeasure measure(change);
-    const VQTDocument* const document = holder ? holder->GetDocument() : nullptr;
+    const Feature* const placed = holder ? holder : change.ditto;
+    const VQTDocument* const document = placed ? placed->GetDocument() : nullptr;
     NestingLedger* const ledger = document ? &LedgerOf(*document) : nullptr;
-    const NestingMeasure::Fault fault = ledger ? measure.MeasureAround(*holder, *ledger) : measure.MeasureChanged();
+    const NestingMeasure::Fault fault =
+        holder && ledger ? measure.MeasureAround(*holder, *ledger) : measure.MeasureChanged();
     if (fault != NestingMeasure::Fault::None) return false;
     make(measure, ledger);
     return true;
@@ -573,11 +599,13 @@ public:
     HRESULT SetDetail(VQTI2DDetail* detail) override
     {
         const Feature* const feature = As<Feature>(detail);
-        if (!feature || Shows(*feature, Self().GetParent()) ||
-            !KeepsWithinBounds(Self().GetParent(), {.detail = feature, .ditto = &Self()}))
-            return E_INVALIDARG;
-        Self().SetLink(kDetail, feature);
-        return S_OK;
+        if (!feature || Shows(*feature, Self().GetParent())) return E_INVALIDARG;
+        const bool done = KeepsWithinBounds(Self().GetParent(), {.detail = feature, .ditto = &Self()},
+                                            [&](const NestingMeasure&, NestingLedger* ledger) {
+                                                Self().SetLink(kDetail, feature);
+                                                if (ledger) ledger->Index(Self());
+                                            });
+        return done ? S_OK : E_INVALIDARG;
     }
 
     VQTMathTransformation2D GetMatrix() const override { return Self().Get(kMatrix); }
