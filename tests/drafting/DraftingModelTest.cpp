@@ -4,6 +4,7 @@
 #include "drafting/Standards.h"
 #include "exchange/ExternalLinks.h"
 #include "mechanical/Modeler.h"
+#include "model/Undo.h"
 #include "runtime/UnknownList.h"
 #include "sketcher/Transfo2D.h"
 #include "support/DrawingTest.h"
@@ -432,6 +433,36 @@ TEST_F(DraftingModel, SynchronisesALocalCopyOnlyWithinTheBoundsSoThatTheDrawingO
     }
     SaveAndReopen();
     EXPECT_EQ(CirclesOnTheSheet(), 2U * 10);
+}
+
+TEST_F(DraftingModel, MeasuresTheInstancesThatAnUndoOrARedoBringsBack)
+{
+    // `plate` holds two instances of `row`: room for one more bolt in `row`, 2 * (4,999 + 1) = 10,000, not for two.
+    const VQTI2DDetail_var bolt = AddBolt();
+    const VQTI2DDetail_var row = AddRow(bolt, vqt::kMaxNestedInstances / 2 - 2);
+    const VQTI2DDetail_var plate = AddComponent();
+    row->Instantiate(plate);
+    ASSERT_TRUE(plate->Instantiate(sheet->GetMainView()));
+    vqt::UndoLog& log = document->GetUndoLog();
+    log.NewTransaction();
+    const VQTI2DDitto_var second = row->Instantiate(plate);
+    log.NewTransaction();
+    ASSERT_TRUE(log.Undo());
+    ASSERT_TRUE(log.Redo());
+    EXPECT_TRUE(bolt->Instantiate(row));
+    EXPECT_FALSE(bolt->Instantiate(row));
+
+    log.NewTransaction();
+    ASSERT_EQ(VQTDftModelToolbox::DeleteSpec(second), S_OK);
+    log.NewTransaction();
+    EXPECT_TRUE(bolt->Instantiate(row));
+    log.NewTransaction();
+    ASSERT_TRUE(log.Undo());
+    ASSERT_TRUE(log.Undo());
+    EXPECT_FALSE(bolt->Instantiate(row));
+
+    SaveAndReopen();
+    EXPECT_EQ(CirclesOnTheSheet(), 2U * 4'999);
 }
 
 } // namespace

@@ -368,19 +368,21 @@ private:
         return unfolded_[&ditto] = nesting ? Checked(*nesting) : std::nullopt;
     }
 
-    /// The detail of `ditto`, with each element for which it holds a copy of its own replaced by that copy.
+    /// The detail of `ditto`, with each element for which it holds a copy of its own replaced by that copy. The copies
+    /// lie in the ditto's document, and so count even where the detail lies in another.
     std::optional<Nesting> Drawn(const Feature& ditto)
     {
-        const Feature* const detail = DetailOf(ditto);
-        if (!detail) return Nesting();
-        std::optional<Nesting> nesting = Within(*detail);
-        const Feature* const elements = detail == change_.refilled ? change_.content : detail;
+        const Feature* const shown = ShownBy(ditto);
+        const Feature* const detail = ShownDetail(shown, ditto);
+        std::optional<Nesting> nesting = detail ? Within(*detail) : Nesting();
+        const Feature* const elements = shown && shown == change_.refilled ? change_.content : shown;
         std::unordered_set<const Feature*> replaced;
         for (const Feature* copy : ditto.GetChildren(kOwnElements)) {
             if (!nesting) break;
             const Feature* const original = copy->GetLink(kOriginalElement);
-            if (!original || original->GetParent() != elements || !replaced.insert(original).second) continue;
-            if (IsDitto(original)) {
+            if (!original || !elements || original->GetParent() != elements || !replaced.insert(original).second)
+                continue;
+            if (IsDitto(original) && detail) {
                 const std::optional<Nesting> standing = Instance(*original);
                 if (!standing) return std::nullopt;
                 nesting->instances -= standing->instances + 1;
@@ -434,9 +436,9 @@ private:
         Checked(nesting);
     }
 
-    const Feature* DetailOf(const Feature& ditto) const
+    const Feature* ShownBy(const Feature& ditto) const
     {
-        return ShownDetail(&ditto == change_.ditto ? change_.detail : ditto.GetLink(kDetail), ditto);
+        return &ditto == change_.ditto ? change_.detail : ditto.GetLink(kDetail);
     }
 
     std::optional<Nesting> Checked(const Nesting& nesting)
