@@ -50,6 +50,26 @@ protected:
         return chain;
     }
 
+    /// `instance`, in `plate` on the sheet, shows `holder`, and has a copy of its own of `nested`, a modifiable
+    /// instance of `shown` that is all `holder` holds.
+    struct OwnCopyOfNested {
+        VQTI2DDetail_var holder;
+        VQTI2DDitto_var nested;
+        VQTI2DDetail_var plate;
+        VQTI2DDitto_var instance;
+    };
+
+    OwnCopyOfNested AddOwnCopyOfNested(const VQTI2DDetail_var& shown)
+    {
+        OwnCopyOfNested made{.holder = AddComponent()};
+        made.nested = shown->Instantiate(made.holder);
+        made.plate = AddComponent();
+        made.instance = made.holder->Instantiate(made.plate);
+        EXPECT_TRUE(made.plate->Instantiate(sheet->GetMainView()));
+        EXPECT_EQ(VQTDfsDittoServices::BecomeModifiable(made.nested, 1), S_OK);
+        return made;
+    }
+
     /// The copy of its own that `instance` shows in place of the first element of its detail.
     static VQTI2DDitto_var OwnCopyIn(const VQTI2DDitto_var& instance)
     {
@@ -348,12 +368,7 @@ TEST_F(DraftingModel, DuplicatesAndReplacesInstancesMeasuredAsTheyLeaveTheDrawin
     // `holder` shows 5,051 instances through `nested`; `first`'s own copy of it shows a bolt instead.
     const VQTI2DDetail_var bolt = AddBolt();
     const VQTI2DDetail_var big = AddRow(AddRow(bolt, 100), 50);
-    const VQTI2DDetail_var holder = AddComponent();
-    const VQTI2DDitto_var nested = big->Instantiate(holder);
-    const VQTI2DDetail_var plate = AddComponent();
-    const VQTI2DDitto_var first = holder->Instantiate(plate);
-    ASSERT_TRUE(plate->Instantiate(sheet->GetMainView()));
-    ASSERT_EQ(VQTDfsDittoServices::BecomeModifiable(nested, 1), S_OK);
+    const auto [holder, nested, plate, first] = AddOwnCopyOfNested(big);
     ASSERT_EQ(OwnCopyIn(first)->SetDetail(bolt), S_OK);
     ASSERT_TRUE(big->Instantiate(plate));
     // `plate` holds 2 + 5,051 instances: room for a copy of `first`, which brings 2, not for a plain instance of
@@ -379,16 +394,11 @@ TEST_F(DraftingModel, AnOwnCopyOfANestedInstanceThatIsGoneCountsForNothing)
     // `first` shows `big`'s 4,040 instances through its own copy of `nested`, until `nested` is removed; each instance
     // of `big` brings 4,041.
     const VQTI2DDetail_var big = AddRow(AddRow(AddBolt(), 100), 40);
-    const VQTI2DDetail_var holder = AddComponent();
-    const VQTI2DDitto_var nested = big->Instantiate(holder);
-    const VQTI2DDetail_var plate = AddComponent();
-    holder->Instantiate(plate);
-    ASSERT_TRUE(plate->Instantiate(sheet->GetMainView()));
-    ASSERT_EQ(VQTDfsDittoServices::BecomeModifiable(nested, 1), S_OK);
-    ASSERT_EQ(VQTDftModelToolbox::DeleteSpec(nested), S_OK);
+    const auto made = AddOwnCopyOfNested(big);
+    ASSERT_EQ(VQTDftModelToolbox::DeleteSpec(made.nested), S_OK);
 
-    EXPECT_TRUE(big->Instantiate(plate));
-    EXPECT_TRUE(big->Instantiate(plate));
+    EXPECT_TRUE(big->Instantiate(made.plate));
+    EXPECT_TRUE(big->Instantiate(made.plate));
     SaveAndReopen();
     EXPECT_EQ(CirclesOnTheSheet(), 2U * 4'000);
 }
