@@ -19,6 +19,7 @@
 #include "model/Session.h"
 #include "program/Documents.h"
 #include "runtime/SessionLocal.h"
+#include "sketcher/Detail.h"
 #include "sketcher/Sketch.h"
 #include "visualisation/PathElement.h"
 #include "visualisation/Visu.h"
@@ -384,6 +385,81 @@ void Startup(State& state)
     for (auto _ : state) Probe(state, {});
 }
 
+/// A new drawing with 2D components on detail sheets, in a session of its own.
+class Components {
+public:
+    VQTI2DDetail_var Add()
+    {
+        // As many on a sheet as a user would put there.
+        constexpr int kOnASheet = 100;
+        if (added_++ % kOnASheet == 0) {
+            details_ = factory_->CreateSheet();
+            drawing_->AddSheet(details_, SheetKind::Detail);
+        }
+        const VQTIDftViewMakeUp_var makeUp = factory_->CreateDetail();
+        details_->AddView(makeUp);
+        return makeUp->GetView();
+    }
+
+    /// A component that draws one circle.
+    VQTI2DDetail_var AddBolt()
+    {
+        const VQTI2DDetail_var bolt = Add();
+        VQTISketch_var(bolt)->AddGeometry(vqt::Arc2D{{}, 1});
+        return bolt;
+    }
+
+    VQTIView_var MainView() const { return drawing_->GetCurrentSheet()->GetMainView(); }
+
+private:
+    Session session_;
+    VQTDocument_var document_ = VQTSession::GetPtrSession()->New("VQTDrawing", "Components.VQTDrawing");
+    VQTIDrawing_var drawing_ = vqt::DrawingOf(document_);
+    VQTIDrwFactory_var factory_ = VQTISpecObject_var(drawing_)->GetFeatContainer();
+    VQTISheet_var details_;
+    int added_ = 0;
+};
+
+int InstancesOf(const State& state)
+{
+    return static_cast<int>(state.range());
+}
+
+/// Ten instances of a bolt go into each of many components, in a drawing that holds ten times as many in others.
+void MakeInstances(State& state)
+{
+    constexpr int kEach = 10;
+    const auto fill = [&](const VQTI2DDetail_var& bolt, const std::vector<VQTI2DDetail_var>& holders) {
+        for (const VQTI2DDetail_var& holder : holders) {
+            for (int made = 0; made < kEach; ++made) Require(state, bolt->Instantiate(holder));
+        }
+    };
+    for (auto _ : state) {
+        Components components;
+        const VQTI2DDetail_var bolt = components.AddBolt();
+        std::vector<VQTI2DDetail_var> others;
+        for (int count = 0; count < InstancesOf(state); ++count) others.push_back(components.Add());
+        fill(bolt, others);
+        std::vector<VQTI2DDetail_var> holders;
+        for (int count = 0; count < InstancesOf(state) / kEach; ++count) holders.push_back(components.Add());
+        Time(state, [&] { fill(bolt, holders); });
+    }
+}
+
+/// One component, shown on the sheet, gains every instance.
+void FillComponent(State& state)
+{
+    for (auto _ : state) {
+        Components components;
+        const VQTI2DDetail_var bolt = components.AddBolt();
+        const VQTI2DDetail_var holder = components.Add();
+        holder->Instantiate(components.MainView());
+        Time(state, [&] {
+            for (int count = 0; count < InstancesOf(state); ++count) Require(state, bolt->Instantiate(holder));
+        });
+    }
+}
+
 /// For work that takes far longer to prepare than to time.
 void Once(benchmark::internal::Benchmark* benchmark)
 {
@@ -405,6 +481,8 @@ BENCHMARK(Delete)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(ViewBounds)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(SheetBounds)->Apply(Once)->Arg(kMany);
 BENCHMARK(MoveAlignedChain)->Arg(100)->Arg(1'000);
+BENCHMARK(MakeInstances)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
+BENCHMARK(FillComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);
 BENCHMARK(InterfaceQuery)->Iterations(5'000'000);
 BENCHMARK(CrossCast)->Iterations(5'000'000);

@@ -36,6 +36,10 @@ std::vector<Target> Targets()
     };
     for (const char* work : {"Open", "BuildReps", "Update", "Export", "ContextualMenu", "Delete"})
         targets.push_back({work + many, work + few, 13});
+    for (const char* work : {"MakeInstances", "FillComponent"}) {
+        targets.push_back(
+            {work + ('/' + std::to_string(kManyInstances)), work + ('/' + std::to_string(kFewInstances)), 13});
+    }
     return targets;
 }
 

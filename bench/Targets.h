@@ -7,6 +7,9 @@ namespace bench {
 // The numbers of edges at which growth is compared.
 inline constexpr int kFew = 10'000;
 inline constexpr int kMany = 100'000;
+// The numbers of 2D component instances made.
+inline constexpr int kFewInstances = 1'000;
+inline constexpr int kManyInstances = 10'000;
 
 /// The counter for the most memory that a process has held, in mebibytes.
 inline constexpr const char* kPeak = "MiB";

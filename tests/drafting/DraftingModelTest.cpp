@@ -2,7 +2,9 @@
 #include "drafting/CalloutKinds.h"
 #include "drafting/DittoServices.h"
 #include "drafting/Standards.h"
+#include "exchange/ExternalLinks.h"
 #include "mechanical/Modeler.h"
+#include "model/Undo.h"
 #include "runtime/UnknownList.h"
 #include "sketcher/Transfo2D.h"
 #include "support/DrawingTest.h"
@@ -39,6 +41,56 @@ protected:
         for (int made = 0; made < count; ++made) shown->Instantiate(row);
         return row;
     }
+
+    /// Components of which the first nests `levels` deep: each holds an instance of the next, the last draws a circle.
+    std::vector<VQTI2DDetail_var> AddChain(int levels)
+    {
+        std::vector<VQTI2DDetail_var> chain{AddBolt()};
+        while (std::ssize(chain) <= levels) chain.insert(chain.begin(), AddRow(chain.front(), 1));
+        return chain;
+    }
+
+    /// `instance`, in `plate` on the sheet, shows `holder`, and has a copy of its own of `nested`, a modifiable
+    /// instance of `shown` that is all `holder` holds.
+    struct OwnCopyOfNested {
+        VQTI2DDetail_var holder;
+        VQTI2DDitto_var nested;
+        VQTI2DDetail_var plate;
+        VQTI2DDitto_var instance;
+    };
+
+    OwnCopyOfNested AddOwnCopyOfNested(const VQTI2DDetail_var& shown)
+    {
+        OwnCopyOfNested made{.holder = AddComponent()};
+        made.nested = shown->Instantiate(made.holder);
+        made.plate = AddComponent();
+        made.instance = made.holder->Instantiate(made.plate);
+        EXPECT_TRUE(made.plate->Instantiate(sheet->GetMainView()));
+        EXPECT_EQ(VQTDfsDittoServices::BecomeModifiable(made.nested, 1), S_OK);
+        return made;
+    }
+
+    /// The copy of its own that `instance` shows in place of the first element of its detail.
+    static VQTI2DDitto_var OwnCopyIn(const VQTI2DDitto_var& instance)
+    {
+        VQTIUnknownListImpl shown;
+        EXPECT_EQ(VQTDfsDittoServices::GetDittoChildrenList(instance, &shown), S_OK);
+        return VQTI2DDitto_var(shown.Items()[1]);
+    }
+
+    /// Saves the drawing, and goes on in a new one, with the first still open.
+    std::filesystem::path StartAnotherDrawing()
+    {
+        const std::filesystem::path file = TemporaryPath("Others.VQTDrawing");
+        EXPECT_EQ(session.SaveAs(*document, file), S_OK);
+        document = session.New("VQTDrawing", "Drawing2.VQTDrawing");
+        drawing = vqt::DrawingOf(document);
+        sheet = drawing->GetCurrentSheet();
+        details_ = nullptr;
+        return file;
+    }
+
+    std::size_t CirclesOnTheSheet() const { return RecordingPainter(vqt::RepOf(sheet)).arcs.size(); }
 
 private:
     VQTISheet_var details_;
@@ -288,6 +340,139 @@ TEST_F(DraftingModel, CopiesOutANestedInstanceWithItsOwnElementsOnlyWithinTheBou
     EXPECT_FALSE(copy);
     SaveAndReopen();
     EXPECT_EQ(RecordingPainter(vqt::RepOf(sheet)).arcs.size(), 299U + 94 * 100);
+}
+
+TEST_F(DraftingModel, AnInstanceOnASheetCountsNoLevelOfItsOwnWhateverTheOrderInWhichTheDrawingWasMade)
+{
+    // `early` is made before the components that it comes to show, the others after them.
+    const VQTI2DDitto_var early = AddBolt()->Instantiate(sheet->GetMainView());
+    const std::vector<VQTI2DDetail_var> chain = AddChain(vqt::kMaxNestingDepth - 1);
+    ASSERT_EQ(early->SetDetail(chain[0]), S_OK);
+    ASSERT_TRUE(AddBolt()->Instantiate(chain.back()));
+
+    const VQTI2DDitto_var late = chain[0]->Instantiate(sheet->GetMainView());
+    ASSERT_TRUE(late);
+    const VQTI2DDitto_var pointed = AddBolt()->Instantiate(sheet->GetMainView());
+    EXPECT_EQ(pointed->SetDetail(chain[0]), S_OK);
+    const VQTI2DDitto_var replaced = AddBolt()->Instantiate(sheet->GetMainView());
+    EXPECT_EQ(VQTDfsDittoServices::ReplaceDetail(replaced, chain[0], {true, false, true, false}), S_OK);
+    EXPECT_EQ(VQTSkuCreateTransfo2D()->Duplicate(VQTListValVQTBaseUnknown_var{late}).Size(), 1);
+    EXPECT_FALSE(chain[0]->Instantiate(AddComponent()));
+
+    SaveAndReopen();
+    EXPECT_EQ(CirclesOnTheSheet(), 5U * 2);
+}
+
+TEST_F(DraftingModel, DuplicatesAndReplacesInstancesMeasuredAsTheyLeaveTheDrawing)
+{
+    // `holder` shows 5,051 instances through `nested`; `first`'s own copy of it shows a bolt instead.
+    const VQTI2DDetail_var bolt = AddBolt();
+    const VQTI2DDetail_var big = AddRow(AddRow(bolt, 100), 50);
+    const auto [holder, nested, plate, first] = AddOwnCopyOfNested(big);
+    ASSERT_EQ(OwnCopyIn(first)->SetDetail(bolt), S_OK);
+    ASSERT_TRUE(big->Instantiate(plate));
+    // `plate` holds 2 + 5,051 instances: room for a copy of `first`, which brings 2, not for a plain instance of
+    // `holder`, which brings 5,052.
+    EXPECT_FALSE(holder->Instantiate(plate));
+    EXPECT_EQ(VQTSkuCreateTransfo2D()->Duplicate(VQTListValVQTBaseUnknown_var{first}).Size(), 1);
+
+    // `second`'s own copy of `nested` shows `big`; in place of `holder`, `other` shows as many through an instance
+    // that is not modifiable, and the own copy goes.
+    const VQTI2DDetail_var frame = AddComponent();
+    VQTI2DDitto_var second;
+    ASSERT_EQ(VQTDfsDittoServices::CreateDitto(VQTISketch_var(frame), holder, second), S_OK);
+    ASSERT_TRUE(frame->Instantiate(sheet->GetMainView()));
+    const VQTI2DDetail_var other = AddRow(big, 1);
+    EXPECT_EQ(VQTDfsDittoServices::ReplaceDetail(second, other, {true, false, true, false}), S_OK);
+
+    SaveAndReopen();
+    EXPECT_EQ(CirclesOnTheSheet(), 5'002U + 5'000);
+}
+
+TEST_F(DraftingModel, AnOwnCopyOfANestedInstanceThatIsGoneCountsForNothing)
+{
+    // `first` shows `big`'s 4,040 instances through its own copy of `nested`, until `nested` is removed; each instance
+    // of `big` brings 4,041.
+    const VQTI2DDetail_var big = AddRow(AddRow(AddBolt(), 100), 40);
+    const auto made = AddOwnCopyOfNested(big);
+    ASSERT_EQ(VQTDftModelToolbox::DeleteSpec(made.nested), S_OK);
+
+    EXPECT_TRUE(big->Instantiate(made.plate));
+    EXPECT_TRUE(big->Instantiate(made.plate));
+    SaveAndReopen();
+    EXPECT_EQ(CirclesOnTheSheet(), 2U * 4'000);
+}
+
+TEST_F(DraftingModel, MeasuresADrawingOnItsOwnSoThatItOpensAgainWhateverOtherDrawingsAreOpen)
+{
+    // In the other drawing, `chain[0]` nests 15 levels deep, and then 16.
+    const VQTI2DDetail_var spare = AddBolt();
+    const std::vector<VQTI2DDetail_var> chain = AddChain(vqt::kMaxNestingDepth - 1);
+    StartAnotherDrawing();
+    const VQTI2DDetail_var plate = AddComponent();
+    VQTI2DDitto_var local;
+    ASSERT_EQ(VQTDfsDittoServices::CreateDitto(VQTISketch_var(plate), chain[0], local), S_OK);
+    ASSERT_TRUE(plate->Instantiate(sheet->GetMainView()));
+    ASSERT_TRUE(spare->Instantiate(chain.back()));
+    EXPECT_TRUE(plate->Instantiate(AddComponent()));
+
+    SaveAndReopen();
+    EXPECT_EQ(CirclesOnTheSheet(), 2U);
+}
+
+TEST_F(DraftingModel, SynchronisesALocalCopyOnlyWithinTheBoundsSoThatTheDrawingOpensAgain)
+{
+    // Each instance of `part` in `plate` brings as many instances as `part` holds, and one.
+    const VQTI2DDetail_var bolt = AddBolt();
+    const VQTI2DDetail_var part = AddRow(bolt, 1);
+    StartAnotherDrawing();
+    const VQTI2DDetail_var plate = AddComponent();
+    VQTI2DDitto_var first;
+    VQTI2DDitto_var second;
+    ASSERT_EQ(VQTDfsDittoServices::CreateDitto(VQTISketch_var(plate), part, first), S_OK);
+    ASSERT_EQ(VQTDfsDittoServices::CreateDitto(VQTISketch_var(plate), part, second), S_OK);
+    ASSERT_TRUE(plate->Instantiate(sheet->GetMainView()));
+    const VQTISpecObject_var copy = first->GetDetail();
+
+    for (const auto& [held, result, elements] :
+         std::vector<std::tuple<int, HRESULT, int>>{{10, S_OK, 10}, {vqt::kMaxNestedInstances / 2, E_FAIL, 10}}) {
+        for (int count = VQTIView_var(part)->GetElements().Size(); count < held; ++count)
+            ASSERT_TRUE(bolt->Instantiate(part));
+        EXPECT_EQ(VQTSpecSmartSynchro(*copy), result) << held;
+        EXPECT_EQ(VQTIView_var(copy)->GetElements().Size(), elements) << held;
+    }
+    SaveAndReopen();
+    EXPECT_EQ(CirclesOnTheSheet(), 2U * 10);
+}
+
+TEST_F(DraftingModel, MeasuresTheInstancesThatAnUndoOrARedoBringsBack)
+{
+    // `plate` holds two instances of `row`: room for one more bolt in `row`, 2 * (4,999 + 1) = 10,000, not for two.
+    const VQTI2DDetail_var bolt = AddBolt();
+    const VQTI2DDetail_var row = AddRow(bolt, vqt::kMaxNestedInstances / 2 - 2);
+    const VQTI2DDetail_var plate = AddComponent();
+    row->Instantiate(plate);
+    ASSERT_TRUE(plate->Instantiate(sheet->GetMainView()));
+    vqt::UndoLog& log = document->GetUndoLog();
+    log.NewTransaction();
+    const VQTI2DDitto_var second = row->Instantiate(plate);
+    log.NewTransaction();
+    ASSERT_TRUE(log.Undo());
+    ASSERT_TRUE(log.Redo());
+    EXPECT_TRUE(bolt->Instantiate(row));
+    EXPECT_FALSE(bolt->Instantiate(row));
+
+    log.NewTransaction();
+    ASSERT_EQ(VQTDftModelToolbox::DeleteSpec(second), S_OK);
+    log.NewTransaction();
+    EXPECT_TRUE(bolt->Instantiate(row));
+    log.NewTransaction();
+    ASSERT_TRUE(log.Undo());
+    ASSERT_TRUE(log.Undo());
+    EXPECT_FALSE(bolt->Instantiate(row));
+
+    SaveAndReopen();
+    EXPECT_EQ(CirclesOnTheSheet(), 2U * 4'999);
 }
 
 } // namespace

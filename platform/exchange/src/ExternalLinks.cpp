@@ -3,6 +3,7 @@
 #include "drafting/DittoServices.h"
 #include "drafting/View.h"
 #include "model/Container.h"
+#include "sketcher/Detail.h"
 #include "sketcher/Sketch.h"
 
 #include <ctime>
@@ -108,10 +109,14 @@ HRESULT VQTSpecSmartSynchro(VQTISpecObject& detail)
     const Ref<Feature> target = &detail;
     const Ref<Feature> original = target->GetLink(kDetailReference);
     if (!original || target->IsNull()) return E_FAIL;
-    for (Feature* element : ElementsOf(detail)) element->Remove();
 
     // Copied as a whole, so that the links among the elements lead to the copies.
     const Ref<Feature> fresh = &original->CopyInto(*target->GetContainer());
+    if (!MayTakeElementsOf(target, fresh)) {
+        fresh->Remove();
+        return E_FAIL;
+    }
+    for (Feature* element : ElementsOf(detail)) element->Remove();
     const FeatureList elements = ElementsOf(*fresh);
     for (const Feature::Slot& slot : std::vector(fresh->GetSlots())) {
         if (!std::holds_alternative<Children>(slot.value)) continue;

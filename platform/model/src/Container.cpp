@@ -65,8 +65,9 @@ Feature& Container::CreateFeature(std::string_view type)
 
 Feature& Container::AddFeature(const VQTMetaClass* type, int id)
 {
-    int& lastId = GetDocument()->lastFeatureId_;
-    lastId = std::max(lastId, id);
+    VQTDocument& document = *GetDocument();
+    document.lastFeatureId_ = std::max(document.lastFeatureId_, id);
+    ++document.structureVersion_;
     Feature& feature = *features_.emplace_back(Make<Feature>(type, *this, id));
     feature.position_ = static_cast<int>(features_.size()) - 1;
     positionsByType_[type].push_back(feature.position_);
@@ -86,13 +87,20 @@ Feature* Container::FindFeature(std::string_view type) const
 
 FeatureList Container::GetFeaturesOfKind(std::string_view type) const
 {
+    std::size_t made = 0;
+    return GetFeaturesOfKindSince(type, made);
+}
+
+FeatureList Container::GetFeaturesOfKindSince(std::string_view type, std::size_t& made) const
+{
     std::vector<int> positions;
     int kinds = 0;
     for (const auto& [meta, ofType] : positionsByType_) {
         if (!meta->IsAKindOf(type)) continue;
-        positions.insert(positions.end(), ofType.begin(), ofType.end());
+        positions.insert(positions.end(), std::ranges::lower_bound(ofType, static_cast<int>(made)), ofType.end());
         ++kinds;
     }
+    made = features_.size();
     if (kinds > 1) std::ranges::sort(positions);
     std::vector<Ref<Feature>> features;
     features.reserve(positions.size());
@@ -135,6 +143,7 @@ void Container::Remove()
     if (VQTDocument* const document = GetDocument()) document->GetUndoLog().Empty();
 
     while (!containers_.empty()) containers_.back()->Remove();
+    if (VQTDocument* const document = GetDocument()) ++document->structureVersion_;
     for (Feature* feature : features_) {
         if (feature) feature->placement_.removed = true;
     }

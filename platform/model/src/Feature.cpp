@@ -86,11 +86,12 @@ AttributeValue& Feature::SlotOf(AttributeKey key)
     return found != slots_.end() ? found->value : slots_.emplace_back(Slot{key, {}}).value;
 }
 
-AttributeValue& Feature::Edit(AttributeKey key)
+AttributeValue& Feature::Edit(AttributeKey key, bool structural)
 {
     if (VQTDocument* const document = GetDocument()) {
         document->GetUndoLog().RecordAttribute(*this, key);
         document->SetDirty(true);
+        document->structureVersion_ += structural;
     }
     NoteChange();
     return SlotOf(key);
@@ -105,7 +106,9 @@ void Feature::SetValue(AttributeKey key, AttributeValue value)
             return false;
         }
     };
-    if (!std::visit(isPresentValue, GetValue(key))) Edit(key) = std::move(value);
+    const AttributeValue& present = GetValue(key);
+    if (std::visit(isPresentValue, present)) return;
+    Edit(key, key == kAlias.key || LinksIn(present) || LinksIn(value)) = std::move(value);
 }
 
 bool Feature::Has(AttributeKey key) const
@@ -235,6 +238,7 @@ void Feature::Place(Placement placement)
     if (VQTDocument* const document = GetDocument()) {
         document->GetUndoLog().RecordPlacement(*this, placement_);
         document->SetDirty(true);
+        ++document->structureVersion_;
     }
     SwapPlacement(placement);
 }

@@ -101,6 +101,7 @@ void UndoLog::Replay(Transaction& transaction, std::string_view eventBefore, VQT
 {
     // What subscribers change in answer, such as the active view, is no work of the user's and must not cost the redo.
     const auto replaying = ScopedValue(replaying_, true);
+    ++replays_;
 
     std::vector<Touched> touched;
     VQTListValVQTBaseUnknown_var path;
@@ -122,7 +123,10 @@ void UndoLog::Replay(Transaction& transaction, std::string_view eventBefore, VQT
         } else {
             change.feature->SwapPlacement(change.placement);
         }
-        if (VQTDocument* const document = change.feature->GetDocument()) document->SetDirty(true);
+        if (VQTDocument* const document = change.feature->GetDocument()) {
+            document->SetDirty(true);
+            ++document->structureVersion_;
+        }
     }
 
     // A replay can take an element out of sight that the model keeps, such as a deleted generated edge.

@@ -4,6 +4,7 @@
 #include "model/Container.h"
 #include "model/Document.h"
 #include "model/Persistency.h"
+#include "model/Undo.h"
 #include "sketcher/Sketch.h"
 
 #include <unordered_map>
@@ -68,26 +69,171 @@ struct Nesting {
     int instances = 0;
 };
 
-/// An instance that the model is about to gain or to point elsewhere, to be measured as if it were done.
+/// The detail that `ditto` shows, if it lies in the ditto's own document. An instance of a component of another
+/// drawing counts as one instance with nothing within: that component is measured in its own drawing, so that a
+/// drawing is measured the same way whatever other drawings are open.
+const Feature* ShownDetail(const Feature* detail, const Feature& ditto)
+{
+    return IsDetail(detail) && detail->GetDocument() == ditto.GetDocument() ? detail : nullptr;
+}
+
+/// What a document keeps for the measure of its components: its instances by the detail that each shows, and the
+/// nesting last measured of its details and instances. The index takes in the instances made since it last looked,
+/// and is made anew after an undo or a redo; what was measured holds while the document's structure stays as it was
+/// when the measure recorded it.
+class NestingLedger : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(NestingLedger);
+
+public:
+    void Refresh(const VQTDocument& document)
+    {
+        if (version_ == document.GetStructureVersion()) return;
+        within_.clear();
+        unfolded_.clear();
+        aliases_.clear();
+        if (replays_ != document.GetUndoLog().GetReplays()) {
+            instances_.clear();
+            seen_.clear();
+            replays_ = document.GetUndoLog().GetReplays();
+        }
+        for (const Ref<Container>& container : document.ListContainers()) {
+            auto& [seen, made] = seen_[container.Get()];
+            if (seen.Get() != container.Get()) made = 0;
+            seen = container.Get();
+            for (Feature* ditto : container->GetFeaturesOfKindSince(kDittoType, made)) Index(*ditto);
+        }
+        version_ = document.GetStructureVersion();
+    }
+
+    /// Takes in the detail that `ditto` shows now. What it showed before stays in the index, which passes on only what
+    /// holds, and so needs nothing new after an undo.
+    void Index(Feature& ditto)
+    {
+        if (const Feature* const detail = ShownDetail(ditto.GetLink(kDetail), ditto))
+            instances_[detail].emplace_back(&ditto);
+    }
+
+    template <class Visit>
+    void ForEachInstanceOf(const Feature* detail, Visit visit) const
+    {
+        const auto found = instances_.find(detail);
+        if (found == instances_.end()) return;
+        for (const Weak<Feature>& entry : found->second) {
+            const Feature* const ditto = entry.Get();
+            if (ditto && !ditto->IsNull() && ShownDetail(ditto->GetLink(kDetail), *ditto) == detail) visit(ditto);
+        }
+    }
+
+    const Nesting* Within(const Feature& detail) const
+    {
+        const auto found = within_.find(&detail);
+        return found != within_.end() ? &found->second : nullptr;
+    }
+
+    /// An instance without copies of its own unfolds as its detail does, and is not kept apart.
+    std::optional<Nesting> Unfolded(const Feature& ditto) const
+    {
+        if (!ditto.Has(kOwnElements.key)) {
+            const Feature* const detail = ShownDetail(ditto.GetLink(kDetail), ditto);
+            const Nesting* const within = detail ? Within(*detail) : nullptr;
+            return within ? std::optional(*within) : detail ? std::nullopt : std::optional(Nesting());
+        }
+        const auto found = unfolded_.find(&ditto);
+        return found != unfolded_.end() ? std::optional(found->second) : std::nullopt;
+    }
+
+    /// `made` has been added to the document as measured, and is within the bounds with everything else that was.
+    template <class Measured>
+    void Record(Feature& made, const Measured& within, const Measured& unfolded)
+    {
+        for (const auto& [feature, measured] : within) {
+            if (measured && IsDetail(feature)) within_[feature] = *measured;
+        }
+        for (const auto& [feature, measured] : unfolded) {
+            if (measured && feature->Has(kOwnElements.key)) unfolded_[feature] = *measured;
+        }
+        Index(made);
+        version_ = made.GetDocument()->GetStructureVersion();
+    }
+
+    /// `stem`.N with the smallest N that no instance in `holder` has as its alias, as `UnusedAlias` would give it;
+    /// it is then taken.
+    std::string TakeAlias(const Feature& holder, std::string_view stem)
+    {
+        // A few instances are passed more quickly than they are kept.
+        constexpr std::size_t kFew = 32;
+        const auto* const held = std::get_if<Children>(&holder.GetValue(kDittos.key));
+        if (!aliases_.contains(&holder) && (!held || held->links.size() < kFew))
+            return UnusedAlias(stem, holder.GetChildren(kDittos));
+        const auto [names, fresh] = aliases_.try_emplace(&holder);
+        auto& [used, last] = names->second;
+        if (fresh) {
+            for (const Feature* sibling : holder.GetChildren(kDittos)) used.insert(sibling->Get(kAlias));
+        }
+        int& number = last[std::string(stem)];
+        std::string alias;
+        do {
+            alias = std::string(stem) + '.' + std::to_string(++number);
+        } while (used.contains(alias));
+        used.insert(alias);
+        return alias;
+    }
+
+private:
+    /// The aliases of the instances in a holder, and the last number given with each stem.
+    struct Aliases {
+        std::unordered_set<std::string> used;
+        std::unordered_map<std::string, int> last;
+    };
+
+    std::optional<std::uint64_t> version_;
+    int replays_ = -1;
+    std::unordered_map<const Feature*, std::vector<Weak<Feature>>> instances_;
+    /// How many features each container had made when the index last looked.
+    std::unordered_map<const Container*, std::pair<Weak<Container>, std::size_t>> seen_;
+    std::unordered_map<const Feature*, Nesting> within_;
+    std::unordered_map<const Feature*, Nesting> unfolded_;
+    std::unordered_map<const Feature*, Aliases> aliases_;
+};
+
+class DocumentLedger final : public Implements<NestingLedger> {};
+const ExtensionOf<DocumentLedger> kDocumentLedger{kCompoundContainerType};
+
+NestingLedger& LedgerOf(const VQTDocument& document)
+{
+    NestingLedger& ledger = *Ref<NestingLedger>(document.GetCompoundContainer());
+    ledger.Refresh(document);
+    return ledger;
+}
+
+/// A change that the model is about to undergo, to be measured as if it were done.
 struct Change {
+    /// Where an instance is to be added, of `detail`, or a copy of `like` with copies of its own elements.
     const Feature* holder = nullptr;
-    const Feature* ditto = nullptr;
     const Feature* detail = nullptr;
-    /// The instance that the one to be gained copies with its own elements, and so unfolds as.
     const Feature* like = nullptr;
+    /// An instance that is to show `detail` instead.
+    const Feature* ditto = nullptr;
+    /// A detail that is to hold, in place of its elements, those of `content`.
+    const Feature* refilled = nullptr;
+    const Feature* content = nullptr;
+
+    /// Whether the change only adds, so that nothing that it can alter unfolds any less.
+    bool Adds() const { return holder != nullptr; }
 };
 
 /// Measures each component once, however many instances show it, and stops at the first bound that is passed, so
-/// that neither the work nor the stack grows with what a crafted file holds. An instance's own copy of a nested
-/// instance is counted in place of that instance, as it shows; its other own copies are counted beside the elements
-/// they stand for, which errs on the side of caution.
+/// that neither the work nor the stack grows with what a crafted file holds. An instance unfolds as it is drawn: its
+/// detail, with each element for which it holds a copy of its own replaced by that copy; a copy that stands for no
+/// element of the detail is drawn nowhere and counts for nothing. The depth of the element replaced still counts,
+/// which errs on the side of caution, as do the instances within an own copy of an element that is no instance.
 class NestingMeasure {
 public:
     enum class Fault { None, TooDeep, TooMany, InItself };
 
     explicit NestingMeasure(Change change = {}) : change_(change) {}
 
-    /// Every component and instance of the document, as the change leaves them.
+    /// Every component and instance of the document, as it was read.
     Fault Measure(const VQTDocument& document)
     {
         for (const Ref<Container>& container : document.ListContainers()) {
@@ -101,17 +247,15 @@ public:
     }
 
     /// Only what the change can alter, in a document that was within the bounds before it: the changed instance,
-    /// everything that holds `holder` at any depth, and every instance that shows any of those, found upwards.
-    Fault MeasureAround(const Feature& holder, const VQTDocument& document)
+    /// everything that holds `holder` at any depth, and every instance that shows any of those, found upwards through
+    /// the ledger. What the ledger knows of everything else is taken as it is; where the change only adds, what it
+    /// knows of each component that holds the change grows by what changes within it.
+    Fault MeasureAround(const Feature& holder, const NestingLedger& ledger)
     {
-        const std::vector<const Feature*> around = Around(holder, document);
-        // Components first, so that each instance finds what it shows already measured, as it does when the whole
-        // document is measured in the order in which it was made.
-        for (const Feature* feature : around) {
+        ledger_ = &ledger;
+        Gather(holder);
+        for (const Feature* feature : around_) {
             if (IsDetail(feature)) Within(*feature);
-            if (fault_ != Fault::None) return fault_;
-        }
-        for (const Feature* feature : around) {
             if (IsDitto(feature)) Unfolded(*feature);
             if (fault_ != Fault::None) return fault_;
         }
@@ -123,127 +267,178 @@ public:
     {
         if (change_.ditto) {
             Unfolded(*change_.ditto);
-        } else if (change_.like) {
-            Unfolded(*change_.like);
-        } else if (change_.detail) {
-            Within(*change_.detail);
+        } else if (change_.holder) {
+            Added();
+        } else if (change_.refilled) {
+            Within(*change_.refilled);
         }
         return fault_;
     }
 
+    /// Tells the ledger of the instance that the change has added as measured.
+    void Record(NestingLedger& ledger, Feature& made) const { ledger.Record(made, within_, unfolded_); }
+
 private:
-    /// The components and instances that hold `holder`, and those that hold an instance of any of them, at any depth.
-    /// Each feature is climbed from once, so that neither a long chain nor a damaged file makes the search unbounded.
-    std::vector<const Feature*> Around(const Feature& holder, const VQTDocument& document) const
+    /// The components and instances that hold `holder`, and those that hold an instance of any of them, at any
+    /// depth, each with those of them that lie directly within it. Each is climbed from once, so that neither a long
+    /// chain nor a damaged file makes the search unbounded.
+    void Gather(const Feature& holder)
     {
-        std::optional<std::vector<std::pair<const Feature*, const Feature*>>> instances; // each with what it shows
-        std::unordered_set<const Feature*> climbed;
-        std::vector<const Feature*> around;
+        std::unordered_set<const Feature*> owned;
         std::vector<const Feature*> pending{&holder};
+        if (change_.ditto) pending.push_back(change_.ditto);
         while (!pending.empty()) {
-            std::unordered_set<const Feature*> shown;
+            std::vector<const Feature*> shown;
             for (const Feature* start : pending) {
-                for (const Feature* feature = start; feature && climbed.insert(feature).second;
-                     feature = feature->GetParent()) {
-                    if (IsDitto(feature)) around.push_back(feature);
-                    if (!IsDetail(feature)) continue;
-                    around.push_back(feature);
-                    shown.insert(feature);
+                const Feature* below = start == &holder && change_.Adds() ? &holder : nullptr;
+                for (const Feature* feature = start; feature; feature = feature->GetParent()) {
+                    if (!IsDitto(feature) && !IsDetail(feature)) continue;
+                    if (below && owned.insert(below).second) members_[feature].push_back(below);
+                    below = feature;
+                    if (!around_.insert(feature).second) break;
+                    if (IsDetail(feature)) shown.push_back(feature);
                 }
             }
             pending.clear();
-            if (shown.empty()) break;
-            if (!instances) instances = InstancesIn(document);
-            for (const auto& [ditto, detail] : *instances) {
-                if (shown.contains(detail)) pending.push_back(ditto);
-            }
+            for (const Feature* detail : shown)
+                ledger_->ForEachInstanceOf(detail, [&](const Feature* ditto) { pending.push_back(ditto); });
         }
-        return around;
-    }
-
-    std::vector<std::pair<const Feature*, const Feature*>> InstancesIn(const VQTDocument& document) const
-    {
-        std::vector<std::pair<const Feature*, const Feature*>> instances;
-        for (const Ref<Container>& container : document.ListContainers()) {
-            for (const Feature* feature : container->GetFeaturesOfKind(kDittoType)) {
-                if (const Feature* const detail = DetailOf(*feature)) instances.emplace_back(feature, detail);
-            }
-        }
-        return instances;
     }
 
     std::optional<Nesting> Within(const Feature& feature)
     {
         if (const auto known = within_.find(&feature); known != within_.end()) return known->second;
+        if (const Nesting* const kept = ledger_ && !around_.contains(&feature) ? ledger_->Within(feature) : nullptr)
+            return *kept;
         if (!openWithin_.insert(&feature).second) return Fail(Fault::InItself);
+        const Nesting* const before = change_.Adds() && ledger_ ? ledger_->Within(feature) : nullptr;
+        const std::optional<Nesting> nesting = before ? Grown(feature, *before) : Walked(feature);
+        openWithin_.erase(&feature);
+        return within_[&feature] = nesting ? Checked(*nesting) : std::nullopt;
+    }
+
+    /// What `feature` holds at any depth, each instance with what it unfolds to.
+    std::optional<Nesting> Walked(const Feature& feature)
+    {
         Nesting nesting;
-        std::vector<const Feature*> pending{&feature};
+        std::vector<const Feature*> pending{&feature == change_.refilled ? change_.content : &feature};
         while (!pending.empty() && fault_ == Fault::None) {
             const Feature* const next = pending.back();
             pending.pop_back();
-            if (next == change_.holder) Add(nesting, change_.like, change_.detail);
+            if (next == change_.holder) Add(nesting, Added());
             ForEachChild(*next, [&](const Feature* child) {
                 if (IsDitto(child)) {
-                    Add(nesting, child, DetailOf(*child));
+                    Add(nesting, Instance(*child));
                 } else {
                     pending.push_back(child);
                 }
             });
         }
-        openWithin_.erase(&feature);
-        return within_[&feature] = Checked(nesting);
+        return nesting;
+    }
+
+    /// What `feature` held before the change, with what has grown within it since.
+    std::optional<Nesting> Grown(const Feature& feature, Nesting nesting)
+    {
+        const auto members = members_.find(&feature);
+        for (const Feature* member : members != members_.end() ? members->second : std::vector<const Feature*>()) {
+            if (member == change_.holder) {
+                Add(nesting, Added());
+                continue;
+            }
+            const std::optional<Nesting> before = ledger_->Unfolded(*member);
+            if (!before) return Walked(feature);
+            const std::optional<Nesting> now = Instance(*member);
+            if (!now) return std::nullopt;
+            nesting.depth = std::max(nesting.depth, now->depth + 1);
+            nesting.instances += now->instances - before->instances;
+        }
+        return nesting;
     }
 
     std::optional<Nesting> Unfolded(const Feature& ditto)
     {
         if (const auto known = unfolded_.find(&ditto); known != unfolded_.end()) return known->second;
+        if (ledger_ && !around_.contains(&ditto)) {
+            if (const std::optional<Nesting> kept = ledger_->Unfolded(ditto)) return kept;
+        }
         if (!openUnfolded_.insert(&ditto).second) return Fail(Fault::InItself);
-        Nesting nesting;
-        // A caller further up has already gone this many levels deep.
-        if (++level_ > kMaxNestingDepth) Fail(Fault::TooDeep);
-        for (const Feature* part : {DetailOf(ditto), &ditto}) {
-            const std::optional<Nesting> inside = part && fault_ == Fault::None ? Within(*part) : Nesting();
-            if (!inside) break;
-            nesting.depth = std::max(nesting.depth, inside->depth);
-            nesting.instances += inside->instances;
-        }
-        if (fault_ == Fault::None) nesting.instances -= ReplacedBy(ditto);
-        --level_;
+        const std::optional<Nesting> nesting = Drawn(ditto);
         openUnfolded_.erase(&ditto);
-        return unfolded_[&ditto] = Checked(nesting);
+        return unfolded_[&ditto] = nesting ? Checked(*nesting) : std::nullopt;
     }
 
-    /// The instances that the detail's own nested instances bring and that the ditto's own copies of them replace.
-    int ReplacedBy(const Feature& ditto)
+    /// The detail of `ditto`, with each element for which it holds a copy of its own replaced by that copy. The copies
+    /// lie in the ditto's document, and so count even where the detail lies in another.
+    std::optional<Nesting> Drawn(const Feature& ditto)
     {
-        const Feature* const detail = DetailOf(ditto);
+        const Feature* const shown = ShownBy(ditto);
+        const Feature* const detail = ShownDetail(shown, ditto);
+        std::optional<Nesting> nesting = detail ? Within(*detail) : Nesting();
+        const Feature* const elements = shown && shown == change_.refilled ? change_.content : shown;
         std::unordered_set<const Feature*> replaced;
-        int instances = 0;
         for (const Feature* copy : ditto.GetChildren(kOwnElements)) {
+            if (!nesting) break;
             const Feature* const original = copy->GetLink(kOriginalElement);
-            if (!original || original->GetParent() != detail || !IsDitto(original) || !replaced.insert(original).second)
+            if (!original || !elements || original->GetParent() != elements || !replaced.insert(original).second)
                 continue;
-            const std::optional<Nesting> inside = Unfolded(*original);
-            if (!inside) return 0;
-            instances += inside->instances + 1;
+            if (IsDitto(original) && detail) {
+                const std::optional<Nesting> standing = Instance(*original);
+                if (!standing) return std::nullopt;
+                nesting->instances -= standing->instances + 1;
+            }
+            if (IsDitto(copy)) {
+                Add(*nesting, Instance(*copy));
+            } else if (const std::optional<Nesting> inside = Within(*copy)) {
+                nesting->depth = std::max(nesting->depth, inside->depth);
+                nesting->instances += inside->instances;
+            }
+            if (fault_ != Fault::None) return std::nullopt;
         }
-        return instances;
+        return nesting;
     }
 
-    /// An instance of `detail` within the nesting; `ditto` is null for a plain one about to be made.
-    void Add(Nesting& nesting, const Feature* ditto, const Feature* detail)
+    /// How a nested instance unfolds.
+    std::optional<Nesting> Instance(const Feature& ditto)
     {
-        const std::optional<Nesting> inside = ditto ? Unfolded(*ditto) : detail ? Within(*detail) : Nesting();
+        return OneLevelDown([&] { return Unfolded(ditto); });
+    }
+
+    /// How the instance that the change adds unfolds.
+    std::optional<Nesting> Added()
+    {
+        if (!added_) {
+            const Feature* const shown = ShownDetail(change_.detail, *change_.holder);
+            added_ = OneLevelDown([&] {
+                return change_.like ? Unfolded(*change_.like) : shown ? Within(*shown) : Nesting();
+            });
+        }
+        return *added_;
+    }
+
+    /// Measures what lies one level of instances further down. The levels that callers further up have gone down
+    /// bound the stack: no sound nesting goes deeper than the bound and the level of an instance that is added.
+    template <class Measure>
+    std::optional<Nesting> OneLevelDown(Measure measure)
+    {
+        if (level_ > kMaxNestingDepth) return Fail(Fault::TooDeep);
+        ++level_;
+        const std::optional<Nesting> inside = measure();
+        --level_;
+        return inside;
+    }
+
+    void Add(Nesting& nesting, const std::optional<Nesting>& inside)
+    {
         if (!inside) return;
         nesting.depth = std::max(nesting.depth, inside->depth + 1);
         nesting.instances += inside->instances + 1;
         Checked(nesting);
     }
 
-    const Feature* DetailOf(const Feature& ditto) const
+    const Feature* ShownBy(const Feature& ditto) const
     {
-        const Feature* const detail = &ditto == change_.ditto ? change_.detail : ditto.GetLink(kDetail);
-        return IsDetail(detail) ? detail : nullptr;
+        return &ditto == change_.ditto ? change_.detail : ditto.GetLink(kDetail);
     }
 
     std::optional<Nesting> Checked(const Nesting& nesting)
@@ -261,8 +456,14 @@ private:
     }
 
     Change change_;
+    const NestingLedger* ledger_ = nullptr;
+    /// What the change can alter: each is measured anew.
+    std::unordered_set<const Feature*> around_;
+    /// The instances that the change alters, and the change's holder, by the nearest component or instance above.
+    std::unordered_map<const Feature*, std::vector<const Feature*>> members_;
     std::unordered_map<const Feature*, std::optional<Nesting>> within_;
     std::unordered_map<const Feature*, std::optional<Nesting>> unfolded_;
+    std::optional<std::optional<Nesting>> added_;
     /// What is being measured further up, which a damaged file can make a part of itself.
     std::unordered_set<const Feature*> openWithin_;
     std::unordered_set<const Feature*> openUnfolded_;
@@ -270,15 +471,24 @@ private:
     Fault fault_ = Fault::None;
 };
 
-/// `holder` is where the changed instance lies.
-bool KeepsWithinBounds(const Feature* holder, Change change)
+/// Measures the change where it is made; `record` is then told whether the change may go ahead, and does it.
+template <class Make>
+bool KeepsWithinBounds(const Feature* holder, Change change, Make make)
 {
     NestingMeasure measure(change);
-    const Feature* outer = holder;
-    while (outer && !IsDetail(outer) && !IsDitto(outer)) outer = outer->GetParent();
-    const VQTDocument* const document = outer && outer->GetContainer() ? outer->GetContainer()->GetDocument() : nullptr;
-    const NestingMeasure::Fault fault = document ? measure.MeasureAround(*holder, *document) : measure.MeasureChanged();
-    return fault == NestingMeasure::Fault::None;
+    const Feature* const placed = holder ? holder : change.ditto;
+    const VQTDocument* const document = placed ? placed->GetDocument() : nullptr;
+    NestingLedger* const ledger = document ? &LedgerOf(*document) : nullptr;
+    const NestingMeasure::Fault fault =
+        holder && ledger ? measure.MeasureAround(*holder, *ledger) : measure.MeasureChanged();
+    if (fault != NestingMeasure::Fault::None) return false;
+    make(measure, ledger);
+    return true;
+}
+
+bool KeepsWithinBounds(const Feature* holder, Change change)
+{
+    return KeepsWithinBounds(holder, change, [](const NestingMeasure&, NestingLedger*) {});
 }
 
 std::string NestingFaultOf(const VQTDocument& document)
@@ -296,25 +506,64 @@ std::string NestingFaultOf(const VQTDocument& document)
 
 const ReadRule kNestingRule{&NestingFaultOf};
 
-/// `like` is null for a plain instance.
-bool MayHold(const Feature* holder, const Feature* shown, const Feature* like)
+bool MayShowIn(const Feature* holder, const Feature* shown)
 {
-    return Answers<VQTISketch>(holder) && !holder->IsNull() && shown && !shown->IsNull() && !Shows(*shown, holder) &&
-           KeepsWithinBounds(holder, {.holder = holder, .detail = shown, .like = like});
+    return Answers<VQTISketch>(holder) && !holder->IsNull() && shown && !shown->IsNull() && !Shows(*shown, holder);
+}
+
+/// A new instance of `detail` in `holder`, as the last of its instances there.
+Feature& MakeInstance(Feature& holder, const Feature& detail, NestingLedger* ledger)
+{
+    const std::string stem = detail.Get(kAlias);
+    const std::string alias = ledger ? ledger->TakeAlias(holder, stem) : UnusedAlias(stem, holder.GetChildren(kDittos));
+    Feature& ditto = holder.GetContainer()->CreateFeature(kDittoType);
+    ditto.Set(kAlias, alias);
+    ditto.SetLink(kDetail, &detail);
+    holder.AppendChild(kDittos, ditto);
+    return ditto;
+}
+
+/// An instance holds its own copies of elements of its detail, and shows them in their place; so does its copy.
+void CopyOwnElements(const Feature& instance, Feature& copy)
+{
+    for (const auto& [key, value] : instance.GetSlots()) {
+        if (!std::holds_alternative<Children>(value)) continue;
+        for (const Feature* child : instance.GetFeatures(key))
+            copy.AppendChild(ChildAttribute{key}, child->CopyInto(*copy.GetContainer()));
+    }
 }
 
 } // namespace
 
-bool MayHoldInstanceOf(const IUnknown* sketch, const VQTI2DDetail* detail)
-{
-    return MayHold(As<Feature>(sketch), As<Feature>(detail), nullptr);
-}
-
 bool MayHoldCopyOf(const IUnknown* sketch, const VQTI2DDitto* instance)
 {
+    const Feature* const holder = As<Feature>(sketch);
     const Feature* const copied = As<Feature>(instance);
     const Feature* const shown = copied ? copied->GetLink(kDetail) : nullptr;
-    return IsDetail(shown) && MayHold(As<Feature>(sketch), shown, copied);
+    return IsDetail(shown) && MayShowIn(holder, shown) &&
+           KeepsWithinBounds(holder, {.holder = holder, .detail = shown, .like = copied});
+}
+
+VQTI2DDitto_var CopyInstance(const IUnknown* sketch, const VQTI2DDitto* instance)
+{
+    Feature* const holder = As<Feature>(sketch);
+    const Feature* const copied = As<Feature>(instance);
+    const Feature* const shown = copied ? copied->GetLink(kDetail) : nullptr;
+    if (!IsDetail(shown) || !MayShowIn(holder, shown)) return nullptr;
+    Feature* copy = nullptr;
+    KeepsWithinBounds(holder, {.holder = holder, .detail = shown, .like = copied},
+                      [&](const NestingMeasure&, NestingLedger* ledger) {
+                          copy = &MakeInstance(*holder, *shown, ledger);
+                          CopyOwnElements(*copied, *copy);
+                      });
+    return copy;
+}
+
+bool MayTakeElementsOf(const IUnknown* detail, const IUnknown* content)
+{
+    const Feature* const refilled = As<Feature>(detail);
+    const Feature* const elements = As<Feature>(content);
+    return IsDetail(refilled) && elements && KeepsWithinBounds(refilled, {.refilled = refilled, .content = elements});
 }
 
 namespace {
@@ -333,14 +582,15 @@ public:
 
     VQTI2DDitto_var Instantiate(const IUnknown* sketch) override
     {
-        if (!MayHoldInstanceOf(sketch, this)) return nullptr;
         Feature* const holder = As<Feature>(sketch);
-
-        Feature& ditto = holder->GetContainer()->CreateFeature(kDittoType);
-        ditto.Set(kAlias, UnusedAlias(Self().Get(kAlias), holder->GetChildren(kDittos)));
-        ditto.SetLink(kDetail, this);
-        holder->AppendChild(kDittos, ditto);
-        return &ditto;
+        if (!MayShowIn(holder, &Self())) return nullptr;
+        Feature* made = nullptr;
+        KeepsWithinBounds(holder, {.holder = holder, .detail = &Self()},
+                          [&](const NestingMeasure& measure, NestingLedger* ledger) {
+                              made = &MakeInstance(*holder, Self(), ledger);
+                              if (ledger) measure.Record(*ledger, *made);
+                          });
+        return made;
     }
 };
 
@@ -351,11 +601,13 @@ public:
     HRESULT SetDetail(VQTI2DDetail* detail) override
     {
         const Feature* const feature = As<Feature>(detail);
-        if (!feature || Shows(*feature, Self().GetParent()) ||
-            !KeepsWithinBounds(Self().GetParent(), {.ditto = &Self(), .detail = feature}))
-            return E_INVALIDARG;
-        Self().SetLink(kDetail, feature);
-        return S_OK;
+        if (!feature || Shows(*feature, Self().GetParent())) return E_INVALIDARG;
+        const bool done = KeepsWithinBounds(Self().GetParent(), {.detail = feature, .ditto = &Self()},
+                                            [&](const NestingMeasure&, NestingLedger* ledger) {
+                                                Self().SetLink(kDetail, feature);
+                                                if (ledger) ledger->Index(Self());
+                                            });
+        return done ? S_OK : E_INVALIDARG;
     }
 
     VQTMathTransformation2D GetMatrix() const override { return Self().Get(kMatrix); }

@@ -24,16 +24,6 @@ Holder HolderOf(const vqt::Feature& element)
     return holder;
 }
 
-/// An instance holds its own copies of elements of its detail, and shows them in their place; so must its copy.
-void CopyChildren(const vqt::Feature& instance, vqt::Feature& copy)
-{
-    for (const auto& [key, value] : instance.GetSlots()) {
-        if (!std::holds_alternative<vqt::Children>(value)) continue;
-        for (const vqt::Feature* child : instance.GetFeatures(key))
-            copy.AppendChild(vqt::ChildAttribute{key}, child->CopyInto(*copy.GetContainer()));
-    }
-}
-
 /// A copy that would lie at infinity could neither be drawn over its original nor saved.
 bool LiesFinitely(const vqt::Feature& element, const VQTMathTransformation2D& placement)
 {
@@ -49,11 +39,9 @@ VQTBaseUnknown_var CopyOf(const vqt::Feature& element)
     if (const auto geometry = vqt::GeometryOf(element)) return sketch->AddGeometry(Transformed(*geometry, placement));
 
     const VQTI2DDitto_var ditto = &element;
-    if (!ditto || !MayHoldCopyOf(sketch, ditto)) return nullptr;
-    const VQTI2DDitto_var copy = ditto->GetDetail()->Instantiate(sketch);
+    const VQTI2DDitto_var copy = ditto ? vqt::CopyInstance(sketch, ditto) : nullptr;
     if (!copy) return nullptr;
     copy->SetMatrix(placement * ditto->GetMatrix());
-    CopyChildren(element, *vqt::Ref<vqt::Feature>(copy));
     return copy;
 }
 

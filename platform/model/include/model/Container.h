@@ -80,6 +80,9 @@ public:
     /// The features that are a kind of `type`, in the order of creation. The others are not looked at, so that asking
     /// for a few among very many costs no more than the few.
     FeatureList GetFeaturesOfKind(std::string_view type) const;
+    /// Those of them made since the container had made `made` features, a count that this moves on to the present
+    /// one: so that what keeps up with a container passes only what is new.
+    FeatureList GetFeaturesOfKindSince(std::string_view type, std::size_t& made) const;
 
     VQTIContainer_var CreateContainer(std::string_view type, std::string_view kind = {}) override;
     const std::vector<Ref<Container>>& GetContainers() const { return containers_; }

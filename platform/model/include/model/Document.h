@@ -3,6 +3,7 @@
 #include "model/SpecObject.h"
 #include "runtime/Dictionary.h"
 
+#include <cstdint>
 #include <filesystem>
 
 VQT_HANDLE(VQTDocument);
@@ -10,6 +11,7 @@ VQT_HANDLE(VQTIDocEvents);
 
 namespace vqt {
 class Container;
+class Feature;
 class UndoLog;
 } // namespace vqt
 
@@ -65,9 +67,15 @@ public:
     vqt::Feature* FindFeature(int id) const;
     vqt::UndoLog& GetUndoLog() const { return *undoLog_.Get(); }
 
+    /// Moves on whenever a feature is made, removed, moved or renamed, a link or a child changes, or a change is
+    /// undone or redone: what is worked out from the links and names of the features alone holds while it stays.
+    std::uint64_t GetStructureVersion() const { return structureVersion_; }
+
 private:
     friend class VQTSession;
     friend class vqt::Container;
+    friend class vqt::Feature;
+    friend class vqt::UndoLog;
 
     void SetFile(const std::filesystem::path& path);
     void Close();
@@ -80,6 +88,7 @@ private:
     vqt::Ref<vqt::Container> compound_;
     vqt::Ref<vqt::UndoLog> undoLog_;
     int lastFeatureId_ = 0;
+    std::uint64_t structureVersion_ = 0;
     bool dirty_ = false;
     bool closed_ = false;
 };

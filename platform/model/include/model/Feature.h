@@ -135,8 +135,9 @@ private:
 
     void* FindOwnInterface(const IID& iid) override;
     AttributeValue& SlotOf(AttributeKey key);
-    /// The value of an attribute, for changing it in place.
-    AttributeValue& Edit(AttributeKey key);
+    /// The value of an attribute, for changing it in place. It is `structural` unless it is a plain value before and
+    /// after, other than the alias.
+    AttributeValue& Edit(AttributeKey key, bool structural = true);
     Link LinkTo(Feature& target) const;
     /// Stamps the feature and its ancestors with a new change.
     void NoteChange();

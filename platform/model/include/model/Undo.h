@@ -52,6 +52,8 @@ public:
     /// False when there is nothing to undo, or to redo.
     bool Undo();
     bool Redo();
+    /// How many transactions have been undone or redone so far.
+    int GetReplays() const { return replays_; }
 
     /// Forgets everything, and records nothing until the next transaction is opened.
     void Empty();
@@ -93,6 +95,7 @@ private:
     /// The attributes whose earlier value the open transaction holds already.
     std::set<std::pair<const Feature*, std::uint64_t>> recorded_;
     int lastNumber_ = 0;
+    int replays_ = 0;
     int locks_ = 0;
     int pauses_ = 0;
     bool recording_ = false;

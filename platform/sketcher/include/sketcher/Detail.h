@@ -40,11 +40,13 @@ namespace vqt {
 inline constexpr int kMaxNestingDepth = 16;
 inline constexpr int kMaxNestedInstances = 10'000;
 
-/// Whether `sketch` may gain an instance of `detail`: `VQTI2DDetail::Instantiate` makes one only then.
-bool MayHoldInstanceOf(const IUnknown* sketch, const VQTI2DDetail* detail);
 /// Whether `sketch` may gain a copy of `instance` that holds copies of the instance's own elements, and so unfolds as
 /// the instance does.
 bool MayHoldCopyOf(const IUnknown* sketch, const VQTI2DDitto* instance);
+/// Such a copy, as the last instance in `sketch`, where it may be made; else empty.
+VQTI2DDitto_var CopyInstance(const IUnknown* sketch, const VQTI2DDitto* instance);
+/// Whether `detail` may hold, in place of its elements, those of `content`: a copy that lies in its document.
+bool MayTakeElementsOf(const IUnknown* detail, const IUnknown* content);
 
 /// An instance's own copies of the modifiable elements of its detail; each shows in place of the element it stands for.
 inline constexpr ChildAttribute kOwnElements{"OwnElements"};
