@@ -142,6 +142,31 @@ TEST_F(Dittos, WhatIsCopiedOutOfAnOwnCopyOfANestedInstanceLiesWhereTheSheetDraws
     EXPECT_EQ(paintedPosts(), 2);
 }
 
+TEST_F(Dittos, AnExplosionThatWouldPlaceAnElementAtInfinityIsRefusedAndChangesNothing)
+{
+    // Each instance scales by 1e10: the first shows its own copy of the line reaching 1e300, the second shows
+    // `outer`, which holds an instance of a component whose line reaches 1e300, and so lands at infinity when deep.
+    const VQTI2DDetail_var far = AddDetail();
+    VQTISketch_var(far)->AddGeometry(Segment2D{{-1e300, 0}, {1e300, 0}});
+    const VQTI2DDetail_var outer = AddDetail();
+    Place(far, outer, 0);
+    ASSERT_EQ(VQTDittoServices::BecomeModifiable(line, 0), S_OK);
+    ASSERT_EQ(VQTDittoServices::SetPosition(ditto, 0, 0, 0, 0, 0, 1e10, false), S_OK);
+    const auto own = Select<VQTI2DWFGeometry>(Children(VQTDittoServices::GetDittoChildrenList, ditto))[1];
+    ASSERT_EQ(own->SetGeometry(Segment2D{{-1e300, 0}, {1e300, 0}}), S_OK);
+    const VQTI2DDitto_var deep = Place(outer, view, 0, 1e10);
+    const VQTListValVQTISpecObject_var before = VQTIView_var(view)->GetElements();
+    document->GetUndoLog().NewTransaction();
+
+    VQTBaseUnknown_var copy;
+    EXPECT_EQ(VQTDittoServices::ExplodeObject(own, ditto, &copy), E_FAIL);
+    EXPECT_EQ(VQTDittoServices::Explode(ditto, false), E_FAIL);
+    EXPECT_EQ(VQTDittoServices::Explode(deep, true), E_FAIL);
+    EXPECT_EQ(VQTIView_var(view)->GetElements(), before);
+    EXPECT_FALSE(document->GetUndoLog().CanUndo());
+    SaveAndReopen();
+}
+
 TEST_F(Dittos, ReplacingTheDetailKeepsThePlacement)
 {
     const VQTI2DDitto_var other = Place(detail, view, 0);
