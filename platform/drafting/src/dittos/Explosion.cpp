@@ -44,16 +44,19 @@ void Move(Feature& element, const VQTMathTransformation2D& by)
 /// Whether `Move` leaves the element where it can be drawn and saved, rather than at infinity.
 bool MovesFinitely(const Feature& element, const VQTMathTransformation2D& by)
 {
-    const auto lands = [&by](VQTMathPoint2D point) { return AllFinite(by * point); };
+    std::vector<VQTMathPoint2D> points;
+    if (const VQTIDrawShape_var fill = &element; fill && Answers<VQTIDrwAreaFill>(&element)) {
+        for (const Contour& contour : fill->GetContours()) points.insert(points.end(), contour.begin(), contour.end());
+    }
+    if (const VQTIDrwAnnotation_var annotation = &element) points.push_back(annotation->GetPosition());
+    for (const VQTIDrwLeader* leader : Select<VQTIDrwLeader>(element.GetChildren())) points.push_back(leader->GetTip());
+    if (const VQTIDrwMarkupArrow_var arrow = &element) points.push_back(arrow->GetPosition());
+
     const VQTI2DDitto_var ditto = &element;
     const VQTI2DWFGeometry_var geometry = &element;
-    const VQTIDrwAnnotation_var annotation = &element;
-    const VQTIDrwMarkupArrow_var arrow = &element;
     return (!ditto || AllFinite(by * ditto->GetMatrix())) &&
            (!geometry || AllFinite(Transformed(geometry->GetGeometry(), by))) &&
-           (!annotation || lands(annotation->GetPosition())) && (!arrow || lands(arrow->GetPosition())) &&
-           std::ranges::all_of(Select<VQTIDrwLeader>(element.GetChildren()),
-                               [&lands](const VQTIDrwLeader* leader) { return lands(leader->GetTip()); });
+           std::ranges::all_of(points, [&by](VQTMathPoint2D point) { return AllFinite(by * point); });
 }
 
 /// The sketch that draws an instance, and the placement of the instance's detail in it. An instance's own copy of a
