@@ -4,6 +4,7 @@
 #include "VQTDuiRattrapServices.h"
 #include "annotation/Text.h"
 #include "dialog/Notify.h"
+#include "drafting/AreaFill.h"
 #include "frame/ApplicationFrame.h"
 #include "mechanical/Modeler.h"
 #include "model/Feature.h"
@@ -140,6 +141,37 @@ TEST_F(Dittos, WhatIsCopiedOutOfAnOwnCopyOfANestedInstanceLiesWhereTheSheetDraws
     EXPECT_FALSE(VQTISpecObject_var(own)->IsNull());
     SaveAndReopen();
     EXPECT_EQ(paintedPosts(), 2);
+}
+
+TEST_F(Dittos, AnExplosionThatWouldPlaceAnElementAtInfinityIsRefusedAndChangesNothing)
+{
+    // Each instance scales by 1e10: the first shows its own copy of the line reaching 1e300, the second a fill that
+    // reaches 1e300, the third `outer`, which holds an instance of a component whose line reaches 1e300, and so lands
+    // at infinity when exploded deeply.
+    const VQTI2DDetail_var far = AddDetail();
+    VQTISketch_var(far)->AddGeometry(Segment2D{{-1e300, 0}, {1e300, 0}});
+    const VQTI2DDetail_var outer = AddDetail();
+    Place(far, outer, 0);
+    ASSERT_EQ(VQTDittoServices::BecomeModifiable(line, 0), S_OK);
+    ASSERT_EQ(VQTDittoServices::SetPosition(ditto, 0, 0, 0, 0, 0, 1e10, false), S_OK);
+    const auto own = Select<VQTI2DWFGeometry>(Children(VQTDittoServices::GetDittoChildrenList, ditto))[1];
+    ASSERT_EQ(own->SetGeometry(Segment2D{{-1e300, 0}, {1e300, 0}}), S_OK);
+    const VQTI2DDetail_var filled = AddDetail();
+    const VQTIDrawShape_var fill = AddAreaFill(filled, {{{-1e300, 0}, {1e300, 0}, {0, 1e300}}});
+    const VQTI2DDitto_var fills = Place(filled, view, 0, 1e10);
+    const VQTI2DDitto_var deep = Place(outer, view, 0, 1e10);
+    const VQTListValVQTISpecObject_var before = VQTIView_var(view)->GetElements();
+    document->GetUndoLog().NewTransaction();
+
+    VQTBaseUnknown_var copy;
+    EXPECT_EQ(VQTDittoServices::ExplodeObject(own, ditto, &copy), E_FAIL);
+    EXPECT_EQ(VQTDittoServices::Explode(ditto, false), E_FAIL);
+    EXPECT_EQ(VQTDittoServices::ExplodeObject(fill, fills, &copy), E_FAIL);
+    EXPECT_EQ(VQTDittoServices::Explode(fills, false), E_FAIL);
+    EXPECT_EQ(VQTDittoServices::Explode(deep, true), E_FAIL);
+    EXPECT_EQ(VQTIView_var(view)->GetElements(), before);
+    EXPECT_FALSE(document->GetUndoLog().CanUndo());
+    SaveAndReopen();
 }
 
 TEST_F(Dittos, ReplacingTheDetailKeepsThePlacement)

@@ -2,11 +2,13 @@
 #include "dittos/DittoParts.h"
 #include "drafting/AreaFill.h"
 #include "drafting/DittoServices.h"
+#include "math/Finite.h"
 #include "model/Container.h"
 #include "model/ModelEvents.h"
 #include "runtime/UnknownList.h"
 #include "sketcher/Sketch.h"
 
+#include <algorithm>
 #include <set>
 #include <unordered_map>
 
@@ -37,6 +39,24 @@ void Move(Feature& element, const VQTMathTransformation2D& by)
         arrow->SetPosition(by * arrow->GetPosition());
         arrow->SetAngle(ToDegrees((by * VQTMathVector2D::AtAngle(ToRadians(arrow->GetAngle()))).Angle()));
     }
+}
+
+/// Whether `Move` leaves the element where it can be drawn and saved, rather than at infinity.
+bool MovesFinitely(const Feature& element, const VQTMathTransformation2D& by)
+{
+    std::vector<VQTMathPoint2D> points;
+    if (const VQTIDrawShape_var fill = &element; fill && Answers<VQTIDrwAreaFill>(&element)) {
+        for (const Contour& contour : fill->GetContours()) points.insert(points.end(), contour.begin(), contour.end());
+    }
+    if (const VQTIDrwAnnotation_var annotation = &element) points.push_back(annotation->GetPosition());
+    for (const VQTIDrwLeader* leader : Select<VQTIDrwLeader>(element.GetChildren())) points.push_back(leader->GetTip());
+    if (const VQTIDrwMarkupArrow_var arrow = &element) points.push_back(arrow->GetPosition());
+
+    const VQTI2DDitto_var ditto = &element;
+    const VQTI2DWFGeometry_var geometry = &element;
+    return (!ditto || AllFinite(by * ditto->GetMatrix())) &&
+           (!geometry || AllFinite(Transformed(geometry->GetGeometry(), by))) &&
+           std::ranges::all_of(points, [&by](VQTMathPoint2D point) { return AllFinite(by * point); });
 }
 
 /// The sketch that draws an instance, and the placement of the instance's detail in it. An instance's own copy of a
@@ -77,6 +97,31 @@ bool IsOwnCopy(const Feature& ditto)
 {
     return Answers<VQTI2DDitto>(ditto.GetParent());
 }
+
+/// Whether all that exploding an instance sets free, to the depth asked, lands at finite places: the instance's own
+/// copies in place of the elements that they stand for, under every placement between.
+struct FiniteLanding {
+    const Feature* sketch;
+    bool deep;
+    /// The details that are being looked at further up. A damaged file can nest one in itself.
+    std::set<const Feature*> open;
+
+    bool Holds(const Feature& instance, const Feature& detail, const VQTMathTransformation2D& placement)
+    {
+        if (!open.insert(&detail).second) return true;
+        for (const Feature* original : ElementsOf(&detail)) {
+            const Feature* const own = OwnCopyOf(*original, instance);
+            const Feature& element = own ? *own : *original;
+            if (!MovesFinitely(element, placement)) return false;
+            const VQTI2DDitto_var nested = &element;
+            const Ref<Feature> further = deep && nested ? nested->GetDetail() : nullptr;
+            if (further && further.Get() != sketch && !Holds(element, *further, placement * nested->GetMatrix()))
+                return false;
+        }
+        open.erase(&detail);
+        return true;
+    }
+};
 
 /// The detail is copied as a whole, so that its constraints and annotations come to refer to the copied geometry.
 FeatureList ExplodeOnce(Feature& ditto, const Feature& detail)
@@ -122,6 +167,8 @@ HRESULT VQTDfsDittoServices::Explode(VQTI2DDitto* ditto, bool deep, VQTIUnknownL
     if (!instance) return E_INVALIDARG;
     const Ref<Feature> detail = DetailToExplode(instance);
     if (!detail || IsOwnCopy(*instance)) return E_FAIL;
+    const Landing landing = LandingOf(*instance);
+    if (!FiniteLanding{landing.sketch, deep}.Holds(*instance, *detail, landing.placement)) return E_FAIL;
 
     FeatureList elements;
     if (deep) {
@@ -146,6 +193,7 @@ HRESULT VQTDfsDittoServices::ExplodeObject(IUnknown* child, VQTI2DDitto* ditto, 
     const Landing landing = LandingOf(*instance);
     const VQTI2DDitto_var nested = shown.Get();
     if (nested && nested->GetDetail() && !MayHoldCopyOf(landing.sketch, nested)) return E_FAIL;
+    if (!MovesFinitely(*shown, landing.placement)) return E_FAIL;
 
     Feature& copy = shown->CopyInto(*instance->GetContainer());
     SetFree(copy, SlotsOfChildren(*detail).at(original), landing);
