@@ -19,14 +19,12 @@ constexpr Attribute<bool> kAligned{"Aligned"};
 /// Of the line of alignment, in radians.
 constexpr Attribute<double> kDirection{"Direction"};
 
-/// From the reference view to the view; nothing without a reference on the view's own sheet. (A file written before
-/// references were kept to one sheet may hold one on another.)
+/// From the reference view to the view; nothing without a reference on the view's own sheet.
 std::optional<VQTMathVector2D> OffsetFromReference(const VQTIDftViewMakeUp* makeUp)
 {
-    const VQTIView_var view = makeUp ? makeUp->GetView() : nullptr;
-    const VQTIView_var reference = view ? view->GetReferenceView() : nullptr;
+    const VQTIView_var reference = ReferenceOnSheetOf(makeUp ? makeUp->GetView() : nullptr);
     const VQTIDftViewMakeUp_var anchor = reference ? reference->GetMakeUp() : nullptr;
-    if (!anchor || reference->GetSheet().Identity() != view->GetSheet().Identity()) return std::nullopt;
+    if (!anchor) return std::nullopt;
     return makeUp->GetPosition() - anchor->GetPosition();
 }
 
@@ -176,6 +174,12 @@ const ExtensionOf<Relation> kRelationExtension{kPositioningRelationType};
 const ExtensionOf<PositioningLink> kLinkExtension(kViewTypes);
 
 } // namespace
+
+VQTIView_var ReferenceOnSheetOf(const VQTIView* view)
+{
+    const VQTIView_var reference = view ? view->GetReferenceView() : nullptr;
+    return reference && reference->GetSheet().Identity() == view->GetSheet().Identity() ? reference : nullptr;
+}
 
 VQTIDrwRelation_var PositioningRelationOf(const VQTIDftViewMakeUp* makeUp)
 {
