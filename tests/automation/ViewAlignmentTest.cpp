@@ -249,6 +249,19 @@ TEST_F(ViewAlignment, AnotherProjectionMethodTakesTheAlignedViewsWhereTheWizardP
     for (const auto& [type, centre] : before) EXPECT_THAT(Centre(Of(type)), IsNear(centre)) << int(type);
 }
 
+TEST_F(ViewAlignment, ARearViewTakenFromASideViewCrossesItAsThatViewCrossesTheFront)
+{
+    // The rear view stands to the left view as the left view stands to the front: on its right in the first angle.
+    const VQTIView_var rear = Of(Rear);
+    ASSERT_EQ(rear->SetReferenceView(Of(Left)), S_OK);
+    const VQTMathVector2D apart = Centre(rear) - Centre(Of(Left));
+    ASSERT_GT(apart.x, 0);
+
+    EXPECT_EQ(OVRINDrawingSheet_var(sheet)->put_ProjectionMethod(VqtSheetProjectionMethod::ThirdAngle), S_OK);
+    EXPECT_THAT(Centre(Of(Left)) + VQTMathVector2D(-apart.x, apart.y), IsNear(Centre(rear)));
+    EXPECT_TRUE(IsAligned(rear));
+}
+
 TEST_F(ViewAlignment, ANewStandardOfTheOtherMethodTakesTheAlignedViewsAcross)
 {
     const VQTMathVector2D left = Centre(Of(Left)) - Centre(Of(Front));

@@ -219,6 +219,14 @@ TEST_F(DrawingMenu, SwitchesTheAlignmentOfAProjectedView)
     EXPECT_THAT(MenuFor({top, view}), HasSubstr("{DrwUnLink VQTDrwEltPositioningStr VQTDrwSuperposeOnStr(u)}"));
 }
 
+TEST_F(DrawingMenu, OffersNoAlignmentWithAReferenceOnAnotherSheet)
+{
+    const VQTIView_var top = AddGeneratedView(nullptr, DrwViewType::Top);
+    // As a file written before references were kept to one sheet may hold it.
+    vqt::Ref<vqt::Feature>(top)->SetLink(vqt::LinkAttribute{"ReferenceView"}, AddDrawnView(AddSheet()));
+    EXPECT_THAT(MenuFor({top}), Not(HasSubstr("DrwLink")));
+}
+
 TEST_F(DrawingMenu, MergesTheLinksOfSeveralViews)
 {
     using enum Link::ActivationStatus;

@@ -29,6 +29,10 @@ class VQTIDrwRelation : public virtual VQTBaseUnknown {
 
 namespace vqt {
 
+/// The view's reference where it lies on the view's own sheet, as places on two sheets do not compare; nothing
+/// otherwise. (A file written before references were kept to one sheet may hold one on another.)
+VQTIView_var ReferenceOnSheetOf(const VQTIView* view);
+
 /// Empty unless the make-up's view has a reference view, and has been linked to it or unlinked from it.
 VQTIDrwRelation_var PositioningRelationOf(const VQTIDftViewMakeUp* makeUp);
 

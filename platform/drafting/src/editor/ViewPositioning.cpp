@@ -6,6 +6,8 @@
 #include "model/ModelEvents.h"
 #include "model/Structure.h"
 
+#include <algorithm>
+#include <array>
 #include <numbers>
 
 namespace vqt {
@@ -17,14 +19,12 @@ constexpr Attribute<bool> kAligned{"Aligned"};
 /// Of the line of alignment, in radians.
 constexpr Attribute<double> kDirection{"Direction"};
 
-/// From the reference view to the view; nothing without a reference on the view's own sheet. (A file written before
-/// references were kept to one sheet may hold one on another.)
+/// From the reference view to the view; nothing without a reference on the view's own sheet.
 std::optional<VQTMathVector2D> OffsetFromReference(const VQTIDftViewMakeUp* makeUp)
 {
-    const VQTIView_var view = makeUp ? makeUp->GetView() : nullptr;
-    const VQTIView_var reference = view ? view->GetReferenceView() : nullptr;
+    const VQTIView_var reference = ReferenceOnSheetOf(makeUp ? makeUp->GetView() : nullptr);
     const VQTIDftViewMakeUp_var anchor = reference ? reference->GetMakeUp() : nullptr;
-    if (!anchor || reference->GetSheet().Identity() != view->GetSheet().Identity()) return std::nullopt;
+    if (!anchor) return std::nullopt;
     return makeUp->GetPosition() - anchor->GetPosition();
 }
 
@@ -134,6 +134,21 @@ VQTMathPoint2D MiddleOnSheet(const VQTIView& view)
     return view.GetMakeUp()->GetTransformation() * (box.IsEmpty() ? VQTMathPoint2D{} : box.low.MidpointTo(box.high));
 }
 
+/// The type of view that stands to the front as the view stands to its reference. The front, right, rear and left
+/// views each look from a quarter turn further round than the one before, so a view a quarter turn round from its
+/// reference stands to it as the right or the left view stands to the front: a rear view taken from a left view lies
+/// on its right in the first angle. Any other view stands to its reference as the view wizard puts its type.
+DrwViewType TypeAsFromFront(DrwViewType type, DrwViewType reference)
+{
+    using enum DrwViewType;
+    constexpr std::array kRound{Front, Right, Rear, Left};
+    const auto view = std::ranges::find(kRound, type);
+    const auto from = std::ranges::find(kRound, reference);
+    if (view == kRound.end() || from == kRound.end()) return type;
+    const auto turns = ((view - from) + std::ssize(kRound)) % std::ssize(kRound);
+    return turns % 2 == 1 ? kRound[turns] : type;
+}
+
 /// How far an aligned left, right, top, bottom or rear view moves along its line to where the view wizard puts it
 /// under the method `to`, when the wizard puts it on the other side of its reference; nothing for a view that stays.
 std::optional<VQTMathVector2D> CrossingOf(const VQTIView& view, ProjectionMethod from, ProjectionMethod to)
@@ -144,8 +159,9 @@ std::optional<VQTMathVector2D> CrossingOf(const VQTIView& view, ProjectionMethod
 
     const double direction = relation->Get(kDirection);
     const VQTMathVector2D along{std::cos(direction), std::sin(direction)};
+    const DrwViewType type = TypeAsFromFront(view.GetViewType(), view.GetReferenceView()->GetViewType());
     const auto side = [&](ProjectionMethod method) {
-        const ViewGridCell cell = GridCellOf(view.GetViewType(), method);
+        const ViewGridCell cell = GridCellOf(type, method);
         return VQTMathVector2D{double(cell.column), double(cell.row)}.Dot(along);
     };
     if (side(from) * side(to) >= 0) return std::nullopt;
@@ -158,6 +174,12 @@ const ExtensionOf<Relation> kRelationExtension{kPositioningRelationType};
 const ExtensionOf<PositioningLink> kLinkExtension(kViewTypes);
 
 } // namespace
+
+VQTIView_var ReferenceOnSheetOf(const VQTIView* view)
+{
+    const VQTIView_var reference = view ? view->GetReferenceView() : nullptr;
+    return reference && reference->GetSheet().Identity() == view->GetSheet().Identity() ? reference : nullptr;
+}
 
 VQTIDrwRelation_var PositioningRelationOf(const VQTIDftViewMakeUp* makeUp)
 {

@@ -31,7 +31,7 @@ public:
     std::optional<LinkInfos> GetLinkPositioningInfos() const override
     {
         const VQTIView_var view = View();
-        const VQTIAlias_var reference = view ? view->GetReferenceView() : nullptr;
+        const VQTIAlias_var reference = ReferenceOnSheetOf(view);
         const bool free = Answers<VQTIPLQView>(view);
         if (!reference && !free) return std::nullopt;
 
