@@ -187,6 +187,33 @@ VQT2DBoundingBox VQT2DGeometricTextGP::GetBoundingBox() const
     return VQT2DBoundingBox{{0, 0}, {vqt::EstimateTextWidth(text_, height_), height_}}.Transformed(Placement());
 }
 
+void VQT2DTextBlockGP::Draw(VQTRender& render) const
+{
+    const auto drawParts = [&] {
+        for (const auto& part : parts_) part->Draw(render);
+    };
+    const std::optional<VQT3x3Matrix> toBox = frame_.Inverse();
+    if (render.GetMatrix().Determinant() >= 0 || !toBox) return drawParts();
+
+    // Seen through a mirror, the block is first turned over within its box, about the axis that leaves it reading
+    // upright, so that each line keeps its place, its side of its underline and its justification. A turn over undoes
+    // itself.
+    const bool keepsItsWay = vqt::ReadsUpright(render.GetMatrix() * frame_.first);
+    const VQT3x3Matrix over =
+        keepsItsWay ? VQT3x3Matrix{{1, 0}, {0, -1}, {0, size_.y}} : VQT3x3Matrix{{-1, 0}, {0, 1}, {size_.x, 0}};
+    const VQT3x3Matrix turn = frame_ * over * *toBox;
+    render.MultiplyMatrix(turn);
+    drawParts();
+    render.MultiplyMatrix(turn);
+}
+
+VQT2DBoundingBox VQT2DTextBlockGP::GetBoundingBox() const
+{
+    VQT2DBoundingBox box;
+    for (const auto& part : parts_) box.Add(part->GetBoundingBox());
+    return box;
+}
+
 void VQT2DCustomRep::AddGP(std::shared_ptr<const VQTGraphicPrimitive> primitive,
                            const VQTGraphicAttributeSet& attributes)
 {
