@@ -161,6 +161,11 @@ TEST_F(GeneratedView, IsBoundedWithoutARepByWhatItShowsAlone)
     VQTIVisProperties_var(AddEdge(-50))->SetPropertiesAtt(onLayer, VQTVisPropertyType::Layer, VQTVisGeomType::Global);
     VQTApplyFilter("Filter", "1", document, VQTFilterChange::Switch);
     result->AddDrawItem(VQTMathPoint2D{30, 5})->SetSourceLook({vqt::kRed, vqt::PointSymbol::SmallDot});
+    const VQTIDrawItem_var recoloured = result->AddDrawItem(VQTMathPoint2D{-10, 5});
+    recoloured->SetSourceLook({vqt::kRed, vqt::PointSymbol::SmallDot});
+    VQTVisPropertiesValues green;
+    green.SetColor({0, 128, 0});
+    VQTIVisProperties_var(recoloured)->SetPropertiesAtt(green, VQTVisPropertyType::Colour, VQTVisGeomType::Point);
     const VQTIView_var hidden = vqt::AddGeneratedView(sheet, Block(), DrwViewType::Front, {}, {0, 0});
     const VQTIHlrView_var hiddenResult = VQTIDrwResult_var(hidden)->GetResult();
     hiddenResult->AddDrawItem(vqt::Segment2D{{0, 0}, {20, 0}});

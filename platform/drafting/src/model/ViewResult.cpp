@@ -73,12 +73,13 @@ bool KeepsSizeOnPaper(const Feature& item, DrawItemKind kind, const Curve2D& geo
            StoredVisProperties(&item, VQTVisGeomType::Line).GetLineType() == kZigzagLine;
 }
 
-/// The symbol that a generated point shows: its own, or until it has one, that of what it comes from.
+/// The symbol that a generated point shows: that of what it comes from, until it has point properties of its own.
 PointSymbol SymbolOf(const Feature& item)
 {
-    return StoredVisProperties(&item, VQTVisGeomType::Point)
-        .GetSymbolType()
-        .value_or(item.Find(kSourceSymbol).value_or(PointSymbol::Cross));
+    const VQTVisPropertiesValues own = StoredVisProperties(&item, VQTVisGeomType::Point);
+    const std::optional<PointSymbol> symbol =
+        own.Has(VQTVisPropertyType::All) ? own.GetSymbolType() : item.Find(kSourceSymbol);
+    return symbol.value_or(PointSymbol::Cross);
 }
 
 /// What a draw item paints, from a rep that is built for it alone and let go.
