@@ -284,6 +284,12 @@ TEST_F(MirroredDetail, ATextOfSeveralLinesReadsInItsOrderWithItsJustificationAnd
             for (const VQTMathPoint2D end : underline.points)
                 EXPECT_NEAR((end - run.anchor).Dot(up), -run.height / 5, 1e-9) << run.text << " underlined";
         }
+        auto* const rep = vqt::As<VQT2DRep>(vqt::RepOf(text));
+        ASSERT_TRUE(rep);
+        const VQTMathBox2D painted = vqt::PaintedBox(*rep, makeUp->GetTransformation() * mirror);
+        VQTMathBox2D holding = rep->GetBoundingElement();
+        holding.Add(painted);
+        ExpectNear(rep->GetBoundingElement(), holding);
     }
 }
 

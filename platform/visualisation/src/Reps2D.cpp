@@ -189,29 +189,35 @@ VQT2DBoundingBox VQT2DGeometricTextGP::GetBoundingBox() const
 
 void VQT2DTextBlockGP::Draw(VQTRender& render) const
 {
-    const auto drawParts = [&] {
-        for (const auto& part : parts_) part->Draw(render);
-    };
-    const std::optional<VQT3x3Matrix> toBox = frame_.Inverse();
-    if (render.GetMatrix().Determinant() >= 0 || !toBox) return drawParts();
-
     // Seen through a mirror, the block is first turned over within its box, about the axis that leaves it reading
     // upright, so that each line keeps its place, its side of its underline and its justification. A turn over undoes
     // itself.
-    const bool keepsItsWay = vqt::ReadsUpright(render.GetMatrix() * frame_.first);
-    const VQT3x3Matrix over =
-        keepsItsWay ? VQT3x3Matrix{{1, 0}, {0, -1}, {0, size_.y}} : VQT3x3Matrix{{-1, 0}, {0, 1}, {size_.x, 0}};
-    const VQT3x3Matrix turn = frame_ * over * *toBox;
-    render.MultiplyMatrix(turn);
-    drawParts();
-    render.MultiplyMatrix(turn);
+    const VQT3x3Matrix& shown = render.GetMatrix();
+    const std::optional<VQT3x3Matrix> turn =
+        shown.Determinant() < 0 ? TurnOver(vqt::ReadsUpright(shown * frame_.first)) : std::nullopt;
+    if (turn) render.MultiplyMatrix(*turn);
+    for (const auto& part : parts_) part->Draw(render);
+    if (turn) render.MultiplyMatrix(*turn);
 }
 
 VQT2DBoundingBox VQT2DTextBlockGP::GetBoundingBox() const
 {
-    VQT2DBoundingBox box;
-    for (const auto& part : parts_) box.Add(part->GetBoundingBox());
+    VQT2DBoundingBox parts;
+    for (const auto& part : parts_) parts.Add(part->GetBoundingBox());
+    VQT2DBoundingBox box = parts;
+    for (const bool alongTheLines : {true, false}) {
+        if (const std::optional<VQT3x3Matrix> turn = TurnOver(alongTheLines)) box.Add(parts.Transformed(*turn));
+    }
     return box;
+}
+
+std::optional<VQT3x3Matrix> VQT2DTextBlockGP::TurnOver(bool alongTheLines) const
+{
+    const std::optional<VQT3x3Matrix> toBox = frame_.Inverse();
+    if (!toBox) return std::nullopt;
+    const VQT3x3Matrix over =
+        alongTheLines ? VQT3x3Matrix{{1, 0}, {0, -1}, {0, size_.y}} : VQT3x3Matrix{{-1, 0}, {0, 1}, {size_.x, 0}};
+    return frame_ * over * *toBox;
 }
 
 void VQT2DCustomRep::AddGP(std::shared_ptr<const VQTGraphicPrimitive> primitive,

@@ -120,9 +120,14 @@ public:
     {}
 
     void Draw(VQTRender& render) const override;
+    /// Around the parts, wherever a mirror turns them.
     VQT2DBoundingBox GetBoundingBox() const override;
 
 private:
+    /// Turns the block over within its box, about the axis that runs along the lines or across them. Empty for a
+    /// frame that cannot be undone.
+    std::optional<VQT3x3Matrix> TurnOver(bool alongTheLines) const;
+
     VQT3x3Matrix frame_;
     VQTMathVector2D size_;
     Parts parts_;
