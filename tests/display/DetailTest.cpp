@@ -251,6 +251,48 @@ TEST_F(MirroredDetail, ATextKeepsReadingWithinItsFrameAndPicksWhereItIsPainted)
     }
 }
 
+TEST_F(MirroredDetail, ATextOfSeveralLinesReadsInItsOrderWithItsJustificationAndUnderlines)
+{
+    const VQTIDrwTextProperties_var text = vqt::CreateText(detail, {"Texts"}, "A\nBBB", {10, 10});
+    const auto underlines = [&] {
+        text->SetUnderline(false);
+        VQTDfsVisuEventsToolbox::DispatchModify(text);
+        const RecordingPainter plain(vqt::RepOf(sheet));
+        text->SetUnderline(true);
+        VQTDfsVisuEventsToolbox::DispatchModify(text);
+        std::vector<RecordingPainter::Line> added = RecordingPainter(vqt::RepOf(sheet)).lines;
+        std::erase_if(added, [&](const auto& line) {
+            return std::ranges::find(plain.lines, line.points, &RecordingPainter::Line::points) != plain.lines.end();
+        });
+        return added;
+    };
+    const VQTMathVector2D slant = 2 * VQTMathVector2D::AtAngle(VQTPI / 6);
+    for (const VQTMathTransformation2D& mirror : std::vector<VQTMathTransformation2D>{
+             {{-1, 0}, {0, 1}, {}}, {{1, 0}, {0, -1}, {0, 30}}, {slant, {slant.y, -slant.x}, {-20, 5}}}) {
+        SCOPED_TRACE(testing::Message() << "mirror " << mirror.first.x);
+        ditto->SetMatrix(mirror);
+        VQTDfsVisuEventsToolbox::DispatchModify(ditto);
+        const RecordingPainter shown(vqt::RepOf(sheet));
+        const RecordingPainter::Text first = TextOf(shown, "A"), second = TextOf(shown, "BBB");
+        const VQTMathVector2D along = VQTMathVector2D::AtAngle(first.angle), up = along.Perpendicular();
+
+        EXPECT_GT((first.anchor - second.anchor).Dot(up), 0) << "the first line above the second";
+        EXPECT_NEAR((first.anchor - second.anchor).Dot(along), 0, 1e-9) << "both start at the left";
+        const std::vector<RecordingPainter::Line> under = underlines();
+        ASSERT_THAT(under, SizeIs(2));
+        for (const auto& [run, underline] : {std::pair{first, under[0]}, {second, under[1]}}) {
+            for (const VQTMathPoint2D end : underline.points)
+                EXPECT_NEAR((end - run.anchor).Dot(up), -run.height / 5, 1e-9) << run.text << " underlined";
+        }
+        auto* const rep = vqt::As<VQT2DRep>(vqt::RepOf(text));
+        ASSERT_TRUE(rep);
+        const VQTMathBox2D painted = vqt::PaintedBox(*rep, makeUp->GetTransformation() * mirror);
+        VQTMathBox2D holding = rep->GetBoundingElement();
+        holding.Add(painted);
+        ExpectNear(rep->GetBoundingElement(), holding);
+    }
+}
+
 TEST_F(MirroredDetail, ADimensionsValueStaysOnItsSideOfItsLine)
 {
     VQTDimensionDefinition definition(VQTDrwDimType::Length);

@@ -152,6 +152,35 @@ TEST_F(GeneratedView, IsBoundedByWhatItPaintsWithoutKeepingARepOfEachEdge)
     ExpectNear(*bounds, Painted(makeUp).GetBox(makeUp->GetTransformation().Inverse().value()));
 }
 
+TEST_F(GeneratedView, IsBoundedWithoutARepByWhatItShowsAlone)
+{
+    AddEdge(0);
+    VQTILineicGraphicProperties_var(AddEdge(50))->SetShowMode(vqt::ShowMode::Hidden);
+    VQTVisPropertiesValues onLayer;
+    onLayer.SetLayer(3);
+    VQTIVisProperties_var(AddEdge(-50))->SetPropertiesAtt(onLayer, VQTVisPropertyType::Layer, VQTVisGeomType::Global);
+    VQTApplyFilter("Filter", "1", document, VQTFilterChange::Switch);
+    result->AddDrawItem(VQTMathPoint2D{30, 5})->SetSourceLook({vqt::kRed, vqt::PointSymbol::SmallDot});
+    const VQTIDrawItem_var recoloured = result->AddDrawItem(VQTMathPoint2D{-10, 5});
+    recoloured->SetSourceLook({vqt::kRed, vqt::PointSymbol::SmallDot});
+    VQTVisPropertiesValues green;
+    green.SetColor({0, 128, 0});
+    VQTIVisProperties_var(recoloured)->SetPropertiesAtt(green, VQTVisPropertyType::Colour, VQTVisGeomType::Point);
+    const VQTIView_var hidden = vqt::AddGeneratedView(sheet, Block(), DrwViewType::Front, {}, {0, 0});
+    const VQTIHlrView_var hiddenResult = VQTIDrwResult_var(hidden)->GetResult();
+    hiddenResult->AddDrawItem(vqt::Segment2D{{0, 0}, {20, 0}});
+    VQTIGraphicProperties_var(hiddenResult)->SetShowMode(vqt::ShowMode::Hidden);
+    makeUp->SetPosition({100, 50});
+    makeUp->SetScale(2);
+
+    for (const VQTIView_var& measured : {view, hidden}) {
+        const std::optional<VQTMathBox2D> bounds = VQTDfsBoundsToolbox::ComputeViewVisuBounds(measured);
+        const VQTIDftViewMakeUp_var placed = measured->GetMakeUp();
+        ASSERT_TRUE(bounds);
+        ExpectNear(*bounds, Painted(placed).GetBox(placed->GetTransformation().Inverse().value()));
+    }
+}
+
 TEST_F(GeneratedView, AnItemWithDamagedGeometryHasNoRep)
 {
     for (const DrawItemKind kind : {DrawItemKind::Edge, DrawItemKind::Zigzag}) {

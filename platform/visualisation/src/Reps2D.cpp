@@ -187,6 +187,39 @@ VQT2DBoundingBox VQT2DGeometricTextGP::GetBoundingBox() const
     return VQT2DBoundingBox{{0, 0}, {vqt::EstimateTextWidth(text_, height_), height_}}.Transformed(Placement());
 }
 
+void VQT2DTextBlockGP::Draw(VQTRender& render) const
+{
+    // Seen through a mirror, the block is first turned over within its box, about the axis that leaves it reading
+    // upright, so that each line keeps its place, its side of its underline and its justification. A turn over undoes
+    // itself.
+    const VQT3x3Matrix& shown = render.GetMatrix();
+    const std::optional<VQT3x3Matrix> turn =
+        shown.Determinant() < 0 ? TurnOver(vqt::ReadsUpright(shown * frame_.first)) : std::nullopt;
+    if (turn) render.MultiplyMatrix(*turn);
+    for (const auto& part : parts_) part->Draw(render);
+    if (turn) render.MultiplyMatrix(*turn);
+}
+
+VQT2DBoundingBox VQT2DTextBlockGP::GetBoundingBox() const
+{
+    VQT2DBoundingBox parts;
+    for (const auto& part : parts_) parts.Add(part->GetBoundingBox());
+    VQT2DBoundingBox box = parts;
+    for (const bool alongTheLines : {true, false}) {
+        if (const std::optional<VQT3x3Matrix> turn = TurnOver(alongTheLines)) box.Add(parts.Transformed(*turn));
+    }
+    return box;
+}
+
+std::optional<VQT3x3Matrix> VQT2DTextBlockGP::TurnOver(bool alongTheLines) const
+{
+    const std::optional<VQT3x3Matrix> toBox = frame_.Inverse();
+    if (!toBox) return std::nullopt;
+    const VQT3x3Matrix over =
+        alongTheLines ? VQT3x3Matrix{{1, 0}, {0, -1}, {0, size_.y}} : VQT3x3Matrix{{-1, 0}, {0, 1}, {size_.x, 0}};
+    return frame_ * over * *toBox;
+}
+
 void VQT2DCustomRep::AddGP(std::shared_ptr<const VQTGraphicPrimitive> primitive,
                            const VQTGraphicAttributeSet& attributes)
 {

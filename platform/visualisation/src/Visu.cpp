@@ -16,6 +16,13 @@ using Values = VQTVisPropertiesValues;
 using Type = VQTVisPropertyType;
 using Geometry = VQTVisGeomType;
 
+/// Whether the layer filter of the element's document leaves that layer out.
+bool IsFilteredOut(const IUnknown* element, std::optional<int> layer)
+{
+    const VQTILayersAndFilters_var layers = layer ? vqt::DocumentOf(element) : nullptr;
+    return layers && !layers->IsLayerVisible(*layer);
+}
+
 Values Only(Type type, const Values& values)
 {
     Values taken;
@@ -37,6 +44,12 @@ VQTRep* vqt::RepOf(const IUnknown* element)
 {
     const VQTI2DGeoVisu_var visu = element;
     return visu ? visu->GetRep() : nullptr;
+}
+
+bool vqt::IsShownByItsProperties(const IUnknown* element)
+{
+    const Values global = StoredVisProperties(element, Geometry::Global);
+    return !global.IsHidden() && !IsFilteredOut(element, global.GetLayer());
 }
 
 VQTRep* VQTExtIVisu::GiveRep()
@@ -149,8 +162,7 @@ void VQTExtIVisu::SetGlobalGraphicAttribute(VQTRep* rep, Type type, Values& valu
     if (given.Has(Type::Show)) rep->SetShowMode(given.IsHidden() ? vqt::ShowMode::Hidden : vqt::ShowMode::Shown);
     if (const auto mode = given.GetPickAttr()) rep->SetPickMode(*mode);
     if (type != Type::Layer && type != Type::All) return;
-    const VQTILayersAndFilters_var layers = given.GetLayer() ? vqt::DocumentOf(this) : nullptr;
-    rep->SetFiltered(layers && !layers->IsLayerVisible(*given.GetLayer()));
+    rep->SetFiltered(IsFilteredOut(this, given.GetLayer()));
 }
 
 void VQTExtIVisu::SetLineGraphicAttribute(VQTRep* rep, Type type, Values& values)

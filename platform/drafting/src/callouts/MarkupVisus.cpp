@@ -187,18 +187,19 @@ VQTRep_var TextFigure::Draw() const
     const auto rep = Make<VQT2DCustomRep>();
     VQTGraphicAttributeSet font;
     font.SetColorRGBA(ToRgb(colour));
+    VQT2DTextBlockGP::Parts parts;
     double base = size.y - height;
     for (const std::string& line : lines) {
         const double width = EstimateTextWidth(line, height);
         const VQTMathPoint2D start{indent * (size.x - width), base};
-        rep->AddGP(std::make_shared<VQT2DGeometricTextGP>(toView * start, line, height * scale, angle), font);
+        parts.push_back(std::make_shared<VQT2DGeometricTextGP>(toView * start, line, height * scale, angle));
         if (const VQTMathPoint2D under{start.x, base - height / 5}; underlined) {
-            rep->AddGP(std::make_shared<VQT2DLineGP>(
-                           std::vector{toView * under, toView * (under + VQTMathVector2D{width, 0})}),
-                       font);
+            parts.push_back(std::make_shared<VQT2DLineGP>(
+                std::vector{toView * under, toView * (under + VQTMathVector2D{width, 0})}));
         }
         base -= height + spacing;
     }
+    rep->AddGP(std::make_shared<VQT2DTextBlockGP>(toView, size, std::move(parts)), font);
 
     const VQTMathBox2D box{{-margin, -margin}, {size.x + margin, size.y + margin}};
     DrawFrame(*rep, box, toView);

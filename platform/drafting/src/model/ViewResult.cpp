@@ -73,11 +73,20 @@ bool KeepsSizeOnPaper(const Feature& item, DrawItemKind kind, const Curve2D& geo
            StoredVisProperties(&item, VQTVisGeomType::Line).GetLineType() == kZigzagLine;
 }
 
+/// The symbol that a generated point shows: that of what it comes from, until it has point properties of its own.
+PointSymbol SymbolOf(const Feature& item)
+{
+    const VQTVisPropertiesValues own = StoredVisProperties(&item, VQTVisGeomType::Point);
+    const std::optional<PointSymbol> symbol =
+        own.Has(VQTVisPropertyType::All) ? own.GetSymbolType() : item.Find(kSourceSymbol);
+    return symbol.value_or(PointSymbol::Cross);
+}
+
 /// What a draw item paints, from a rep that is built for it alone and let go.
 VQTMathBox2D PaintedBoxAside(const Feature& item, const Curve2D& geometry, const VQTMathTransformation2D& toSheet)
 {
     if (const auto* point = std::get_if<VQTMathPoint2D>(&geometry))
-        return PaintedBox(*Make<VQT2DPointRep>(*point), toSheet);
+        return PaintedBox(*Make<VQT2DPointRep>(*point, SymbolOf(item)), toSheet);
     const VQTI2DGeoVisu_var visu = &item;
     const VQTRep_var rep = visu ? visu->BuildRep() : nullptr;
     return rep ? PaintedBox(*rep, toSheet) : VQTMathBox2D{};
@@ -113,7 +122,8 @@ public:
         VQTMathBox2D box;
         for (const Feature* item : Self().GetChildren(kDrawItems)) {
             const DrawItemKind kind = item->Get(kKind);
-            const std::optional<Curve2D> geometry = kind == DrawItemKind::Support ? std::nullopt : GeometryOf(*item);
+            const bool shown = kind != DrawItemKind::Support && IsShownByItsProperties(item);
+            const std::optional<Curve2D> geometry = shown ? GeometryOf(*item) : std::nullopt;
             if (!geometry) continue;
             if (KeepsSizeOnPaper(*item, kind, *geometry)) {
                 box.Add(PaintedBoxAside(*item, *geometry, toSheet));

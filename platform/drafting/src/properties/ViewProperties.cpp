@@ -120,7 +120,7 @@ bool IsMeasuredWithoutReps(const IUnknown* element)
     const VQTI2DGeoVisu_var visu = element;
     return result && content && !result->HasNoResult() && content->IsInDrawItemMode() &&
            content->GetFurtherElements().IsEmpty() && content->GetDrawItemModeElements().IsEmpty() &&
-           !(visu && visu->GiveRep());
+           vqt::IsShownByItsProperties(element) && !(visu && visu->GiveRep());
 }
 
 VQTMathBox2D PaintedBoxOf(const IUnknown* element, const VQT3x3Matrix& toSheet)

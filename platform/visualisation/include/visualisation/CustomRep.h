@@ -108,6 +108,31 @@ private:
     Anchor anchor_;
 };
 
+/// The lines of a text, with what goes with them such as underlines, laid out in a box. Under a mirror they fill the
+/// image of the box and read upright, in the order in which they were written.
+class VQT2DTextBlockGP final : public VQTGraphicPrimitive {
+public:
+    using Parts = std::vector<std::shared_ptr<const VQTGraphicPrimitive>>;
+
+    /// `frame` takes the box from (0, 0) to `size`, whose x axis runs along the lines, to the rep's coordinates.
+    VQT2DTextBlockGP(const VQT3x3Matrix& frame, VQTMathVector2D size, Parts parts)
+        : frame_(frame), size_(size), parts_(std::move(parts))
+    {}
+
+    void Draw(VQTRender& render) const override;
+    /// Around the parts, wherever a mirror turns them.
+    VQT2DBoundingBox GetBoundingBox() const override;
+
+private:
+    /// Turns the block over within its box, about the axis that runs along the lines or across them. Empty for a
+    /// frame that cannot be undone.
+    std::optional<VQT3x3Matrix> TurnOver(bool alongTheLines) const;
+
+    VQT3x3Matrix frame_;
+    VQTMathVector2D size_;
+    Parts parts_;
+};
+
 VQT_HANDLE(VQT2DCustomRep);
 
 /// Primitives, each with attributes of its own. What a primitive's set leaves at the default is the rep's.

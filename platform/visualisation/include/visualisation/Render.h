@@ -26,6 +26,8 @@ class VQTRender : public VQTBaseUnknown {
     virtual void CloseRep();
     /// Places what the open rep draws from now on.
     void MultiplyMatrix(const VQT3x3Matrix& matrix);
+    /// Takes what the open rep draws to paper.
+    const VQT3x3Matrix& GetMatrix() const { return levels_.back().matrix; }
     /// Whether the open rep's priority belongs to this pass.
     bool IsInPass() const;
     /// Answers whether a primitive of the open rep is to be drawn, and takes its attributes for what comes next.

@@ -103,5 +103,7 @@ namespace vqt {
 
 /// The rep of an element, built if need be; null when it has no visu or nothing to draw.
 VQTRep* RepOf(const IUnknown* element);
+/// Whether what the element stores lets its rep show: it is not hidden, and the layer filter shows its layer.
+bool IsShownByItsProperties(const IUnknown* element);
 
 } // namespace vqt
