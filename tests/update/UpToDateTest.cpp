@@ -290,4 +290,27 @@ TEST_F(UpToDate, CalloutsFollowTheViewThatTheyLieInWhenItTurnsAndAnUpdateMakesTh
     }
 }
 
+TEST_F(UpToDate, AViewTwoDownIsBroughtUpToDateByItsOwnUpdateWhileTheViewBetweenWaitsForItsOwn)
+{
+    const auto [front, cut, sectionA] = AddCutFront();
+    const VQTIView_var enlarged = AddGeneratedView(sheet, DrwViewType::Detail);
+    const VQTIView_var closer = AddGeneratedView(sheet, DrwViewType::Detail);
+    vqt::CreateDetailCallout(cut, enlarged, {vqt::Arc2D{{20, 20}, 10}}, "B");
+    vqt::CreateDetailCallout(enlarged, closer, {vqt::Arc2D{{20, 20}, 5}}, "C");
+    OVRINDrawingSheet_var(sheet)->ForceUpdate();
+
+    // The section turns at its update, and leaves detail B on its former plane until the detail is drawn again.
+    VQTISection_var(sectionA->GetDefinition())->Invert();
+    VQTIDftGenManager_var(cut)->Update();
+    ASSERT_EQ(StatusOf(enlarged), UpdateStatus::OutOfDate);
+    VQTIDftGenManager_var(closer)->Update();
+    EXPECT_EQ(StatusOf(closer), UpdateStatus::UpToDate);
+
+    VQTIDftGenManager_var(enlarged)->Update();
+    EXPECT_EQ(StatusOf(enlarged), UpdateStatus::UpToDate);
+    EXPECT_EQ(StatusOf(closer), UpdateStatus::OutOfDate);
+    VQTIDftGenManager_var(closer)->Update();
+    EXPECT_EQ(StatusOf(closer), UpdateStatus::UpToDate);
+}
+
 } // namespace

@@ -155,22 +155,24 @@ bool HasLeftItsView(const VQTIViewDefinition& definition)
 /// Features, each with its last change.
 using Stamps = std::vector<std::pair<const Feature*, std::uint64_t>>;
 
-struct Line {
-    Stamps definitions;
-    bool offItsView = false;
-};
-
-/// The definitions up the line from the view, and whether a profile among them has left its view.
-Line LineOf(const Feature& view)
+/// The definitions up the line from the view.
+Stamps LineOf(const Feature& view)
 {
-    Line line;
+    Stamps line;
     AnyDefinitionUp(view, [&line](const VQTIViewDefinition& definition) {
         const Feature* const feature = As<Feature>(&definition);
-        line.definitions.emplace_back(feature, feature->GetLastChange());
-        line.offItsView = line.offItsView || HasLeftItsView(definition);
+        line.emplace_back(feature, feature->GetLastChange());
         return false;
     });
     return line;
+}
+
+/// Only the view's own profile counts: one further up is taken onto its view by the update of the view between, and
+/// the change that makes reaches this view through its line.
+bool HasLeftItsView(const Feature& view)
+{
+    const VQTIViewDefinition_var definition = view.GetChild(kDefinition);
+    return definition && HasLeftItsView(*definition);
 }
 
 /// Takes the profile onto the present plane of the view that holds it, where its callout is drawn.
@@ -245,12 +247,11 @@ public:
         if (!Links()) return UpdateStatus::UpToDate;
         const auto generated = Self().Find(kGeneratedRevisions);
         if (!generated) return UpdateStatus::OutOfDate;
-        Line line = LineOf(Self());
-        if (line.offItsView) return UpdateStatus::OutOfDate;
+        if (HasLeftItsView(Self())) return UpdateStatus::OutOfDate;
         const auto shapes = AllShapes();
         if (!shapes) return UpdateStatus::Unknown;
-        const bool same = RevisionsOf(*shapes) == *generated &&
-                          Self().Find(kGeneratedDefinition) == Definition(std::move(line.definitions));
+        const bool same =
+            RevisionsOf(*shapes) == *generated && Self().Find(kGeneratedDefinition) == Definition(LineOf(Self()));
         return same ? UpdateStatus::UpToDate : UpdateStatus::OutOfDate;
     }
 
@@ -280,7 +281,7 @@ public:
         RecordParentProfile(*VQTIGenerSpec_var(this));
         result->SetError(std::nullopt);
         Self().Set(kGeneratedRevisions, RevisionsOf(*shapes));
-        Self().Set(kGeneratedDefinition, Definition(LineOf(Self()).definitions));
+        Self().Set(kGeneratedDefinition, Definition(LineOf(Self())));
         result->Refresh();
         UpdateCallouts(Self());
         return S_OK;
