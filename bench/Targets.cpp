@@ -29,6 +29,8 @@ std::vector<Target> Targets()
         {"SheetBounds" + many, "ViewBounds" + many, 2},
         // Ten times the followers.
         {"MoveAlignedChain/1000", "MoveAlignedChain/100", 13},
+        {"MoveLoneView/1000", "MoveLoneView/100", 2},
+        {"MoveEachView/1000", "MoveEachView/100", 13},
     };
     for (const char* work : {"Open", "BuildReps", "Update", "Export", "ContextualMenu", "Delete"})
         targets.push_back({work + many, work + few, 13});

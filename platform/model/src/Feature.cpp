@@ -92,6 +92,12 @@ AttributeValue& Feature::Edit(AttributeKey key)
     return SlotOf(key);
 }
 
+AttributeValue& Feature::EditLinks(AttributeKey key)
+{
+    CountLinkChange();
+    return Edit(key);
+}
+
 void Feature::SetValue(AttributeKey key, AttributeValue value)
 {
     const auto isPresentValue = [&]<class T>(const T& present) {
@@ -101,7 +107,9 @@ void Feature::SetValue(AttributeKey key, AttributeValue value)
             return false;
         }
     };
-    if (!std::visit(isPresentValue, GetValue(key))) Edit(key) = std::move(value);
+    const AttributeValue& present = GetValue(key);
+    if (std::visit(isPresentValue, present)) return;
+    (LinksIn(present) || LinksIn(value) ? EditLinks(key) : Edit(key)) = std::move(value);
 }
 
 bool Feature::Has(AttributeKey key) const
@@ -158,12 +166,12 @@ void Feature::SetLink(LinkAttribute attribute, const IUnknown* target)
     Feature* const feature = As<Feature>(target);
     if (!feature) return Unset(attribute.key);
     const FeatureList present = GetLinks(attribute);
-    if (present.Size() != 1 || present[1] != feature) Edit(attribute.key) = Links{{LinkTo(*feature)}};
+    if (present.Size() != 1 || present[1] != feature) EditLinks(attribute.key) = Links{{LinkTo(*feature)}};
 }
 
 void Feature::AppendLink(LinkAttribute attribute, const IUnknown* target)
 {
-    if (Feature* const feature = As<Feature>(target)) AppendTo<Links>(Edit(attribute.key), LinkTo(*feature));
+    if (Feature* const feature = As<Feature>(target)) AppendTo<Links>(EditLinks(attribute.key), LinkTo(*feature));
 }
 
 FeatureList Feature::GetChildren() const
@@ -190,7 +198,7 @@ HRESULT Feature::AppendChild(ChildAttribute attribute, Feature& child)
     }
 
     child.LeaveParent();
-    AppendTo<Children>(Edit(attribute.key), Link(&child));
+    AppendTo<Children>(EditLinks(attribute.key), Link(&child));
     child.Place({.parent = this});
     VQTCreate creation(&child, this);
     DispatchModelEvent(this, creation);
@@ -206,7 +214,7 @@ void Feature::LeaveParent()
     for (const Slot& slot : parent->slots_) {
         const auto* const children = std::get_if<Children>(&slot.value);
         if (children && std::ranges::any_of(children->links, isThis))
-            std::erase_if(*LinksIn(parent->Edit(slot.key)), isThis);
+            std::erase_if(*LinksIn(parent->EditLinks(slot.key)), isThis);
     }
     VQTDelete deletion(this, parent);
     DispatchModelEvent(this, deletion);
@@ -237,8 +245,9 @@ void Feature::Place(Placement placement)
 
 namespace {
 
-/// Only ever compared with an earlier value of its own.
+/// Each only ever compared with an earlier value of its own.
 std::uint64_t removals = 0;
+std::uint64_t linkChanges = 0;
 
 } // namespace
 
@@ -252,9 +261,20 @@ void Feature::CountRemoval()
     ++removals;
 }
 
+std::uint64_t Feature::GetLinkChangeCount()
+{
+    return linkChanges;
+}
+
+void Feature::CountLinkChange()
+{
+    ++linkChanges;
+}
+
 void Feature::SwapPlacement(Placement& other)
 {
     std::swap(placement_, other);
+    CountLinkChange();
     if (IsNull()) CountRemoval();
     Container* const container = GetContainer();
     if (container && position_ < std::ssize(container->features_))
@@ -273,7 +293,7 @@ Feature& Feature::CopyInto(Container& container) const
                 if (target) {
                     copy->AppendLink({key}, copies.contains(target) ? copies.at(target) : target);
                 } else if (link.GetAddress()) {
-                    AppendTo<Links>(copy->Edit(key), link);
+                    AppendTo<Links>(copy->EditLinks(key), link);
                 }
             }
         }

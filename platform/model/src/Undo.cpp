@@ -124,8 +124,10 @@ void UndoLog::Replay(Transaction& transaction, std::string_view eventBefore, VQT
         if (VQTDocument* const document = change.feature->GetDocument()) document->SetDirty(true);
     }
 
-    // A replay can take an element out of sight that the model keeps, such as a deleted generated edge.
+    // A replay can take an element out of sight that the model keeps, such as a deleted generated edge, and can give
+    // any link back its former target.
     Feature::CountRemoval();
+    Feature::CountLinkChange();
     for (const Touched& entry : touched) entry.Announce();
     RaiseEvent(this, after.IsA(), &after);
 }

@@ -116,6 +116,10 @@ public:
     /// Goes up whenever a feature leaves the model, and whenever an undo or a redo has been replayed, which can also
     /// take an element out of the user's sight. What keeps features in lists of its own tells by it when to look again.
     static std::uint64_t GetRemovalCount();
+    /// Goes up whenever a feature's links or children change, a feature leaves or comes back into the model, and
+    /// whenever an undo or a redo has been replayed. What keeps an index of the links between features tells by it
+    /// when to make it again.
+    static std::uint64_t GetLinkChangeCount();
 
     /// A copy without father, with copies of the children. Links among the copied features lead to the copies.
     Feature& CopyInto(Container& container) const;
@@ -134,12 +138,15 @@ private:
     AttributeValue& SlotOf(AttributeKey key);
     /// The value of an attribute, for changing it in place.
     AttributeValue& Edit(AttributeKey key);
+    /// The same, for an attribute that holds links or children.
+    AttributeValue& EditLinks(AttributeKey key);
     Link LinkTo(Feature& target) const;
     void Place(Placement placement);
     void SwapPlacement(Placement& other);
     void LeaveParent();
     void RemoveWithChildren();
     static void CountRemoval();
+    static void CountLinkChange();
 
     const VQTMetaClass* type_;
     Weak<Container> container_;
