@@ -350,7 +350,7 @@ TEST_F(AlignedChain, AMoveCostsWhatItsFollowersAre)
     const vqt::List<VQTIView_var> shorter = ChainOn(2);
     const vqt::List<VQTIView_var> longer = ChainOn(3);
     const double ratio = SecondsToMove(longer[1]) / SecondsToMove(shorter[1]);
-    EXPECT_LT(ratio, 30) << "ten times the chain, and so about ten times the time";
+    EXPECT_LT(ratio, 20) << "ten times the chain, and so about ten times the time";
     EXPECT_EQ(longer.Size(), 1'000);
     EXPECT_TRUE(
         std::ranges::all_of(longer, [](const VQTIView_var& view) { return view->GetMakeUp()->GetPosition().y == 10; }));
