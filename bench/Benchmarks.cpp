@@ -312,40 +312,78 @@ void SheetBounds(State& state)
     }
 }
 
-/// Saves a drawing whose views make one chain, each aligned with the one before.
-std::filesystem::path ChainDrawing(int length)
+/// Saves a drawing of `views` views along one line, in chains of `chain`, each view aligned with the one before it in
+/// its chain.
+std::filesystem::path AlignedDrawing(int views, int chain)
 {
-    const std::filesystem::path file = ScratchFile("chain" + std::to_string(length) + ".VQTDrawing");
+    const std::filesystem::path file =
+        ScratchFile("aligned" + std::to_string(views) + '_' + std::to_string(chain) + ".VQTDrawing");
     if (std::filesystem::exists(file)) return file;
     const Session session;
     const VQTDocument_var document = VQTSession::GetPtrSession()->New("VQTDrawing", file.filename());
     const VQTISheet_var sheet = vqt::DrawingOf(document)->GetCurrentSheet();
     const VQTIDrwFactory_var factory = VQTISpecObject_var(sheet)->GetFeatContainer();
     VQTIView_var last;
-    for (int views = 0; views < length; ++views) {
+    for (int view = 0; view < views; ++view) {
         const VQTIDftViewMakeUp_var makeUp = factory->CreateView();
         sheet->AddView(makeUp);
-        makeUp->SetPosition({double(views), 0});
-        if (last) makeUp->GetView()->SetReferenceView(last);
-        if (last) VQTIDbiViewPositioningLink_var(makeUp->GetView())->Link();
+        makeUp->SetPosition({double(view), 0});
+        if (last && view % chain != 0) {
+            makeUp->GetView()->SetReferenceView(last);
+            VQTIDbiViewPositioningLink_var(makeUp->GetView())->Link();
+        }
         last = makeUp->GetView();
     }
     host::Save(*document, file);
     return file;
 }
 
+/// The make-ups of the views of the drawing, as read from its file, in the order in which they were added.
+std::vector<VQTIDftViewMakeUp_var> MakeUpsIn(const VQTDocument& document, int views)
+{
+    const vqt::List<VQTIView_var> all =
+        vqt::Select<VQTIView>(vqt::DrawingOf(&document)->GetCurrentSheet()->GetViewList());
+    std::vector<VQTIDftViewMakeUp_var> makeUps;
+    for (int view = all.Size() - views + 1; view <= all.Size(); ++view) makeUps.push_back(all[view]->GetMakeUp());
+    return makeUps;
+}
+
 /// Moves the first view of a chain, which all the others follow.
 void MoveAlignedChain(State& state)
 {
-    const std::filesystem::path file = ChainDrawing(static_cast<int>(state.range()));
+    const int views = static_cast<int>(state.range());
     const Session session;
-    const VQTDocument_var document = host::OpenDrawing(file);
-    const VQTISheet_var sheet = vqt::DrawingOf(document)->GetCurrentSheet();
-    const vqt::List<VQTIView_var> views = vqt::Select<VQTIView>(sheet->GetViewList());
-    const VQTIDftViewMakeUp_var head = views[views.Size() - static_cast<int>(state.range()) + 1]->GetMakeUp();
+    const VQTDocument_var document = host::OpenDrawing(AlignedDrawing(views, views));
+    const std::vector<VQTIDftViewMakeUp_var> chain = MakeUpsIn(*document, views);
     double y = 0;
-    for (auto _ : state) head->SetPosition({0, ++y});
-    Require(state, views[views.Size()]->GetMakeUp()->GetPosition().y == y);
+    for (auto _ : state) chain.front()->SetPosition({0, ++y});
+    Require(state, chain.back()->GetPosition().y == y);
+}
+
+/// Moves the last view of a chain along its line: no view follows it, however many the sheet holds.
+void MoveLoneView(State& state)
+{
+    const int views = static_cast<int>(state.range());
+    const Session session;
+    const VQTDocument_var document = host::OpenDrawing(AlignedDrawing(views, views));
+    const VQTIDftViewMakeUp_var last = MakeUpsIn(*document, views).back();
+    double x = views;
+    for (auto _ : state) last->SetPosition({++x, 0});
+    Require(state, VQTIDrwRelation_var(vqt::PositioningRelationOf(last))->IsAligned());
+}
+
+/// Moves each view of a sheet once along the line of them all, where every second view is aligned with the one before.
+void MoveEachView(State& state)
+{
+    const int views = static_cast<int>(state.range());
+    const Session session;
+    const VQTDocument_var document = host::OpenDrawing(AlignedDrawing(views, 2));
+    const std::vector<VQTIDftViewMakeUp_var> makeUps = MakeUpsIn(*document, views);
+    for (auto _ : state) {
+        for (const VQTIDftViewMakeUp_var& makeUp : makeUps)
+            makeUp->SetPosition(makeUp->GetPosition() + VQTMathVector2D{1, 0});
+    }
+    Require(state, VQTIDrwRelation_var(vqt::PositioningRelationOf(makeUps.back()))->IsAligned());
 }
 
 /// From one interface of a displayed edge to one that another extension answers, with the handle that holds it.
@@ -483,6 +521,8 @@ BENCHMARK(SheetBounds)->Apply(Once)->Arg(kMany);
 BENCHMARK(MoveAlignedChain)->Arg(100)->Arg(1'000);
 BENCHMARK(MakeInstances)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(FillComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
+BENCHMARK(MoveLoneView)->Arg(100)->Arg(1'000);
+BENCHMARK(MoveEachView)->Arg(100)->Arg(1'000);
 BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);
 BENCHMARK(InterfaceQuery)->Iterations(5'000'000);
 BENCHMARK(CrossCast)->Iterations(5'000'000);

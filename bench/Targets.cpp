@@ -29,6 +29,8 @@ std::vector<Target> Targets()
         {"SheetBounds" + many, "ViewBounds" + many, 2},
         // Ten times the followers.
         {"MoveAlignedChain/1000", "MoveAlignedChain/100", 13},
+        // No followers, on a sheet ten times larger: no growth, with room for noise.
+        {"MoveLoneView/1000", "MoveLoneView/100", 2},
         {"SheetStatus" + many, "SheetStatus" + few, 2},
         {"UpdateUpToDate" + many, "UpdateUpToDate" + few, 2},
         // What a view taken from another adds for its definition: no more than the status itself.

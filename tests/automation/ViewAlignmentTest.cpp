@@ -217,6 +217,48 @@ TEST_F(ViewAlignment, AnAlignedViewGivenAnotherReferenceLandsOnItsLine)
     EXPECT_TRUE(IsAligned(chained));
 }
 
+TEST_F(ViewAlignment, AMovedViewTakesTheFollowersThatTheLinksGiveItNow)
+{
+    const VQTIView_var front = Of(Front);
+    const VQTIView_var isometric = Of(Isometric);
+    const vqt::Feature* const followed = vqt::As<vqt::Feature>(chained->GetMakeUp().Get());
+    const auto takes = [&](const VQTIView_var& moved) {
+        return std::ranges::count(vqt::AlignedFollowersOf(moved), followed, &vqt::Ref<vqt::Feature>::Get) == 1;
+    };
+    vqt::UndoLog& log = document->GetUndoLog();
+    struct Change {
+        std::string_view what;
+        std::function<void()> make;
+        VQTIView_var leader; ///< That the chained view follows afterwards, if any.
+    };
+    for (const auto& [what, make, leader] : std::vector<Change>{
+             {"as made", [] {}, front},
+             {"another reference",
+              [&] {
+                  log.NewTransaction();
+                  EXPECT_EQ(chained->SetReferenceView(isometric), S_OK);
+              },
+              isometric},
+             {"undone", [&] { EXPECT_TRUE(log.Undo()); }, front},
+             {"redone", [&] { EXPECT_TRUE(log.Redo()); }, isometric},
+             {"unaligned", [&] { EXPECT_EQ(OVRINDrawingView_var(chained)->UnAlignedWithReferenceView(), S_OK); },
+              nullptr},
+             {"aligned again", [&] { EXPECT_EQ(OVRINDrawingView_var(chained)->AlignedWithReferenceView(), S_OK); },
+              isometric},
+             {"its reference removed",
+              [&] {
+                  log.NewTransaction();
+                  vqt::Ref<vqt::Feature>(isometric)->Remove();
+              },
+              nullptr},
+             {"the removal undone", [&] { EXPECT_TRUE(log.Undo()); }, isometric},
+         }) {
+        make();
+        EXPECT_EQ(takes(front), leader == front) << what;
+        EXPECT_EQ(takes(isometric), leader == isometric) << what;
+    }
+}
+
 TEST_F(ViewAlignment, AnotherProjectionMethodTakesTheAlignedViewsWhereTheWizardPutsThemUnderIt)
 {
     const VQTISheet_var third = AddSheet();
@@ -318,12 +360,16 @@ TEST_F(AlignedChain, AMoveCostsWhatItsFollowersAre)
     AddChain(1'000);
     // As a user's drawing is, read from its file.
     SaveAndReopen();
+    const vqt::List<VQTIView_var> shorter = ChainOn(2);
     const vqt::List<VQTIView_var> longer = ChainOn(3);
-    const double ratio = SecondsToMove(longer[1]) / SecondsToMove(ChainOn(2)[1]);
-    EXPECT_LT(ratio, 30) << "ten times the chain, and so about ten times the time";
+    const double ratio = SecondsToMove(longer[1]) / SecondsToMove(shorter[1]);
+    EXPECT_LT(ratio, 20) << "ten times the chain, and so about ten times the time";
     EXPECT_EQ(longer.Size(), 1'000);
     EXPECT_TRUE(
         std::ranges::all_of(longer, [](const VQTIView_var& view) { return view->GetMakeUp()->GetPosition().y == 10; }));
+
+    const double alone = SecondsToMove(longer[longer.Size()]) / SecondsToMove(shorter[shorter.Size()]);
+    EXPECT_LT(alone, 3) << "the last view of either chain has no followers";
 }
 
 } // namespace

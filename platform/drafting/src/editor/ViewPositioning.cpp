@@ -2,6 +2,7 @@
 
 #include "drafting/Generation.h"
 #include "drafting/Sheet.h"
+#include "model/Document.h"
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
 #include "model/Structure.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <span>
 
 namespace vqt {
 namespace {
@@ -169,9 +171,55 @@ std::optional<VQTMathVector2D> CrossingOf(const VQTIView& view, ProjectionMethod
     return along * (-2 * apart.Dot(along));
 }
 
+/// A view of a sheet that takes another view as its reference, with what its moves work on.
+struct Referral {
+    const Feature* reference;
+    const Feature* view;
+    Feature* makeUp;
+    /// Null until the view is first linked to its reference or unlinked from it.
+    const Feature* relation;
+};
+
+/// Who refers to each view of a sheet, by reference and then in the sheet's order, as it was when last made. It is
+/// made again whenever the structure of its drawing has changed since (a link or a child, a feature made or removed,
+/// an undo or a redo): until then each view that it holds is still on the sheet, with the same reference.
+class ReferringViews : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(ReferringViews);
+
+    std::optional<std::uint64_t> madeAt;
+    std::vector<Referral> referrals;
+};
+
+class KeptReferrals final : public Implements<ReferringViews> {};
+
+/// The version of the structure of the sheet's drawing; none for a sheet outside a drawing, whose list is not kept.
+std::optional<std::uint64_t> StructureVersionOf(const Feature& sheet)
+{
+    const VQTDocument* const document = sheet.GetDocument();
+    return document ? std::optional(document->GetStructureVersion()) : std::nullopt;
+}
+
+/// The views of `sheet` that take `reference` as theirs, found without passing the sheet unless its links changed.
+std::span<const Referral> ReferringTo(ReferringViews& kept, const Feature& sheet, const Feature& reference)
+{
+    const std::optional<std::uint64_t> version = StructureVersionOf(sheet);
+    if (!version || kept.madeAt != version) {
+        kept.referrals.clear();
+        for (const Ref<Feature>& view : sheet.GetChildren(structure::kViews)) {
+            const Feature* const referenced = view->GetLink(structure::kReferenceView);
+            Feature* const makeUp = referenced ? view->GetChild(structure::kMakeUp) : nullptr;
+            if (makeUp) kept.referrals.push_back({referenced, view, makeUp, makeUp->GetChild(kRelation)});
+        }
+        std::ranges::stable_sort(kept.referrals, {}, &Referral::reference);
+        kept.madeAt = version;
+    }
+    return std::ranges::equal_range(kept.referrals, &reference, {}, &Referral::reference);
+}
+
 const LateTypes kTypes{kFeatureType, {kPositioningRelationType}};
 const ExtensionOf<Relation> kRelationExtension{kPositioningRelationType};
 const ExtensionOf<PositioningLink> kLinkExtension(kViewTypes);
+const ExtensionOf<KeptReferrals> kReferralsExtension(kSheetTypes);
 
 } // namespace
 
@@ -188,36 +236,20 @@ VQTIDrwRelation_var PositioningRelationOf(const VQTIDftViewMakeUp* makeUp)
 
 std::vector<Ref<Feature>> AlignedFollowersOf(const VQTIView* view)
 {
-    using structure::kReferenceView;
-
     const Feature* const moved = As<Feature>(view);
     const Feature* const sheet = moved ? moved->GetParent() : nullptr;
-    if (!sheet) return {};
-    // The views aligned with each view, gathered in one pass, so that a move costs that pass and its followers.
-    struct Follower {
-        const Feature* reference;
-        const Feature* view;
-        Feature* makeUp;
-    };
-    std::vector<Follower> aligned;
-    for (const Ref<Feature>& candidate : sheet->GetChildren(structure::kViews)) {
-        const Feature* const reference = candidate->GetLink(kReferenceView);
-        Feature* const makeUp = reference ? candidate->GetChild(structure::kMakeUp) : nullptr;
-        const Feature* const relation = makeUp ? makeUp->GetChild(kRelation) : nullptr;
-        if (relation && relation->Get(kAligned)) aligned.push_back({reference, candidate, makeUp});
-    }
-    std::ranges::stable_sort(aligned, {}, &Follower::reference);
+    const Ref<ReferringViews> referring = sheet;
+    if (!referring) return {};
 
     // A view has one reference, so a walk down its followers meets no view twice, unless a damaged file made this
     // view a follower of its own followers.
     std::vector<Ref<Feature>> followers;
-    followers.reserve(aligned.size());
     std::vector<const Feature*> leaders{moved};
     while (!leaders.empty()) {
-        const auto led = std::ranges::equal_range(aligned, leaders.back(), {}, &Follower::reference);
+        const std::span<const Referral> led = ReferringTo(*referring, *sheet, *leaders.back());
         leaders.pop_back();
-        for (const Follower& follower : led) {
-            if (follower.view == moved) continue;
+        for (const Referral& follower : led) {
+            if (follower.view == moved || !follower.relation || !follower.relation->Get(kAligned)) continue;
             leaders.push_back(follower.view);
             followers.emplace_back(follower.makeUp);
         }
@@ -230,9 +262,9 @@ void LeaveAlignmentIfAstray(const VQTIDftViewMakeUp* makeUp)
     // Far below what a sheet shows, far above what placing a view on its line leaves.
     constexpr double kTolerance = 1e-6;
     Feature* const relation = RelationIn(makeUp);
+    if (!relation || !relation->Get(kAligned)) return;
     const auto offset = OffsetFromReference(makeUp);
-    if (!relation || !offset || !relation->Get(kAligned)) return;
-    if (std::abs(AstrayBy(*relation, *offset)) > kTolerance) relation->Set(kAligned, false);
+    if (offset && std::abs(AstrayBy(*relation, *offset)) > kTolerance) relation->Set(kAligned, false);
 }
 
 void AlignWithNewReference(const VQTIView* view)
