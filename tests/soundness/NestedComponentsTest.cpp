@@ -94,6 +94,12 @@ protected:
         return made;
     }
 
+    /// The main view, or a component on a detail sheet of its own.
+    VQTISketch_var HolderOnItsSheet(bool mainView)
+    {
+        return mainView ? VQTISketch_var(sheet->GetMainView()) : VQTISketch_var(AddDetail());
+    }
+
     /// The messages that opening `file` gives, which is refused.
     std::vector<std::string> RefusalsOf(const std::filesystem::path& file)
     {
@@ -168,8 +174,7 @@ TEST_F(NestedComponents, MakingAnInstanceBeyondWhatMayBePaintedIsRefusedAndChang
 {
     for (const auto& [circles, fans, onTheMainView, reason] : kBeyondWhatMayBePainted) {
         const std::vector<VQTI2DDetail_var> stack = Stack(circles, fans);
-        const VQTISketch_var holder =
-            onTheMainView ? VQTISketch_var(sheet->GetMainView()) : VQTISketch_var(AddDetail());
+        const VQTISketch_var holder = HolderOnItsSheet(onTheMainView);
         FillUntilRefused(stack, holder, circles, fans);
         const std::uint64_t structure = document->GetStructureVersion();
         EXPECT_FALSE(stack.back()->Instantiate(holder)) << reason;
@@ -184,6 +189,12 @@ TEST_F(NestedComponents, MakingAnInstanceBeyondWhatMayBePaintedIsRefusedAndChang
         ASSERT_TRUE(log.Undo());
         ASSERT_TRUE(log.Redo());
         EXPECT_FALSE(stack.back()->Instantiate(holder)) << reason;
+
+        // Nor does a replacement or a copy take the holder past the bound.
+        const VQTI2DDitto_var small = stack.front()->Instantiate(holder);
+        ASSERT_TRUE(small) << reason;
+        EXPECT_EQ(small->SetDetail(stack.back()), E_INVALIDARG) << reason;
+        EXPECT_FALSE(vqt::CopyInstance(holder, stack.back()->GetDittos()[1])) << reason;
 
         // Another sheet has room of its own.
         const VQTISketch_var elsewhere =
@@ -200,8 +211,7 @@ TEST_F(NestedComponents, AFileIsRefusedInOneLineWhenASheetOrAComponentUnfoldsBey
     // The file is made up to the bound, and one more instance, of the component of circles, then shows the stack.
     for (const auto& [circles, fans, onTheMainView, reason] : kBeyondWhatMayBePainted) {
         const std::vector<VQTI2DDetail_var> stack = Stack(circles, fans);
-        const VQTISketch_var holder =
-            onTheMainView ? VQTISketch_var(sheet->GetMainView()) : VQTISketch_var(AddDetail());
+        const VQTISketch_var holder = HolderOnItsSheet(onTheMainView);
         FillUntilRefused(stack, holder, circles, fans);
         const VQTI2DDitto_var relinked = stack.front()->Instantiate(holder);
         ASSERT_TRUE(relinked);
