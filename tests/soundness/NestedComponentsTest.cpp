@@ -1,8 +1,11 @@
 #include "model/Feature.h"
+#include "model/Undo.h"
 #include "support/DrawingTest.h"
 #include "support/RecordingPainter.h"
 #include "visualisation/Visu.h"
 
+#include <functional>
+#include <numeric>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -58,6 +61,58 @@ protected:
     }
 
     static int IdOf(const IUnknown* feature) { return vqt::Ref<vqt::Feature>(feature)->GetId(); }
+
+    /// A component of `circles` circles, and one that holds `fans[0]` instances of it, and one that holds `fans[1]`
+    /// instances of that, and so on, each on a detail sheet of its own; the last paints every circle of each.
+    std::vector<VQTI2DDetail_var> Stack(int circles, const std::vector<int>& fans)
+    {
+        std::vector<VQTI2DDetail_var> stack{AddDetail()};
+        for (int count = 0; count < circles; ++count)
+            VQTISketch_var(stack[0])->AddGeometry(vqt::Arc2D{{}, 1.0 + count});
+        for (const int fan : fans) {
+            stack.push_back(AddDetail());
+            for (int count = 0; count < fan; ++count) EXPECT_TRUE(stack.rbegin()[1]->Instantiate(stack.back()));
+        }
+        return stack;
+    }
+
+    /// Makes instances of the last of `stack` in `holder` until one is refused, and tells how many were made. Every
+    /// element that a component holds counts, its make-up too, so that the first refused may come before what its
+    /// circles alone paint passes the bound, but not long before. Each instance is a step of its own to undo.
+    std::int64_t FillUntilRefused(const std::vector<VQTI2DDetail_var>& stack, const VQTISketch_var& holder, int circles,
+                                  const std::vector<int>& fans)
+    {
+        const std::int64_t painted = std::reduce(fans.begin(), fans.end(), std::int64_t{circles}, std::multiplies());
+        const std::int64_t fits = vqt::kMaxPaintedElements / painted;
+        std::int64_t made = 0;
+        for (; made <= fits; ++made) {
+            document->GetUndoLog().NewTransaction();
+            if (!stack.back()->Instantiate(holder)) break;
+        }
+        EXPECT_LE(made, fits);
+        EXPECT_GE(made, fits - fits / 10);
+        return made;
+    }
+
+    /// The main view, or a component on a detail sheet of its own.
+    VQTISketch_var HolderOnItsSheet(bool mainView)
+    {
+        return mainView ? VQTISketch_var(sheet->GetMainView()) : VQTISketch_var(AddDetail());
+    }
+
+    /// The messages that opening `file` gives, which is refused.
+    std::vector<std::string> RefusalsOf(const std::filesystem::path& file)
+    {
+        EXPECT_EQ(session.Open(file, document), E_FAIL);
+        EXPECT_TRUE(session.ListDocuments().IsEmpty());
+        std::vector<std::string> messages;
+        for (const VQTSaveLoadError& error : session.TakeErrors()) messages.push_back(error.GetNLSMessage());
+        for (const VQTDocument_var& opened : vqt::List(session.ListDocuments())) session.Remove(*opened);
+        document = session.New("VQTDrawing", "Drawing1.VQTDrawing");
+        drawing = vqt::DrawingOf(document);
+        sheet = drawing->GetCurrentSheet();
+        return messages;
+    }
 };
 
 TEST_F(NestedComponents, AFileIsRefusedInOneLineWhenAComponentNestsBeyondTheBounds)
@@ -97,6 +152,99 @@ TEST_F(NestedComponents, AFileWithinTheBoundsOpensAndShowsEveryNestedInstance)
         drawing = vqt::DrawingOf(document);
         sheet = drawing->GetCurrentSheet();
     }
+}
+
+/// Where the instances go that pass what may be painted: on a sheet, or into a component of its own sheet.
+struct Painting {
+    int circles;
+    std::vector<int> fans;
+    bool onTheMainView;
+    std::string reason;
+};
+
+/// As a crafted file of a few kilobytes that painted some hundreds of millions of elements: the main view holds
+/// instances of a component that unfolds to 1,600 instances of a component of 50 circles, 80,000 circles each. And a
+/// component that holds instances of one that paints 45,000 circles, within the bound on instances.
+const std::vector<Painting> kBeyondWhatMayBePainted{
+    {50, {40, 40}, true, "a sheet in it unfolds its 2D components to more than 4000000 elements"},
+    {500, {90}, false, "a 2D component in it unfolds to more than 4000000 elements"},
+};
+
+TEST_F(NestedComponents, MakingAnInstanceBeyondWhatMayBePaintedIsRefusedAndChangesNothing)
+{
+    for (const auto& [circles, fans, onTheMainView, reason] : kBeyondWhatMayBePainted) {
+        const std::vector<VQTI2DDetail_var> stack = Stack(circles, fans);
+        const VQTISketch_var holder = HolderOnItsSheet(onTheMainView);
+        FillUntilRefused(stack, holder, circles, fans);
+        const std::uint64_t structure = document->GetStructureVersion();
+        EXPECT_FALSE(stack.back()->Instantiate(holder)) << reason;
+        EXPECT_EQ(document->GetStructureVersion(), structure) << reason;
+
+        // Without the last instance, there is room for one again; with it back, there is not.
+        vqt::UndoLog& log = document->GetUndoLog();
+        log.NewTransaction();
+        ASSERT_TRUE(log.Undo());
+        ASSERT_TRUE(stack.back()->Instantiate(holder)) << reason;
+        log.NewTransaction();
+        ASSERT_TRUE(log.Undo());
+        ASSERT_TRUE(log.Redo());
+        EXPECT_FALSE(stack.back()->Instantiate(holder)) << reason;
+
+        // Nor does a replacement or a copy take the holder past the bound.
+        const VQTI2DDitto_var small = stack.front()->Instantiate(holder);
+        ASSERT_TRUE(small) << reason;
+        EXPECT_EQ(small->SetDetail(stack.back()), E_INVALIDARG) << reason;
+        EXPECT_FALSE(vqt::CopyInstance(holder, stack.back()->GetDittos()[1])) << reason;
+
+        // Another sheet has room of its own.
+        const VQTISketch_var elsewhere =
+            onTheMainView ? VQTISketch_var(AddDrawnView(AddSheet())) : VQTISketch_var(AddDetail());
+        EXPECT_TRUE(stack.back()->Instantiate(elsewhere)) << reason;
+
+        // What editing accepts, reading accepts.
+        SaveAndReopen();
+    }
+}
+
+TEST_F(NestedComponents, AFileIsRefusedInOneLineWhenASheetOrAComponentUnfoldsBeyondWhatMayBePainted)
+{
+    // The file is made up to the bound, and one more instance, of the component of circles, then shows the stack.
+    for (const auto& [circles, fans, onTheMainView, reason] : kBeyondWhatMayBePainted) {
+        const std::vector<VQTI2DDetail_var> stack = Stack(circles, fans);
+        const VQTISketch_var holder = HolderOnItsSheet(onTheMainView);
+        FillUntilRefused(stack, holder, circles, fans);
+        const VQTI2DDitto_var relinked = stack.front()->Instantiate(holder);
+        ASSERT_TRUE(relinked);
+
+        const std::filesystem::path file = TemporaryPath("Painted.VQTDrawing");
+        ASSERT_EQ(session.SaveAs(*document, file), S_OK);
+        session.Remove(*document);
+        pugi::xml_document xml;
+        xml.load_string(Contents(file).c_str());
+        const std::string path = "//feature[@id='" + std::to_string(IdOf(relinked)) + "']/links[@name='Detail']/to";
+        xml.select_node(path.c_str()).node().attribute("feature") = IdOf(stack.back());
+        std::ostringstream written;
+        xml.save(written, "");
+        WriteFile(file, written.str());
+
+        EXPECT_THAT(RefusalsOf(file), ElementsAre(AllOf(HasSubstr(reason), Not(HasSubstr("\n")))));
+    }
+}
+
+TEST_F(NestedComponents, ASizeableDrawingIsMadeAndOpens)
+{
+    // 400 instances on the sheet of a component that unfolds to 4 instances of one of 100 circles, and as many again
+    // within a component that the sheet shows.
+    const VQTI2DDetail_var part = Stack(100, {4}).back();
+    const VQTI2DDetail_var assembly = AddDetail();
+    for (int count = 0; count < 400; ++count) {
+        ASSERT_TRUE(part->Instantiate(sheet->GetMainView()));
+        ASSERT_TRUE(part->Instantiate(assembly));
+    }
+    ASSERT_TRUE(assembly->Instantiate(sheet->GetMainView()));
+
+    SaveAndReopen();
+    EXPECT_EQ(RecordingPainter(vqt::RepOf(sheet)).arcs.size(), 2U * 400 * 4 * 100);
 }
 
 } // namespace

@@ -63,11 +63,25 @@ void ForEachChild(const Feature& feature, Visit visit)
     }
 }
 
-/// How far the instances within a feature unfold: the levels of instances within instances, and all of them.
+/// How far the instances within a feature unfold: the levels of instances within instances, all of them, and all the
+/// elements that they and the feature paint.
 struct Nesting {
     int depth = 0;
     int instances = 0;
+    std::int64_t elements = 0;
 };
+
+/// The sheet on which `feature` lies, the feature just below the drawing, if no component or instance holds it; else
+/// empty. Only there does what it unfolds to count in the sheet's total.
+const Feature* SheetOnTopOf(const Feature& feature)
+{
+    const Feature* sheet = &feature;
+    for (const Feature* above = feature.GetParent(); above && above->GetParent(); above = above->GetParent()) {
+        if (IsDitto(above) || IsDetail(above)) return nullptr;
+        sheet = above;
+    }
+    return sheet;
+}
 
 /// The detail that `ditto` shows, if it lies in the ditto's own document. An instance of a component of another
 /// drawing counts as one instance with nothing within: that component is measured in its own drawing, so that a
@@ -90,6 +104,7 @@ public:
         if (version_ == document.GetStructureVersion()) return;
         within_.clear();
         unfolded_.clear();
+        painted_.clear();
         aliases_.clear();
         if (replays_ != document.GetUndoLog().GetReplays()) {
             instances_.clear();
@@ -142,10 +157,18 @@ public:
         return found != unfolded_.end() ? std::optional(found->second) : std::nullopt;
     }
 
-    /// `made` has been added to the document as measured, and is within the bounds with everything else that was.
-    template <class Measured>
-    void Record(Feature& made, const Measured& within, const Measured& unfolded)
+    /// What the components and instances on `sheet` paint in all, if it is known.
+    std::optional<std::int64_t> Painted(const Feature& sheet) const
     {
+        const auto found = painted_.find(&sheet);
+        return found != painted_.end() ? std::optional(found->second) : std::nullopt;
+    }
+
+    /// `made` has been added to the document as measured, and is within the bounds with everything else that was.
+    template <class Measured, class Totals>
+    void Record(Feature& made, const Measured& within, const Measured& unfolded, const Totals& painted)
+    {
+        for (const auto& [sheet, total] : painted) painted_[sheet] = total;
         for (const auto& [feature, measured] : within) {
             if (measured && IsDetail(feature)) within_[feature] = *measured;
         }
@@ -193,6 +216,7 @@ private:
     std::unordered_map<const Container*, std::pair<Weak<Container>, std::size_t>> seen_;
     std::unordered_map<const Feature*, Nesting> within_;
     std::unordered_map<const Feature*, Nesting> unfolded_;
+    std::unordered_map<const Feature*, std::int64_t> painted_;
     std::unordered_map<const Feature*, Aliases> aliases_;
 };
 
@@ -226,10 +250,13 @@ struct Change {
 /// that neither the work nor the stack grows with what a crafted file holds. An instance unfolds as it is drawn: its
 /// detail, with each element for which it holds a copy of its own replaced by that copy; a copy that stands for no
 /// element of the detail is drawn nowhere and counts for nothing. The depth of the element replaced still counts,
-/// which errs on the side of caution, as do the instances within an own copy of an element that is no instance.
+/// which errs on the side of caution, as do the instances within an own copy of an element that is no instance, and
+/// the elements of a component: every feature that it holds other than an instance counts as one that it paints, its
+/// make-up too, and an own copy of an element counts beside the element. A sheet paints what the components and the
+/// instances that lie on it, and in no other, unfold to; what it draws itself is bounded by the file.
 class NestingMeasure {
 public:
-    enum class Fault { None, TooDeep, TooMany, InItself };
+    enum class Fault { None, TooDeep, TooMany, TooLarge, SheetTooLarge, InItself };
 
     explicit NestingMeasure(Change change = {}) : change_(change) {}
 
@@ -238,8 +265,10 @@ public:
     {
         for (const Ref<Container>& container : document.ListContainers()) {
             for (const Feature* feature : container->GetFeatures()) {
-                if (IsDetail(feature)) Within(*feature);
-                if (IsDitto(feature)) Unfolded(*feature);
+                if (!IsDetail(feature) && !IsDitto(feature)) continue;
+                const std::optional<Nesting> nesting = Measured(*feature);
+                if (const Feature* const sheet = nesting ? SheetOnTopOf(*feature) : nullptr)
+                    Paint(*sheet, painted_[sheet] + nesting->elements);
                 if (fault_ != Fault::None) return fault_;
             }
         }
@@ -259,7 +288,8 @@ public:
             if (IsDitto(feature)) Unfolded(*feature);
             if (fault_ != Fault::None) return fault_;
         }
-        return MeasureChanged();
+        if (MeasureChanged() != Fault::None) return fault_;
+        return MeasureSheets(holder);
     }
 
     /// The changed instance alone, which is all that changes while neither a component nor an instance holds it.
@@ -276,9 +306,81 @@ public:
     }
 
     /// Tells the ledger of the instance that the change has added as measured.
-    void Record(NestingLedger& ledger, Feature& made) const { ledger.Record(made, within_, unfolded_); }
+    void Record(NestingLedger& ledger, Feature& made) const { ledger.Record(made, within_, unfolded_, painted_); }
 
 private:
+    /// The total of each sheet that the change alters: what the ledger knows of it, with what has grown on it since,
+    /// or, where the ledger does not know what was there before, all that it holds.
+    Fault MeasureSheets(const Feature& holder)
+    {
+        std::unordered_map<const Feature*, std::int64_t> grown;
+        std::unordered_set<const Feature*> unknown;
+        for (const Feature* feature : around_) {
+            const Feature* const sheet = SheetOnTopOf(*feature);
+            if (!sheet) continue;
+            const std::optional<Nesting> now = Measured(*feature);
+            const std::optional<Nesting> before =
+                IsDetail(feature) ? OptionalOf(ledger_->Within(*feature)) : ledger_->Unfolded(*feature);
+            if (!now) return fault_;
+            if (before)
+                grown[sheet] += now->elements - before->elements;
+            else
+                unknown.insert(sheet);
+        }
+        if (const Feature* const sheet =
+                change_.Adds() && !IsDitto(&holder) && !IsDetail(&holder) ? SheetOnTopOf(holder) : nullptr) {
+            if (const std::optional<Nesting> added = Added()) grown[sheet] += added->elements;
+        }
+        for (const auto& [sheet, growth] : grown) {
+            const std::optional<std::int64_t> before =
+                unknown.contains(sheet) ? std::nullopt : ledger_->Painted(*sheet);
+            if (before)
+                Paint(*sheet, *before + growth);
+            else
+                unknown.insert(sheet);
+        }
+        for (const Feature* sheet : unknown) Paint(*sheet, Tallied(*sheet));
+        return fault_;
+    }
+
+    /// What every component and instance on `sheet` paints, as the change leaves them.
+    std::int64_t Tallied(const Feature& sheet)
+    {
+        std::int64_t total = 0;
+        std::vector<const Feature*> pending{&sheet};
+        while (!pending.empty() && fault_ == Fault::None) {
+            const Feature* const next = pending.back();
+            pending.pop_back();
+            if (next == change_.holder && change_.Adds()) total += Elements(Added());
+            ForEachChild(*next, [&](const Feature* child) {
+                if (IsDitto(child) || IsDetail(child)) {
+                    total += Elements(Measured(*child));
+                } else {
+                    pending.push_back(child);
+                }
+            });
+        }
+        return total;
+    }
+
+    static std::optional<Nesting> OptionalOf(const Nesting* nesting)
+    {
+        return nesting ? std::optional(*nesting) : std::nullopt;
+    }
+
+    static std::int64_t Elements(const std::optional<Nesting>& nesting) { return nesting ? nesting->elements : 0; }
+
+    void Paint(const Feature& sheet, std::int64_t total)
+    {
+        painted_[&sheet] = total;
+        if (total > kMaxPaintedElements) Fail(Fault::SheetTooLarge);
+    }
+
+    std::optional<Nesting> Measured(const Feature& feature)
+    {
+        return IsDetail(&feature) ? Within(feature) : Unfolded(feature);
+    }
+
     /// The components and instances that hold `holder`, and those that hold an instance of any of them, at any
     /// depth, each with those of them that lie directly within it. Each is climbed from once, so that neither a long
     /// chain nor a damaged file makes the search unbounded.
@@ -330,6 +432,7 @@ private:
                 if (IsDitto(child)) {
                     Add(nesting, Instance(*child));
                 } else {
+                    ++nesting.elements;
                     pending.push_back(child);
                 }
             });
@@ -352,6 +455,7 @@ private:
             if (!now) return std::nullopt;
             nesting.depth = std::max(nesting.depth, now->depth + 1);
             nesting.instances += now->instances - before->instances;
+            nesting.elements += now->elements - before->elements;
         }
         return nesting;
     }
@@ -386,12 +490,14 @@ private:
                 const std::optional<Nesting> standing = Instance(*original);
                 if (!standing) return std::nullopt;
                 nesting->instances -= standing->instances + 1;
+                nesting->elements -= standing->elements;
             }
             if (IsDitto(copy)) {
                 Add(*nesting, Instance(*copy));
             } else if (const std::optional<Nesting> inside = Within(*copy)) {
                 nesting->depth = std::max(nesting->depth, inside->depth);
                 nesting->instances += inside->instances;
+                nesting->elements += inside->elements + 1;
             }
             if (fault_ != Fault::None) return std::nullopt;
         }
@@ -433,6 +539,7 @@ private:
         if (!inside) return;
         nesting.depth = std::max(nesting.depth, inside->depth + 1);
         nesting.instances += inside->instances + 1;
+        nesting.elements += inside->elements;
         Checked(nesting);
     }
 
@@ -445,6 +552,7 @@ private:
     {
         if (nesting.depth > kMaxNestingDepth) return Fail(Fault::TooDeep);
         if (nesting.instances > kMaxNestedInstances) return Fail(Fault::TooMany);
+        if (nesting.elements > kMaxPaintedElements) return Fail(Fault::TooLarge);
         if (fault_ != Fault::None) return std::nullopt;
         return nesting;
     }
@@ -463,6 +571,8 @@ private:
     std::unordered_map<const Feature*, std::vector<const Feature*>> members_;
     std::unordered_map<const Feature*, std::optional<Nesting>> within_;
     std::unordered_map<const Feature*, std::optional<Nesting>> unfolded_;
+    /// What the components and instances on each sheet measured paint in all.
+    std::unordered_map<const Feature*, std::int64_t> painted_;
     std::optional<std::optional<Nesting>> added_;
     /// What is being measured further up, which a damaged file can make a part of itself.
     std::unordered_set<const Feature*> openWithin_;
@@ -498,6 +608,11 @@ std::string NestingFaultOf(const VQTDocument& document)
     case TooDeep: return "it nests 2D components more than " + std::to_string(kMaxNestingDepth) + " levels deep";
     case TooMany:
         return "a 2D component in it unfolds to more than " + std::to_string(kMaxNestedInstances) + " instances";
+    case TooLarge:
+        return "a 2D component in it unfolds to more than " + std::to_string(kMaxPaintedElements) + " elements";
+    case SheetTooLarge:
+        return "a sheet in it unfolds its 2D components to more than " + std::to_string(kMaxPaintedElements) +
+               " elements";
     case InItself: return "a 2D component in it holds an instance of itself";
     case None: break;
     }
