@@ -563,7 +563,8 @@ bool MayTakeElementsOf(const IUnknown* detail, const IUnknown* content)
 {
     const Feature* const refilled = As<Feature>(detail);
     const Feature* const elements = As<Feature>(content);
-    return IsDetail(refilled) && elements && KeepsWithinBounds(refilled, {.refilled = refilled, .content = elements});
+    return IsDetail(refilled) && elements && !Shows(*elements, refilled) &&
+           KeepsWithinBounds(refilled, {.refilled = refilled, .content = elements});
 }
 
 namespace {

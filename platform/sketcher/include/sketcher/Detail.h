@@ -45,7 +45,8 @@ inline constexpr int kMaxNestedInstances = 10'000;
 bool MayHoldCopyOf(const IUnknown* sketch, const VQTI2DDitto* instance);
 /// Such a copy, as the last instance in `sketch`, where it may be made; else empty.
 VQTI2DDitto_var CopyInstance(const IUnknown* sketch, const VQTI2DDitto* instance);
-/// Whether `detail` may hold, in place of its elements, those of `content`: a copy that lies in its document.
+/// Whether `detail` may hold, in place of its elements, those of `content`: a copy that lies in its document, and
+/// shows `detail` at no depth, also through components of other drawings.
 bool MayTakeElementsOf(const IUnknown* detail, const IUnknown* content);
 
 /// An instance's own copies of the modifiable elements of its detail; each shows in place of the element it stands for.
