@@ -467,6 +467,23 @@ TEST_F(DraftingModel, RefusesToSynchroniseALocalCopyThatWouldShowItselfThroughAn
     EXPECT_EQ(CirclesOnTheSheet(), 1U);
 }
 
+TEST_F(DraftingModel, ExplodesAnInstanceOfAComponentOfAnotherDrawingOnlyWithinTheBounds)
+{
+    // Each of 100 instances of `plate` shows one of a row of the other drawing, and would show the row's bolts instead.
+    const VQTI2DDetail_var bolt = AddBolt();
+    const VQTI2DDetail_var within = AddRow(bolt, vqt::kMaxNestedInstances / 100 - 1);
+    const VQTI2DDetail_var beyond = AddRow(bolt, vqt::kMaxNestedInstances / 100);
+    StartAnotherDrawing();
+    for (const auto& [row, result] : {std::pair{within, S_OK}, std::pair{beyond, E_FAIL}}) {
+        const VQTI2DDetail_var plate = AddComponent();
+        const VQTI2DDitto_var shown = row->Instantiate(plate);
+        ASSERT_TRUE(AddRow(plate, 100)->Instantiate(sheet->GetMainView()));
+        EXPECT_EQ(VQTDfsDittoServices::Explode(shown, false, nullptr), result);
+    }
+    SaveAndReopen();
+    EXPECT_EQ(CirclesOnTheSheet(), 100U * 99 + 100 * 100);
+}
+
 TEST_F(DraftingModel, MeasuresTheInstancesThatAnUndoOrARedoBringsBack)
 {
     // `plate` holds two instances of `row`: room for one more bolt in `row`, 2 * (4,999 + 1) = 10,000, not for two.
