@@ -445,6 +445,45 @@ TEST_F(DraftingModel, SynchronisesALocalCopyOnlyWithinTheBoundsSoThatTheDrawingO
     EXPECT_EQ(CirclesOnTheSheet(), 2U * 10);
 }
 
+TEST_F(DraftingModel, RefusesToSynchroniseALocalCopyThatWouldShowItselfThroughAnotherDrawing)
+{
+    // `bolt`, of the first drawing, gains a local copy of `plate`, of the second, which holds a local copy of `bolt`:
+    // brought in step with `bolt`, that copy would show itself.
+    const VQTDocument_var first = document;
+    const VQTI2DDetail_var bolt = AddBolt();
+    const std::filesystem::path firstFile = StartAnotherDrawing();
+    const VQTI2DDetail_var plate = AddComponent();
+    VQTI2DDitto_var toBolt;
+    ASSERT_EQ(VQTDfsDittoServices::CreateDitto(VQTISketch_var(plate), bolt, toBolt), S_OK);
+    ASSERT_TRUE(plate->Instantiate(sheet->GetMainView()));
+    VQTI2DDitto_var toPlate;
+    ASSERT_EQ(VQTDfsDittoServices::CreateDitto(VQTISketch_var(bolt), plate, toPlate), S_OK);
+
+    const VQTISpecObject_var copy = toBolt->GetDetail();
+    EXPECT_EQ(VQTSpecSmartSynchro(*copy), E_FAIL);
+    EXPECT_EQ(VQTIView_var(copy)->GetElements().Size(), 1);
+    ASSERT_EQ(session.SaveAs(*first, firstFile), S_OK);
+    SaveAndReopen();
+    EXPECT_EQ(CirclesOnTheSheet(), 1U);
+}
+
+TEST_F(DraftingModel, ExplodesAnInstanceOfAComponentOfAnotherDrawingOnlyWithinTheBounds)
+{
+    // Each of 100 instances of `plate` shows one of a row of the other drawing, and would show the row's bolts instead.
+    const VQTI2DDetail_var bolt = AddBolt();
+    const VQTI2DDetail_var within = AddRow(bolt, vqt::kMaxNestedInstances / 100 - 1);
+    const VQTI2DDetail_var beyond = AddRow(bolt, vqt::kMaxNestedInstances / 100);
+    StartAnotherDrawing();
+    for (const auto& [row, result] : {std::pair{within, S_OK}, std::pair{beyond, E_FAIL}}) {
+        const VQTI2DDetail_var plate = AddComponent();
+        const VQTI2DDitto_var shown = row->Instantiate(plate);
+        ASSERT_TRUE(AddRow(plate, 100)->Instantiate(sheet->GetMainView()));
+        EXPECT_EQ(VQTDfsDittoServices::Explode(shown, false, nullptr), result);
+    }
+    SaveAndReopen();
+    EXPECT_EQ(CirclesOnTheSheet(), 100U * 99 + 100 * 100);
+}
+
 TEST_F(DraftingModel, MeasuresTheInstancesThatAnUndoOrARedoBringsBack)
 {
     // `plate` holds two instances of `row`: room for one more bolt in `row`, 2 * (4,999 + 1) = 10,000, not for two.

@@ -236,8 +236,10 @@ struct Change {
     const Feature* holder = nullptr;
     const Feature* detail = nullptr;
     const Feature* like = nullptr;
-    /// An instance that is to show `detail` instead.
+    /// An instance that is to show `detail` instead, or else, where it `frees` them, to leave the elements of its
+    /// detail in its place.
     const Feature* ditto = nullptr;
+    bool frees = false;
     /// A detail that is to hold, in place of its elements, those of `content`.
     const Feature* refilled = nullptr;
     const Feature* content = nullptr;
@@ -501,7 +503,21 @@ private:
             }
             if (fault_ != Fault::None) return std::nullopt;
         }
+        if (&ditto == change_.ditto && change_.frees && shown && !detail && nesting) Free(*nesting, *shown, replaced);
         return nesting;
+    }
+
+    /// Set free, the elements of a component of another drawing become this drawing's: each instance among them counts
+    /// here, and the instance that held them no more. Their level still counts one below it, which errs on the side of
+    /// caution.
+    void Free(Nesting& nesting, const Feature& shown, const std::unordered_set<const Feature*>& replaced)
+    {
+        ForEachChild(shown, [&](const Feature* element) {
+            if (!IsDitto(element) || replaced.contains(element)) return;
+            const Feature* const local = ShownDetail(element->GetLink(kDetail), *change_.ditto);
+            Add(nesting, OneLevelDown([&] { return local ? Within(*local) : Nesting(); }));
+        });
+        --nesting.instances;
     }
 
     /// How a nested instance unfolds.
@@ -678,7 +694,15 @@ bool MayTakeElementsOf(const IUnknown* detail, const IUnknown* content)
 {
     const Feature* const refilled = As<Feature>(detail);
     const Feature* const elements = As<Feature>(content);
-    return IsDetail(refilled) && elements && KeepsWithinBounds(refilled, {.refilled = refilled, .content = elements});
+    return IsDetail(refilled) && elements && !Shows(*elements, refilled) &&
+           KeepsWithinBounds(refilled, {.refilled = refilled, .content = elements});
+}
+
+bool MayBeExplodedOnce(const VQTI2DDitto* instance)
+{
+    const Feature* const freed = As<Feature>(instance);
+    const Feature* const shown = freed ? freed->GetLink(kDetail) : nullptr;
+    return IsDetail(shown) && KeepsWithinBounds(freed->GetParent(), {.detail = shown, .ditto = freed, .frees = true});
 }
 
 namespace {

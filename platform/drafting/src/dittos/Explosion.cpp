@@ -169,6 +169,7 @@ HRESULT VQTDfsDittoServices::Explode(VQTI2DDitto* ditto, bool deep, VQTIUnknownL
     if (!detail || IsOwnCopy(*instance)) return E_FAIL;
     const Landing landing = LandingOf(*instance);
     if (!FiniteLanding{landing.sketch, deep}.Holds(*instance, *detail, landing.placement)) return E_FAIL;
+    if (!deep && !MayBeExplodedOnce(ditto)) return E_FAIL;
 
     FeatureList elements;
     if (deep) {

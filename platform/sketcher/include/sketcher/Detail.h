@@ -50,8 +50,11 @@ inline constexpr std::int64_t kMaxPaintedElements = 4'000'000;
 bool MayHoldCopyOf(const IUnknown* sketch, const VQTI2DDitto* instance);
 /// Such a copy, as the last instance in `sketch`, where it may be made; else empty.
 VQTI2DDitto_var CopyInstance(const IUnknown* sketch, const VQTI2DDitto* instance);
-/// Whether `detail` may hold, in place of its elements, those of `content`: a copy that lies in its document.
+/// Whether `detail` may hold, in place of its elements, those of `content`: a copy that lies in its document, and
+/// shows `detail` at no depth, also through components of other drawings.
 bool MayTakeElementsOf(const IUnknown* detail, const IUnknown* content);
+/// Whether what holds `instance` may hold the elements of its detail in its place, as exploding it one level leaves.
+bool MayBeExplodedOnce(const VQTI2DDitto* instance);
 
 /// An instance's own copies of the modifiable elements of its detail; each shows in place of the element it stands for.
 inline constexpr ChildAttribute kOwnElements{"OwnElements"};
