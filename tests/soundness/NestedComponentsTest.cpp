@@ -247,4 +247,21 @@ TEST_F(NestedComponents, ASizeableDrawingIsMadeAndOpens)
     EXPECT_EQ(RecordingPainter(vqt::RepOf(sheet)).arcs.size(), 2U * 400 * 4 * 100);
 }
 
+TEST_F(NestedComponents, AComponentFilledAfterItsInstancesWereMadeKeepsTheDrawingOpenable)
+{
+    // 4,000 instances of a component of one circle on the sheet, through 100 of one that holds 40; the component then
+    // gains circles until one more would take the sheet past what may be painted.
+    const std::vector<VQTI2DDetail_var> stack = Stack(1, {40});
+    for (int count = 0; count < 100; ++count) ASSERT_TRUE(stack.back()->Instantiate(sheet->GetMainView()));
+    const VQTISketch_var part(stack.front());
+    int gained = 0;
+    for (; gained < 1'100 && part->AddGeometry(vqt::Arc2D{{}, 2.0 + gained}); ++gained) {
+    }
+    EXPECT_LT(gained, 1'100);
+    EXPECT_GT(gained, 900);
+
+    // What editing accepts, reading accepts.
+    SaveAndReopen();
+}
+
 } // namespace

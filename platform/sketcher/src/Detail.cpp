@@ -243,6 +243,8 @@ struct Change {
     /// A detail that is to hold, in place of its elements, those of `content`.
     const Feature* refilled = nullptr;
     const Feature* content = nullptr;
+    /// Whether what is added in `holder` is an element rather than an instance.
+    bool element = false;
 
     /// Whether the change only adds, so that nothing that it can alter unfolds any less.
     bool Adds() const { return holder != nullptr; }
@@ -429,7 +431,7 @@ private:
         while (!pending.empty() && fault_ == Fault::None) {
             const Feature* const next = pending.back();
             pending.pop_back();
-            if (next == change_.holder) Add(nesting, Added());
+            if (next == change_.holder) AddChange(nesting);
             ForEachChild(*next, [&](const Feature* child) {
                 if (IsDitto(child)) {
                     Add(nesting, Instance(*child));
@@ -448,7 +450,7 @@ private:
         const auto members = members_.find(&feature);
         for (const Feature* member : members != members_.end() ? members->second : std::vector<const Feature*>()) {
             if (member == change_.holder) {
-                Add(nesting, Added());
+                AddChange(nesting);
                 continue;
             }
             const std::optional<Nesting> before = ledger_->Unfolded(*member);
@@ -556,6 +558,14 @@ private:
         nesting.depth = std::max(nesting.depth, inside->depth + 1);
         nesting.instances += inside->instances + 1;
         nesting.elements += inside->elements;
+        Checked(nesting);
+    }
+
+    /// What the change adds to `nesting`, which holds its holder directly.
+    void AddChange(Nesting& nesting)
+    {
+        if (!change_.element) return Add(nesting, Added());
+        ++nesting.elements;
         Checked(nesting);
     }
 
@@ -703,6 +713,19 @@ bool MayBeExplodedOnce(const VQTI2DDitto* instance)
     const Feature* const freed = As<Feature>(instance);
     const Feature* const shown = freed ? freed->GetLink(kDetail) : nullptr;
     return IsDetail(shown) && KeepsWithinBounds(freed->GetParent(), {.detail = shown, .ditto = freed, .frees = true});
+}
+
+Feature* AddElementWithinBounds(Feature& sketch, const std::function<Feature&()>& make)
+{
+    // Lines drawn on a sheet paint nothing that a component unfolds to.
+    if (!IsDetail(&sketch) && SheetOnTopOf(sketch)) return &make();
+    Feature* made = nullptr;
+    KeepsWithinBounds(&sketch, {.holder = &sketch, .element = true},
+                      [&](const NestingMeasure& measure, NestingLedger* ledger) {
+                          made = &make();
+                          if (ledger) measure.Record(*ledger, *made);
+                      });
+    return made;
 }
 
 namespace {

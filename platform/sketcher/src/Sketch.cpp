@@ -2,6 +2,7 @@
 
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
+#include "sketcher/Detail.h"
 #include "sketcher/GeometricToolbox.h"
 
 namespace vqt {
@@ -169,10 +170,12 @@ const SketchExtension kSketch{kSketchType};
 VQTI2DWFGeometry_var AddSketchElement(VQTISketch* sketch, std::string_view type, const Curve2D& geometry)
 {
     const Ref<Feature> owner = sketch;
-    Feature& element = owner->CreateChild(kElements, type);
-    element.Set(kGeometry, ToReals(geometry));
-    CountModification(owner);
-    return &element;
+    return AddElementWithinBounds(*owner, [&]() -> Feature& {
+        Feature& element = owner->CreateChild(kElements, type);
+        element.Set(kGeometry, ToReals(geometry));
+        CountModification(owner);
+        return element;
+    });
 }
 
 std::optional<Curve2D> GeometryOf(const Feature& element)

@@ -5,6 +5,7 @@
 #include "model/SpecObject.h"
 
 #include <cstdint>
+#include <functional>
 
 VQT_HANDLE(VQTI2DDetail);
 VQT_HANDLE(VQTI2DDitto);
@@ -55,6 +56,9 @@ VQTI2DDitto_var CopyInstance(const IUnknown* sketch, const VQTI2DDitto* instance
 bool MayTakeElementsOf(const IUnknown* detail, const IUnknown* content);
 /// Whether what holds `instance` may hold the elements of its detail in its place, as exploding it one level leaves.
 bool MayBeExplodedOnce(const VQTI2DDitto* instance);
+/// The element that `make` adds directly within `sketch`, where one element more keeps every component that holds
+/// the sketch, and every sheet that shows one, within what may be painted; else empty, and `make` is not called.
+Feature* AddElementWithinBounds(Feature& sketch, const std::function<Feature&()>& make);
 
 /// An instance's own copies of the modifiable elements of its detail; each shows in place of the element it stands for.
 inline constexpr ChildAttribute kOwnElements{"OwnElements"};
