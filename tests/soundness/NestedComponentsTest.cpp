@@ -1,3 +1,4 @@
+#include "VQTDittoServices.h"
 #include "model/Feature.h"
 #include "model/Undo.h"
 #include "support/DrawingTest.h"
@@ -261,6 +262,20 @@ TEST_F(NestedComponents, AComponentFilledAfterItsInstancesWereMadeKeepsTheDrawin
     EXPECT_GT(gained, 900);
 
     // What editing accepts, reading accepts.
+    SaveAndReopen();
+}
+
+TEST_F(NestedComponents, AComponentMovedToAnotherDetailSheetKeepsThatSheetWithinWhatMayBePainted)
+{
+    // Two components that unfold to some 2,300,000 circles each, on detail sheets of their own.
+    const std::vector<VQTI2DDetail_var> stack = Stack(500, {90, 50});
+    const VQTI2DDetail_var other = AddDetail();
+    for (int count = 0; count < 50; ++count) ASSERT_TRUE(stack[1]->Instantiate(other));
+    const VQTISheet_var crowded = VQTIView_var(stack.back())->GetSheet();
+    const VQTISheet_var own = VQTIView_var(other)->GetSheet();
+
+    EXPECT_EQ(VQTDittoServices::Exposes(other, crowded), E_FAIL);
+    EXPECT_EQ(VQTIView_var(other)->GetSheet(), own);
     SaveAndReopen();
 }
 

@@ -715,6 +715,13 @@ bool MayBeExplodedOnce(const VQTI2DDitto* instance)
     return IsDetail(shown) && KeepsWithinBounds(freed->GetParent(), {.detail = shown, .ditto = freed, .frees = true});
 }
 
+bool MayLieOn(const IUnknown* detail, const IUnknown* sheet)
+{
+    const Feature* const lying = As<Feature>(detail);
+    const Feature* const on = As<Feature>(sheet);
+    return IsDetail(lying) && on && KeepsWithinBounds(on, {.holder = on, .detail = lying});
+}
+
 Feature* AddElementWithinBounds(Feature& sketch, const std::function<Feature&()>& make)
 {
     // Lines drawn on a sheet paint nothing that a component unfolds to.

@@ -13,6 +13,7 @@
 #include "runtime/ScopeExit.h"
 #include "runtime/SessionLocal.h"
 #include "runtime/UnknownList.h"
+#include "sketcher/Detail.h"
 #include "sketcher/Sketch.h"
 
 #include <set>
@@ -162,8 +163,9 @@ HRESULT Repoint(VQTI2DDitto& ditto, VQTI2DDetail* detail, const ReplaceDetailOpt
 HRESULT PutOnSheet(const VQTIView_var& detail, VQTISheet& sheet)
 {
     const VQTISheet_var present = detail->GetSheet();
-    if (!present) return sheet.AddView(detail->GetMakeUp());
     if (present == &sheet) return S_OK;
+    if (!MayLieOn(detail, &sheet)) return E_FAIL;
+    if (!present) return sheet.AddView(detail->GetMakeUp());
     if (present->GetCurrentView() == detail) present->SetCurrentView(present->GetMainView());
     return Ref<Feature>(&sheet)->AppendChild(structure::kViews, *Ref<Feature>(detail));
 }
