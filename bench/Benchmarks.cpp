@@ -498,6 +498,25 @@ void FillComponent(State& state)
     }
 }
 
+/// One component, shown on the sheet by instances of one that holds it, gains every circle.
+void DrawInComponent(State& state)
+{
+    constexpr int kShown = 10;
+    for (auto _ : state) {
+        Components components;
+        const VQTI2DDetail_var part = components.AddBolt();
+        const VQTI2DDetail_var assembly = components.Add();
+        for (int count = 0; count < kShown; ++count) {
+            Require(state, part->Instantiate(assembly));
+            Require(state, assembly->Instantiate(components.MainView()));
+        }
+        Time(state, [&] {
+            for (int count = 0; count < InstancesOf(state); ++count)
+                Require(state, VQTISketch_var(part)->AddGeometry(vqt::Arc2D{{}, 2.0 + count}));
+        });
+    }
+}
+
 /// For work that takes far longer to prepare than to time.
 void Once(benchmark::internal::Benchmark* benchmark)
 {
@@ -521,6 +540,7 @@ BENCHMARK(SheetBounds)->Apply(Once)->Arg(kMany);
 BENCHMARK(MoveAlignedChain)->Arg(100)->Arg(1'000);
 BENCHMARK(MakeInstances)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(FillComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
+BENCHMARK(DrawInComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(MoveLoneView)->Arg(100)->Arg(1'000);
 BENCHMARK(MoveEachView)->Arg(100)->Arg(1'000);
 BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);

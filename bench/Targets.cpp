@@ -38,7 +38,7 @@ std::vector<Target> Targets()
     };
     for (const char* work : {"Open", "BuildReps", "Update", "Export", "ContextualMenu", "Delete"})
         targets.push_back({work + many, work + few, 13});
-    for (const char* work : {"MakeInstances", "FillComponent"}) {
+    for (const char* work : {"MakeInstances", "FillComponent", "DrawInComponent"}) {
         targets.push_back(
             {work + ('/' + std::to_string(kManyInstances)), work + ('/' + std::to_string(kFewInstances)), 13});
     }
