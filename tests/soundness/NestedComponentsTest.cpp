@@ -256,10 +256,17 @@ TEST_F(NestedComponents, AComponentFilledAfterItsInstancesWereMadeKeepsTheDrawin
     for (int count = 0; count < 100; ++count) ASSERT_TRUE(stack.back()->Instantiate(sheet->GetMainView()));
     const VQTISketch_var part(stack.front());
     int gained = 0;
-    for (; gained < 1'100 && part->AddGeometry(vqt::Arc2D{{}, 2.0 + gained}); ++gained) {
+    VQTI2DWFGeometry_var circle;
+    for (; gained < 1'100; ++gained) {
+        const VQTI2DWFGeometry_var added = part->AddGeometry(vqt::Arc2D{{}, 2.0 + gained});
+        if (!added) break;
+        circle = added;
     }
     EXPECT_LT(gained, 1'100);
     EXPECT_GT(gained, 900);
+
+    // Nor does a copy of its own of a circle in each instance take the sheet past it.
+    EXPECT_EQ(VQTDittoServices::BecomeModifiable(circle, 1), E_FAIL);
 
     // What editing accepts, reading accepts.
     SaveAndReopen();

@@ -715,6 +715,12 @@ bool MayBeExplodedOnce(const VQTI2DDitto* instance)
     return IsDetail(shown) && KeepsWithinBounds(freed->GetParent(), {.detail = shown, .ditto = freed, .frees = true});
 }
 
+bool UnfoldsWithinBounds(const VQTI2DDitto* instance)
+{
+    const Feature* const ditto = As<Feature>(instance);
+    return !ditto || KeepsWithinBounds(ditto->GetParent(), {.detail = ditto->GetLink(kDetail), .ditto = ditto});
+}
+
 bool MayLieOn(const IUnknown* detail, const IUnknown* sheet)
 {
     const Feature* const lying = As<Feature>(detail);

@@ -17,6 +17,7 @@
 #include "sketcher/Sketch.h"
 
 #include <set>
+#include <vector>
 
 namespace vqt {
 
@@ -96,16 +97,23 @@ VQTI2DDetail_var MakeLocal(VQTI2DDetail& detail, Container& container)
     return &copy;
 }
 
-void GiveOwnCopies(const VQTI2DDitto& instance)
+/// Gives `instance` a copy of its own of each modifiable element of its detail that it lacks, unless they would take
+/// what holds it past what may be painted; then it gains none.
+bool GiveOwnCopies(const VQTI2DDitto& instance)
 {
     const VQTI2DDetail_var detail = instance.GetDetail();
     const Ref<Feature> ditto = &instance;
+    std::vector<Feature*> copies;
     for (const Feature* element : detail ? ElementsOf(detail) : FeatureList()) {
         if (!element->Get(kModifiable) || OwnCopyOf(*element, *ditto)) continue;
         Feature& copy = element->CopyInto(*ditto->GetContainer());
         copy.SetLink(kOriginalElement, element);
         ditto->AppendChild(kOwnElements, copy);
+        copies.push_back(&copy);
     }
+    if (copies.empty() || UnfoldsWithinBounds(&instance)) return true;
+    for (Feature* copy : copies) copy->Remove();
+    return false;
 }
 
 List<VQTI2DDitto_var> InstancesIn(const Container& container, const VQTI2DDetail_var& detail)
@@ -264,8 +272,9 @@ HRESULT VQTDfsDittoServices::BecomeModifiable(IUnknown* element, int mode)
 
     feature->Set(kModifiable, true);
     if (mode == 0) return S_OK;
-    for (const VQTI2DDitto* ditto : detail->GetDittos()) GiveOwnCopies(*ditto);
-    return S_OK;
+    bool given = true;
+    for (const VQTI2DDitto* ditto : detail->GetDittos()) given = GiveOwnCopies(*ditto) && given;
+    return given ? S_OK : E_FAIL;
 }
 
 HRESULT VQTDfsDittoServices::IsModifiable(IUnknown* element, bool& modifiable)

@@ -56,6 +56,8 @@ VQTI2DDitto_var CopyInstance(const IUnknown* sketch, const VQTI2DDitto* instance
 bool MayTakeElementsOf(const IUnknown* detail, const IUnknown* content);
 /// Whether what holds `instance` may hold the elements of its detail in its place, as exploding it one level leaves.
 bool MayBeExplodedOnce(const VQTI2DDitto* instance);
+/// Whether `instance`, as it is now, keeps what holds it within the bounds.
+bool UnfoldsWithinBounds(const VQTI2DDitto* instance);
 /// Whether `sheet` may gain `detail`, which paints there as an instance of it would.
 bool MayLieOn(const IUnknown* detail, const IUnknown* sheet);
 /// The element that `make` adds directly within `sketch`, where one element more keeps every component that holds
