@@ -272,6 +272,27 @@ TEST_F(NestedComponents, AComponentFilledAfterItsInstancesWereMadeKeepsTheDrawin
     SaveAndReopen();
 }
 
+TEST_F(NestedComponents, EndPointsAskedOfTheLinesOfAFilledComponentKeepTheDrawingOpenable)
+{
+    // As above, with lines that are then each asked for their end points, as snapping to them does.
+    const std::vector<VQTI2DDetail_var> stack = Stack(1, {40});
+    for (int count = 0; count < 100; ++count) ASSERT_TRUE(stack.back()->Instantiate(sheet->GetMainView()));
+    const VQTISketch_var part(stack.front());
+    std::vector<VQTI2DCurve_var> lines;
+    while (lines.size() < 1'100) {
+        const VQTI2DCurve_var line(part->AddGeometry(vqt::Segment2D{{0, 0}, {1.0 + lines.size(), 1}}));
+        if (!line) break;
+        lines.push_back(line);
+    }
+    ASSERT_GT(lines.size(), 900U);
+    for (const VQTI2DCurve_var& line : lines) {
+        line->GetStartPoint();
+        line->GetEndPoint();
+    }
+
+    SaveAndReopen();
+}
+
 TEST_F(NestedComponents, AComponentMovedToAnotherDetailSheetKeepsThatSheetWithinWhatMayBePainted)
 {
     // Two components that unfold to some 2,300,000 circles each, on detail sheets of their own.

@@ -87,10 +87,15 @@ private:
     IDMPoint2D_var PointAt(ChildAttribute slot, VQTMathPoint2D Segment2D::*end)
     {
         const auto ends = EndsOf(Self());
-        if (ends && !Self().IsNull() && !Self().GetChild(slot)) {
-            Self().CreateChild(slot, kSketched.point).Set(kGeometry, ToReals((*ends).*end));
-        }
-        return Self().GetChild(slot);
+        if (!ends || Self().IsNull() || Self().GetChild(slot)) return Self().GetChild(slot);
+        const auto make = [&]() -> Feature& {
+            Feature& point = Self().CreateChild(slot, kSketched.point);
+            point.Set(kGeometry, ToReals((*ends).*end));
+            return point;
+        };
+        // The point counts in the component that holds the curve, as an element added there does.
+        const Ref<Feature> sketch = Self().FindUpwards<VQTISketch>();
+        return sketch ? AddElementWithinBounds(*sketch, make) : &make();
     }
 };
 

@@ -55,7 +55,8 @@ class VQTI2DWFGeometry : public virtual VQTBaseUnknown {
 class VQTI2DCurve : public virtual VQTBaseUnknown {
     VQT_INTERFACE(VQTI2DCurve);
 
-    /// The sketched point at an end of the curve, made on the first request.
+    /// The sketched point at an end of the curve, made on the first request; empty where making it would take a
+    /// component past what may be painted.
     virtual IDMPoint2D_var GetStartPoint() = 0;
     virtual IDMPoint2D_var GetEndPoint() = 0;
 };
