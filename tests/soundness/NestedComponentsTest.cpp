@@ -101,6 +101,39 @@ protected:
         return mainView ? VQTISketch_var(sheet->GetMainView()) : VQTISketch_var(AddDetail());
     }
 
+    /// What a road adds to a component: made ready before the component is filled (whatever it adds to, or draws on,
+    /// is made then), it gives the change, which tells whether it was made.
+    using Ready = std::function<std::function<bool()>(const VQTISketch_var& component)>;
+
+    /// The road made ready in two components that a new sheet shows, which are then filled with circles up to what may
+    /// be painted there: the first is shown 4,000 times, through 100 instances of one that holds 40, and has no room
+    /// for a feature more; the second is shown once, and has room for exactly one.
+    struct Filled {
+        std::function<bool()> intoTheCrowded;
+        std::function<bool()> intoRoomForOne;
+    };
+
+    Filled FilledToTheBound(const Ready& ready)
+    {
+        const VQTIView_var view = AddDrawnView(AddSheet());
+        const std::vector<VQTI2DDetail_var> stack = Stack(1, {40});
+        for (int count = 0; count < 100; ++count) EXPECT_TRUE(stack.back()->Instantiate(view));
+        const VQTI2DDetail_var once = AddDetail();
+        EXPECT_TRUE(once->Instantiate(view));
+        const Filled filled{ready(stack.front()), ready(once)};
+        for (const VQTISketch_var& part : {VQTISketch_var(stack.front()), VQTISketch_var(once)}) {
+            VQTI2DWFGeometry_var last;
+            for (int circles = 0; circles < 5'000; ++circles) {
+                const VQTI2DWFGeometry_var added = part->AddGeometry(vqt::Arc2D{{}, 1.0 + circles});
+                if (!added) break;
+                last = added;
+            }
+            EXPECT_FALSE(part->AddGeometry(vqt::Arc2D{{}, 0.5}));
+            if (part == VQTISketch_var(once)) vqt::Ref<vqt::Feature>(last)->Remove();
+        }
+        return filled;
+    }
+
     /// The messages that opening `file` gives, which is refused.
     std::vector<std::string> RefusalsOf(const std::filesystem::path& file)
     {
@@ -304,6 +337,30 @@ TEST_F(NestedComponents, AComponentMovedToAnotherDetailSheetKeepsThatSheetWithin
 
     EXPECT_EQ(VQTDittoServices::Exposes(other, crowded), E_FAIL);
     EXPECT_EQ(VQTIView_var(other)->GetSheet(), own);
+    SaveAndReopen();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NestedComponents, WhatIsDrawnInAFilledComponentKeepsTheDrawingOpenable)
+{
+    const std::vector<std::pair<std::string, Ready>> roads{
+        {"a circle",
+         [](const VQTISketch_var& component) {
+             return [component] {
+                 return VQTI2DWFGeometry_var(component->AddGeometry(vqt::Arc2D{{}, 0.25})) != nullptr;
+             };
+         }},
+    };
+    for (const auto& [road, ready] : roads) {
+        const Filled filled = FilledToTheBound(ready);
+        const std::uint64_t structure = document->GetStructureVersion();
+        EXPECT_FALSE(filled.intoTheCrowded()) << road;
+        EXPECT_EQ(document->GetStructureVersion(), structure) << road;
+        EXPECT_TRUE(filled.intoRoomForOne()) << road;
+    }
     SaveAndReopen();
 }
 

@@ -243,8 +243,8 @@ struct Change {
     /// A detail that is to hold, in place of its elements, those of `content`.
     const Feature* refilled = nullptr;
     const Feature* content = nullptr;
-    /// Whether what is added in `holder` is an element rather than an instance.
-    bool element = false;
+    /// How many elements are added in `holder`, where no instance is.
+    std::int64_t elements = 0;
 
     /// Whether the change only adds, so that nothing that it can alter unfolds any less.
     bool Adds() const { return holder != nullptr; }
@@ -564,8 +564,8 @@ private:
     /// What the change adds to `nesting`, which holds its holder directly.
     void AddChange(Nesting& nesting)
     {
-        if (!change_.element) return Add(nesting, Added());
-        ++nesting.elements;
+        if (change_.elements == 0) return Add(nesting, Added());
+        nesting.elements += change_.elements;
         Checked(nesting);
     }
 
@@ -606,6 +606,22 @@ private:
     int level_ = 0;
     Fault fault_ = Fault::None;
 };
+
+/// What `feature` counts for where a component holds it: itself and every feature below it other than an instance.
+std::int64_t ElementsWithin(const Feature& feature)
+{
+    std::int64_t elements = 0;
+    std::vector<const Feature*> pending{&feature};
+    while (!pending.empty()) {
+        const Feature* const next = pending.back();
+        pending.pop_back();
+        ++elements;
+        ForEachChild(*next, [&](const Feature* child) {
+            if (!IsDitto(child)) pending.push_back(child);
+        });
+    }
+    return elements;
+}
 
 /// Measures the change where it is made; `record` is then told whether the change may go ahead, and does it.
 template <class Make>
@@ -728,15 +744,22 @@ bool MayLieOn(const IUnknown* detail, const IUnknown* sheet)
     return IsDetail(lying) && on && KeepsWithinBounds(on, {.holder = on, .detail = lying});
 }
 
-Feature* AddElementWithinBounds(Feature& sketch, const std::function<Feature&()>& make)
+bool MayGrowBy(const Feature& holder, std::int64_t elements)
 {
-    // Lines drawn on a sheet paint nothing that a component unfolds to.
-    if (!IsDetail(&sketch) && SheetOnTopOf(sketch)) return &make();
+    if (elements <= 0 || (!IsDetail(&holder) && SheetOnTopOf(holder))) return true;
+    return KeepsWithinBounds(&holder, {.holder = &holder, .elements = elements});
+}
+
+Feature* AddElementWithinBounds(Feature& holder, const std::function<Feature&()>& make, std::int64_t elements)
+{
+    // What is drawn on a sheet outside any component paints nothing that a component unfolds to.
+    if (!IsDetail(&holder) && SheetOnTopOf(holder)) return &make();
     Feature* made = nullptr;
-    KeepsWithinBounds(&sketch, {.holder = &sketch, .element = true},
+    KeepsWithinBounds(&holder, {.holder = &holder, .elements = elements},
                       [&](const NestingMeasure& measure, NestingLedger* ledger) {
                           made = &make();
-                          if (ledger) measure.Record(*ledger, *made);
+                          // Where `make` made other than it said, the ledger drops what it kept at its next look.
+                          if (ledger && ElementsWithin(*made) == elements) measure.Record(*ledger, *made);
                       });
     return made;
 }

@@ -60,9 +60,13 @@ bool MayBeExplodedOnce(const VQTI2DDitto* instance);
 bool UnfoldsWithinBounds(const VQTI2DDitto* instance);
 /// Whether `sheet` may gain `detail`, which paints there as an instance of it would.
 bool MayLieOn(const IUnknown* detail, const IUnknown* sheet);
-/// The element that `make` adds directly within `sketch`, where one element more keeps every component that holds
-/// the sketch, and every sheet that shows one, within what may be painted; else empty, and `make` is not called.
-Feature* AddElementWithinBounds(Feature& sketch, const std::function<Feature&()>& make);
+/// Whether `elements` features more within `holder`, none of them an instance, keep every component that holds it, and
+/// every sheet that shows one, within what may be painted. A road that adds one feature, or a feature and those below
+/// it, within a component asks this before it changes anything, or adds it through `AddElementWithinBounds`.
+bool MayGrowBy(const Feature& holder, std::int64_t elements);
+/// The feature that `make` adds within `holder`, which with every feature below it comes to `elements`, where
+/// `MayGrowBy` allows them; else empty, and `make` is not called.
+Feature* AddElementWithinBounds(Feature& holder, const std::function<Feature&()>& make, std::int64_t elements = 1);
 
 /// An instance's own copies of the modifiable elements of its detail; each shows in place of the element it stands for.
 inline constexpr ChildAttribute kOwnElements{"OwnElements"};
