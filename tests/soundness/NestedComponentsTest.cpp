@@ -1,4 +1,7 @@
 #include "VQTDittoServices.h"
+#include "annotation/Annotation.h"
+#include "drafting/automation/Dimension.h"
+#include "drafting/automation/View.h"
 #include "model/Feature.h"
 #include "model/Undo.h"
 #include "support/DrawingTest.h"
@@ -360,6 +363,107 @@ TEST_F(NestedComponents, WhatIsDrawnInAFilledComponentKeepsTheDrawingOpenable)
         EXPECT_FALSE(filled.intoTheCrowded()) << road;
         EXPECT_EQ(document->GetStructureVersion(), structure) << road;
         EXPECT_TRUE(filled.intoRoomForOne()) << road;
+    }
+    SaveAndReopen();
+}
+
+} // namespace
+
+namespace {
+
+/// Whether the script writes a text in `component`; `text` is then that text.
+bool Wrote(const VQTISketch_var& component, OVRINDrawingText_var& text)
+{
+    OVRINDrawingTexts_var texts;
+    EXPECT_EQ(OVRINDrawingView_var(component)->get_Texts(texts), S_OK);
+    return texts->Add("Note", 10, 10, text) == S_OK && text;
+}
+
+/// Whether the script dimensions `line` in `component`; `dimension` is then that dimension.
+bool Dimensioned(const VQTISketch_var& component, const SAFEARRAY& line, OVRINDrawingDimension_var& dimension)
+{
+    return OVRINDrawingDimensions_var(component)->Add(2, line, {}, 3, dimension) == S_OK && dimension;
+}
+
+OVRINDrawingText_var TextIn(const VQTISketch_var& component)
+{
+    OVRINDrawingText_var text;
+    EXPECT_TRUE(Wrote(component, text));
+    return text;
+}
+
+/// Removes the last `circles` circles of `component`, to make room for as many features.
+void Free(const VQTISketch_var& component, int circles)
+{
+    const auto drawn = component->GetComponents<VQTI2DCircle>();
+    for (int number = drawn.Size(); number > drawn.Size() - circles; --number)
+        vqt::Ref<vqt::Feature>(drawn[number])->Remove();
+}
+
+TEST_F(NestedComponents, WhatIsAnnotatedInAFilledComponentKeepsTheDrawingOpenable)
+{
+    struct Road {
+        std::string name;
+        /// The features that it adds.
+        int elements;
+        Ready ready;
+    };
+    const std::vector<Road> roads{
+        {"a text", 1,
+         [](const VQTISketch_var& component) {
+             return [component] {
+                 OVRINDrawingText_var text;
+                 return Wrote(component, text);
+             };
+         }},
+        {"a field in a text", 1,
+         [](const VQTISketch_var& component) {
+             const OVRINDrawingText_var text = TextIn(component);
+             return [component, text] { return OVRINDrawingView_var(component)->InsertViewScale(1, text) == S_OK; };
+         }},
+        {"a leader of a text", 1,
+         [](const VQTISketch_var& component) {
+             const VQTIDrwEltWithLeader_var text = TextIn(component);
+             return [text] { return VQTIDrwLeader_var(text->AddLeader({30, 0})) != nullptr; };
+         }},
+        {"a dimension", 16,
+         [](const VQTISketch_var& component) {
+             const SAFEARRAY line{component->AddGeometry(vqt::Segment2D{{}, {20, 0}})};
+             return [component, line] {
+                 OVRINDrawingDimension_var dimension;
+                 return Dimensioned(component, line, dimension);
+             };
+         }},
+        {"a funnel of an extension line", 1,
+         [](const VQTISketch_var& component) {
+             OVRINDrawingDimension_var dimension;
+             EXPECT_TRUE(Dimensioned(component, {component->AddGeometry(vqt::Segment2D{{}, {20, 0}})}, dimension));
+             OVRINDrawingDimExtLine_var lines;
+             EXPECT_EQ(dimension->GetDimExtLine(lines), S_OK);
+             return [lines] { return lines->SetLineSetting(1, 1, 1, 2, 3) == S_OK; };
+         }},
+    };
+    for (const auto& [road, elements, ready] : roads) {
+        // The components are made ready in turn, the one with room for one last.
+        VQTISketch_var roomy;
+        const Filled filled = FilledToTheBound([&](const VQTISketch_var& component) {
+            roomy = component;
+            return ready(component);
+        });
+        const std::uint64_t structure = document->GetStructureVersion();
+        EXPECT_FALSE(filled.intoTheCrowded()) << road;
+        EXPECT_EQ(document->GetStructureVersion(), structure) << road;
+        if (elements > 1) {
+            // Refused while there is room for one feature fewer than it adds, and made once there is room for all.
+            Free(roomy, elements - 2);
+            const std::uint64_t freed = document->GetStructureVersion();
+            EXPECT_FALSE(filled.intoRoomForOne()) << road;
+            EXPECT_EQ(document->GetStructureVersion(), freed) << road;
+            Free(roomy, 1);
+        }
+        EXPECT_TRUE(filled.intoRoomForOne()) << road;
+        // It took all the room that it was measured to need.
+        EXPECT_FALSE(roomy->AddGeometry(vqt::Arc2D{{}, 0.5})) << road;
     }
     SaveAndReopen();
 }

@@ -1,6 +1,7 @@
 #include "annotation/Annotation.h"
 
 #include "model/Feature.h"
+#include "sketcher/Detail.h"
 
 namespace vqt {
 namespace {
@@ -45,9 +46,11 @@ public:
 
     VQTIDrwLeader_var AddLeader(VQTMathPoint2D tip) override
     {
-        Feature& leader = Self().CreateChild(kLeaders, kLeaderType);
-        leader.Set(kPosition, tip);
-        return &leader;
+        return AddElementWithinBounds(Self(), [&]() -> Feature& {
+            Feature& leader = Self().CreateChild(kLeaders, kLeaderType);
+            leader.Set(kPosition, tip);
+            return leader;
+        });
     }
 
     void RemoveLeader(int number) override

@@ -1,6 +1,7 @@
 #include "annotation/DimensionFactory.h"
 
 #include "DimensionModel.h"
+#include "sketcher/Detail.h"
 #include "sketcher/Sketch.h"
 
 namespace vqt {
@@ -154,11 +155,14 @@ public:
     VQTIDrwDimDimension_var CreateDimension(VQTDrwDimType type) override
     {
         if (Self().IsNull()) return nullptr;
-        Feature& dimension = Self().CreateChild(kDimensions, kDimensionType);
-        dimension.Set(VQTIDrwDimDimension::kType, type);
-        VQTDrwAnnComponentServices::SetVersionNumber(&dimension, VQTDrwAnnComponentServices::kCurrentVersion);
-        CreateDimensionParts(dimension, type != VQTDrwDimType::Angle && type != VQTDrwDimType::LengthCurvilinear);
-        return &dimension;
+        const auto make = [&]() -> Feature& {
+            Feature& dimension = Self().CreateChild(kDimensions, kDimensionType);
+            dimension.Set(VQTIDrwDimDimension::kType, type);
+            VQTDrwAnnComponentServices::SetVersionNumber(&dimension, VQTDrwAnnComponentServices::kCurrentVersion);
+            CreateDimensionParts(dimension, type != VQTDrwDimType::Angle && type != VQTDrwDimType::LengthCurvilinear);
+            return dimension;
+        };
+        return AddElementWithinBounds(Self(), make, 1 + kDimensionParts);
     }
 
     VQTListValVQTBaseUnknown_var ListDimensions() const override

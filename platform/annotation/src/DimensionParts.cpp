@@ -1,5 +1,6 @@
 #include "DimensionModel.h"
 #include "math/Finite.h"
+#include "sketcher/Detail.h"
 
 namespace vqt {
 namespace {
@@ -74,7 +75,9 @@ public:
 
     void SwitchFunnelOn() override
     {
-        if (!GetFunnel()) Self().CreateChild(kFunnel, RecordType<VQTIDrwDimFunnel>::kName);
+        if (GetFunnel()) return;
+        AddElementWithinBounds(
+            Self(), [this]() -> Feature& { return Self().CreateChild(kFunnel, RecordType<VQTIDrwDimFunnel>::kName); });
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "model/Feature.h"
 #include "model/Knowledge.h"
+#include "sketcher/Detail.h"
 
 namespace vqt {
 namespace {
@@ -51,11 +52,14 @@ public:
     HRESULT InsertParameter(int position, const VQTICkeParm_var& parameter, const VQTUnicodeString& format) override
     {
         if (position < 1 || !Answers<Feature>(parameter)) return E_INVALIDARG;
-        Feature& field = Self().CreateChild(kFields, kFieldType);
-        field.Set(kFieldOffset, position - 1);
-        field.Set(kFieldFormat, format);
-        field.SetLink(kFieldParameter, parameter);
-        return S_OK;
+        const Feature* const field = AddElementWithinBounds(Self(), [&]() -> Feature& {
+            Feature& made = Self().CreateChild(kFields, kFieldType);
+            made.Set(kFieldOffset, position - 1);
+            made.Set(kFieldFormat, format);
+            made.SetLink(kFieldParameter, parameter);
+            return made;
+        });
+        return field ? S_OK : E_FAIL;
     }
 
     int GetLinkCount() const override
@@ -81,10 +85,13 @@ const ExtensionOf<SimpleText> kSimpleText{kSimpleTextType};
 VQTIDrwAnnotation_var CreateText(const IUnknown* owner, ChildAttribute attribute, const VQTUnicodeString& text,
                                  VQTMathPoint2D position, std::string_view type)
 {
-    Feature& feature = Ref<Feature>(owner)->CreateChild(attribute, type);
-    feature.Set(kString, text);
-    const VQTIDrwAnnotation_var annotation = &feature;
-    annotation->SetPosition(position);
+    const Ref<Feature> holder = owner;
+    const VQTIDrwAnnotation_var annotation = AddElementWithinBounds(*holder, [&]() -> Feature& {
+        Feature& feature = holder->CreateChild(attribute, type);
+        feature.Set(kString, text);
+        return feature;
+    });
+    if (annotation) annotation->SetPosition(position);
     return annotation;
 }
 

@@ -67,6 +67,7 @@ class VQTIDrwEltWithLeader : public virtual VQTBaseUnknown {
     virtual int GetLeaderCount() const = 0;
     /// Empty for a number that names no leader.
     virtual VQTIDrwLeader_var GetLeader(int number) const = 0;
+    /// Empty, and nothing is made, where the element lies in a component that has no room for one element more.
     virtual VQTIDrwLeader_var AddLeader(VQTMathPoint2D tip) = 0;
     virtual void RemoveLeader(int number) = 0;
 };

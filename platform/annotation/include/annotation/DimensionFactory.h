@@ -61,7 +61,8 @@ void ApplyMeasurement(VQTIDrwDimDimension& dimension, const Measurement& measure
 class VQTIDrwAnnotationFactory : public virtual VQTBaseUnknown {
     VQT_INTERFACE(VQTIDrwAnnotationFactory);
 
-    /// A dimension with all its parts, which measures nothing yet. Empty for a view that has been removed.
+    /// A dimension with all its parts, which measures nothing yet. Empty, and nothing is made, for a view that has
+    /// been removed or a component that has no room for the dimension and its parts.
     virtual VQTIDrwDimDimension_var CreateDimension(VQTDrwDimType type) = 0;
 };
 

@@ -77,6 +77,7 @@ class VQTIDrwDimExtensionLineLinear : public virtual VQTBaseUnknown {
 
     /// Empty until it has been switched on.
     virtual VQTIDrwDimFunnel_var GetFunnel() const = 0;
+    /// Stays off where the line lies in a component that has no room for one element more.
     virtual void SwitchFunnelOn() = 0;
 };
 

@@ -17,7 +17,8 @@ class VQTIDrwText : public virtual VQTBaseUnknown {
     virtual void SetString(const VQTUnicodeString& text) = 0;
 
     /// Shows a parameter before the character at `position`, counted from 1 in the text as it was set, or at the end
-    /// for a position beyond it. In a format, "%s" stands for the value.
+    /// for a position beyond it. In a format, "%s" stands for the value. E_FAIL, and nothing changes, where the text
+    /// lies in a component that has no room for one element more.
     virtual HRESULT InsertParameter(int position, const VQTICkeParm_var& parameter, const VQTUnicodeString& format) = 0;
     /// The number of parameters shown.
     virtual int GetLinkCount() const = 0;
@@ -42,6 +43,7 @@ inline constexpr std::string_view kTextType = "DrwText";
 inline constexpr std::string_view kSimpleTextType = "DrwSimpleText";
 
 /// Makes a text the last child in an attribute of `owner`. `type` is a kind of `kTextType` or of `kSimpleTextType`.
+/// Empty, and nothing is made, where `owner` lies in a component that has no room for one element more.
 VQTIDrwAnnotation_var CreateText(const IUnknown* owner, ChildAttribute attribute, const VQTUnicodeString& text,
                                  VQTMathPoint2D position, std::string_view type = kTextType);
 

@@ -27,6 +27,7 @@ public:
         if (!vqt::AllFinite(position)) return E_INVALIDARG;
         if (VQTISpecObject_var(this)->IsNull()) return E_FAIL;
         const VQTIAlias_var added = vqt::CreateText(this, {"Texts"}, content, position);
+        if (!added) return E_FAIL;
         added->SetAlias(vqt::UnusedAlias("Text", vqt::Select<vqt::Feature>(ListElements())));
         return vqt::HandOut(added, text);
     }
