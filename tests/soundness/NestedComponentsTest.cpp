@@ -365,3 +365,149 @@ TEST_F(NestedComponents, WhatIsDrawnInAFilledComponentKeepsTheDrawingOpenable)
 }
 
 } // namespace
+
+#include "drafting/AreaFill.h"
+#include "drafting/BrokenView.h"
+#include "drafting/CalloutKinds.h"
+#include "drafting/Connector.h"
+#include "drafting/automation/View.h"
+#include "sketcher/Constraint.h"
+#include "sketcher/ConstraintQuery.h"
+
+namespace {
+
+/// A road that draws within a component other than its geometry, with the features that it adds there.
+struct Drawn {
+    std::string road;
+    std::int64_t features;
+    std::function<std::function<bool()>(const VQTISketch_var& component)> ready;
+};
+
+/// Every feature below `feature` other than an instance, as a file counts what a component paints.
+std::int64_t FeaturesBelow(const vqt::Feature& feature)
+{
+    std::int64_t features = 0;
+    for (const vqt::Feature* child : feature.GetChildren()) {
+        if (!child->IsAKindOf(vqt::kDittoType)) features += 1 + FeaturesBelow(*child);
+    }
+    return features;
+}
+
+TEST_F(NestedComponents, WhatIsAddedToAFilledComponentBesideItsGeometryKeepsTheDrawingOpenable)
+{
+    using enum VQT2DCstType;
+    const auto line = [](const VQTISketch_var& component) {
+        return VQTI2DWFGeometry_var(component->AddGeometry(vqt::Segment2D{{0, 0}, {5, 0}}));
+    };
+    const std::vector<VQTMathPoint2D> square{{0, 0}, {8, 0}, {8, 8}, {0, 8}};
+    // Another component on the component's sheet, which it may take as its reference or define.
+    const auto beside = [this](const VQTISketch_var& component) {
+        return VQTIView_var(AddDetail(VQTIView_var(component)->GetSheet()));
+    };
+    const auto referring = [beside](const VQTISketch_var& component) {
+        const OVRINDrawingView_var script(component);
+        EXPECT_EQ(script->put_ReferenceView(OVRINDrawingView_var(beside(component))), S_OK);
+        return script;
+    };
+    const std::vector<Drawn> roads{
+        {"a constraint", 1,
+         [&](const VQTISketch_var& component) {
+             return [component, element = line(component)] {
+                 return vqt::CreateConstraint(component, Horizontality, {element}) != nullptr;
+             };
+         }},
+        {"a hybrid constraint", 1,
+         [&](const VQTISketch_var& component) {
+             return [component, element = line(component)] {
+                 return vqt::CreateHybridConstraint(component, Fix, {element}) != nullptr;
+             };
+         }},
+        {"a fix-together", 1,
+         [&](const VQTISketch_var& component) {
+             return [component, element = line(component)] {
+                 return vqt::CreateFixTogether(component, {element}) != nullptr;
+             };
+         }},
+        {"a line snapped onto another, and its constraint", 2,
+         [&](const VQTISketch_var& component) {
+             return [element = line(component)] {
+                 const VQTSktConstraint on{On, vqt::Segment2D{{1, 0}, {1, 4}}};
+                 return VQTSktCstQueryModelToolbox::CreateConstraintOnLine(element, on, nullptr) == S_OK;
+             };
+         }},
+        {"an area fill", 1,
+         [&](const VQTISketch_var& component) {
+             return [component, square] { return vqt::AddAreaFill(component, {square}) != nullptr; };
+         }},
+        {"the first pattern of an area fill", 1,
+         [&](const VQTISketch_var& component) {
+             return [fill = vqt::AddAreaFill(component, {square})] {
+                 return fill->SetPattern(vqt::HatchingPattern{{vqt::HatchFamily{}}}) == S_OK;
+             };
+         }},
+        {"a pattern in place of another", 0,
+         [&](const VQTISketch_var& component) {
+             const VQTIDrawShape_var fill = vqt::AddAreaFill(component, {square});
+             fill->SetPattern(vqt::HatchingPattern{{vqt::HatchFamily{}}});
+             return [fill] { return fill->SetPattern(vqt::ColouringPattern{}) == S_OK; };
+         }},
+        {"a connector", 1,
+         [&](const VQTISketch_var& component) {
+             return
+                 [component, element = line(component)] { return vqt::CreateConnector(component, element) != nullptr; };
+         }},
+        {"an alignment with its reference", 1,
+         [&](const VQTISketch_var& component) {
+             return [script = referring(component)] { return script->AlignedWithReferenceView() == S_OK; };
+         }},
+        {"an alignment left", 1,
+         [&](const VQTISketch_var& component) {
+             return [script = referring(component)] { return script->UnAlignedWithReferenceView() == S_OK; };
+         }},
+        {"a break", 5,
+         [&](const VQTISketch_var& component) {
+             return [component] {
+                 return vqt::CreateBreakCallout(VQTIView_var(component), {1, 0}, {{{2, 0}, {2, 9}}},
+                                                {{{6, 0}, {6, 9}}}) != nullptr;
+             };
+         }},
+        {"a section callout", 5,
+         [&](const VQTISketch_var& component) {
+             return [component, defined = beside(component)] {
+                 return vqt::CreateSectionCallout(VQTIView_var(component), defined, {{0, 4}, {8, 4}}, "A") != nullptr;
+             };
+         }},
+        {"a detail callout with its leader", 5,
+         [&](const VQTISketch_var& component) {
+             return [component, defined = beside(component)] {
+                 return vqt::CreateDetailCallout(VQTIView_var(component), defined, {vqt::Arc2D{{4, 4}, 2}}, "B") !=
+                        nullptr;
+             };
+         }},
+        {"the definition of a section, its profile and its line", 3,
+         [&](const VQTISketch_var& component) {
+             return [defined = VQTIView_var(component), holder = beside(component)] {
+                 return vqt::CreateSectionCallout(holder, defined, {{0, 4}, {8, 4}}, "C") != nullptr;
+             };
+         }},
+    };
+    for (const auto& [road, features, ready] : roads) {
+        // What the road adds, in a component that has room.
+        const VQTISketch_var open(AddDetail());
+        const std::function<bool()> add = ready(open);
+        const std::int64_t before = FeaturesBelow(*vqt::Ref<vqt::Feature>(open));
+        ASSERT_TRUE(add()) << road;
+        EXPECT_EQ(FeaturesBelow(*vqt::Ref<vqt::Feature>(open)) - before, features) << road;
+
+        const Filled filled = FilledToTheBound(ready);
+        const std::uint64_t structure = document->GetStructureVersion();
+        EXPECT_EQ(filled.intoTheCrowded(), features <= 0) << road;
+        if (features > 0) {
+            EXPECT_EQ(document->GetStructureVersion(), structure) << road;
+        }
+        EXPECT_EQ(filled.intoRoomForOne(), features <= 1) << road;
+    }
+    SaveAndReopen();
+}
+
+} // namespace
