@@ -370,6 +370,7 @@ TEST_F(NestedComponents, WhatIsDrawnInAFilledComponentKeepsTheDrawingOpenable)
 #include "drafting/BrokenView.h"
 #include "drafting/CalloutKinds.h"
 #include "drafting/Connector.h"
+#include "drafting/automation/Sheet.h"
 #include "drafting/automation/View.h"
 #include "sketcher/Constraint.h"
 #include "sketcher/ConstraintQuery.h"
@@ -507,6 +508,33 @@ TEST_F(NestedComponents, WhatIsAddedToAFilledComponentBesideItsGeometryKeepsTheD
         }
         EXPECT_EQ(filled.intoRoomForOne(), features <= 1) << road;
     }
+    SaveAndReopen();
+}
+
+TEST_F(NestedComponents, AComponentAddedToADetailSheetThatPaintsWhatMayBePaintedIsRefusedAndChangesNothing)
+{
+    // A component on a detail sheet of its own, filled up to what may be painted: with instances of one that paints
+    // 45,000 circles, then of one of 500, then with circles.
+    const std::vector<VQTI2DDetail_var> stack = Stack(500, {90});
+    const VQTISketch_var full = HolderOnItsSheet(false);
+    FillUntilRefused(stack, full, 500, {90});
+    while (stack.front()->Instantiate(full)) {
+    }
+    while (full->AddGeometry(vqt::Arc2D{{}, 1})) {
+    }
+
+    const VQTISheet_var details = VQTIView_var(full)->GetSheet();
+    const std::size_t views = details->GetViewList().Size();
+    const std::int64_t features = FeaturesBelow(*vqt::Ref<vqt::Feature>(details));
+    OVRINDrawingView_var added;
+    EXPECT_EQ(OVRINDrawingViews_var(details)->Add("Nut", added), E_FAIL);
+    EXPECT_FALSE(added);
+    EXPECT_EQ(details->GetViewList().Size(), views);
+    EXPECT_EQ(FeaturesBelow(*vqt::Ref<vqt::Feature>(details)), features);
+
+    // Another detail sheet has room.
+    EXPECT_EQ(OVRINDrawingViews_var(AddSheet(SheetKind::Detail))->Add("Nut", added), S_OK);
+    EXPECT_TRUE(added);
     SaveAndReopen();
 }
 
