@@ -156,8 +156,7 @@ bool MayGain(const VQTIView* view, std::int64_t elements)
 
 /// Empty if the one view cannot be defined from the other, or if either may not gain its part: the defined view its
 /// definition, the sketch of its profile and the profile's curves; the view the callout, its arrows, and `texts` more
-/// for its texts and their leaders.
-/// A definition that replaces another is measured as if it were added.
+/// for its texts and their leaders. A definition that replaces another is measured as if it were added.
 Ref<Feature> CreateWithArrows(VQTIView* view, VQTIView* definedView, DefinitionKind kind, std::string_view type,
                               const std::vector<Curve2D>& profile, std::int64_t texts)
 {
