@@ -1,9 +1,16 @@
 #include "VQTDittoServices.h"
 #include "annotation/Annotation.h"
+#include "drafting/AreaFill.h"
+#include "drafting/BrokenView.h"
+#include "drafting/CalloutKinds.h"
+#include "drafting/Connector.h"
 #include "drafting/automation/Dimension.h"
+#include "drafting/automation/Sheet.h"
 #include "drafting/automation/View.h"
 #include "model/Feature.h"
 #include "model/Undo.h"
+#include "sketcher/Constraint.h"
+#include "sketcher/ConstraintQuery.h"
 #include "support/DrawingTest.h"
 #include "support/RecordingPainter.h"
 #include "visualisation/Visu.h"
@@ -343,10 +350,6 @@ TEST_F(NestedComponents, AComponentMovedToAnotherDetailSheetKeepsThatSheetWithin
     SaveAndReopen();
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(NestedComponents, WhatIsDrawnInAFilledComponentKeepsTheDrawingOpenable)
 {
     const std::vector<std::pair<std::string, Ready>> roads{
@@ -366,10 +369,6 @@ TEST_F(NestedComponents, WhatIsDrawnInAFilledComponentKeepsTheDrawingOpenable)
     }
     SaveAndReopen();
 }
-
-} // namespace
-
-namespace {
 
 /// Whether the script writes a text in `component`; `text` is then that text.
 bool Wrote(const VQTISketch_var& component, OVRINDrawingText_var& text)
@@ -465,6 +464,167 @@ TEST_F(NestedComponents, WhatIsAnnotatedInAFilledComponentKeepsTheDrawingOpenabl
         // It took all the room that it was measured to need.
         EXPECT_FALSE(roomy->AddGeometry(vqt::Arc2D{{}, 0.5})) << road;
     }
+    SaveAndReopen();
+}
+
+/// A road that draws within a component other than its geometry, with the features that it adds there.
+struct Drawn {
+    std::string road;
+    std::int64_t features;
+    std::function<std::function<bool()>(const VQTISketch_var& component)> ready;
+};
+
+/// Every feature below `feature` other than an instance, as a file counts what a component paints.
+std::int64_t FeaturesBelow(const vqt::Feature& feature)
+{
+    std::int64_t features = 0;
+    for (const vqt::Feature* child : feature.GetChildren()) {
+        if (!child->IsAKindOf(vqt::kDittoType)) features += 1 + FeaturesBelow(*child);
+    }
+    return features;
+}
+
+TEST_F(NestedComponents, WhatIsAddedToAFilledComponentBesideItsGeometryKeepsTheDrawingOpenable)
+{
+    using enum VQT2DCstType;
+    const auto line = [](const VQTISketch_var& component) {
+        return VQTI2DWFGeometry_var(component->AddGeometry(vqt::Segment2D{{0, 0}, {5, 0}}));
+    };
+    const std::vector<VQTMathPoint2D> square{{0, 0}, {8, 0}, {8, 8}, {0, 8}};
+    // Another component on the component's sheet, which it may take as its reference or define.
+    const auto beside = [this](const VQTISketch_var& component) {
+        return VQTIView_var(AddDetail(VQTIView_var(component)->GetSheet()));
+    };
+    const auto referring = [beside](const VQTISketch_var& component) {
+        const OVRINDrawingView_var script(component);
+        EXPECT_EQ(script->put_ReferenceView(OVRINDrawingView_var(beside(component))), S_OK);
+        return script;
+    };
+    const std::vector<Drawn> roads{
+        {"a constraint", 1,
+         [&](const VQTISketch_var& component) {
+             return [component, element = line(component)] {
+                 return vqt::CreateConstraint(component, Horizontality, {element}) != nullptr;
+             };
+         }},
+        {"a hybrid constraint", 1,
+         [&](const VQTISketch_var& component) {
+             return [component, element = line(component)] {
+                 return vqt::CreateHybridConstraint(component, Fix, {element}) != nullptr;
+             };
+         }},
+        {"a fix-together", 1,
+         [&](const VQTISketch_var& component) {
+             return [component, element = line(component)] {
+                 return vqt::CreateFixTogether(component, {element}) != nullptr;
+             };
+         }},
+        {"a line snapped onto another, and its constraint", 2,
+         [&](const VQTISketch_var& component) {
+             return [element = line(component)] {
+                 const VQTSktConstraint on{On, vqt::Segment2D{{1, 0}, {1, 4}}};
+                 return VQTSktCstQueryModelToolbox::CreateConstraintOnLine(element, on, nullptr) == S_OK;
+             };
+         }},
+        {"an area fill", 1,
+         [&](const VQTISketch_var& component) {
+             return [component, square] { return vqt::AddAreaFill(component, {square}) != nullptr; };
+         }},
+        {"the first pattern of an area fill", 1,
+         [&](const VQTISketch_var& component) {
+             return [fill = vqt::AddAreaFill(component, {square})] {
+                 return fill->SetPattern(vqt::HatchingPattern{{vqt::HatchFamily{}}}) == S_OK;
+             };
+         }},
+        {"a pattern in place of another", 0,
+         [&](const VQTISketch_var& component) {
+             const VQTIDrawShape_var fill = vqt::AddAreaFill(component, {square});
+             fill->SetPattern(vqt::HatchingPattern{{vqt::HatchFamily{}}});
+             return [fill] { return fill->SetPattern(vqt::ColouringPattern{}) == S_OK; };
+         }},
+        {"a connector", 1,
+         [&](const VQTISketch_var& component) {
+             return
+                 [component, element = line(component)] { return vqt::CreateConnector(component, element) != nullptr; };
+         }},
+        {"an alignment with its reference", 1,
+         [&](const VQTISketch_var& component) {
+             return [script = referring(component)] { return script->AlignedWithReferenceView() == S_OK; };
+         }},
+        {"an alignment left", 1,
+         [&](const VQTISketch_var& component) {
+             return [script = referring(component)] { return script->UnAlignedWithReferenceView() == S_OK; };
+         }},
+        {"a break", 5,
+         [&](const VQTISketch_var& component) {
+             return [component] {
+                 return vqt::CreateBreakCallout(VQTIView_var(component), {1, 0}, {{{2, 0}, {2, 9}}},
+                                                {{{6, 0}, {6, 9}}}) != nullptr;
+             };
+         }},
+        {"a section callout", 5,
+         [&](const VQTISketch_var& component) {
+             return [component, defined = beside(component)] {
+                 return vqt::CreateSectionCallout(VQTIView_var(component), defined, {{0, 4}, {8, 4}}, "A") != nullptr;
+             };
+         }},
+        {"a detail callout with its leader", 5,
+         [&](const VQTISketch_var& component) {
+             return [component, defined = beside(component)] {
+                 return vqt::CreateDetailCallout(VQTIView_var(component), defined, {vqt::Arc2D{{4, 4}, 2}}, "B") !=
+                        nullptr;
+             };
+         }},
+        {"the definition of a section, its profile and its line", 3,
+         [&](const VQTISketch_var& component) {
+             return [defined = VQTIView_var(component), holder = beside(component)] {
+                 return vqt::CreateSectionCallout(holder, defined, {{0, 4}, {8, 4}}, "C") != nullptr;
+             };
+         }},
+    };
+    for (const auto& [road, features, ready] : roads) {
+        // What the road adds, in a component that has room.
+        const VQTISketch_var open(AddDetail());
+        const std::function<bool()> add = ready(open);
+        const std::int64_t before = FeaturesBelow(*vqt::Ref<vqt::Feature>(open));
+        ASSERT_TRUE(add()) << road;
+        EXPECT_EQ(FeaturesBelow(*vqt::Ref<vqt::Feature>(open)) - before, features) << road;
+
+        const Filled filled = FilledToTheBound(ready);
+        const std::uint64_t structure = document->GetStructureVersion();
+        EXPECT_EQ(filled.intoTheCrowded(), features <= 0) << road;
+        if (features > 0) {
+            EXPECT_EQ(document->GetStructureVersion(), structure) << road;
+        }
+        EXPECT_EQ(filled.intoRoomForOne(), features <= 1) << road;
+    }
+    SaveAndReopen();
+}
+
+TEST_F(NestedComponents, AComponentAddedToADetailSheetThatPaintsWhatMayBePaintedIsRefusedAndChangesNothing)
+{
+    // A component on a detail sheet of its own, filled up to what may be painted: with instances of one that paints
+    // 45,000 circles, then of one of 500, then with circles.
+    const std::vector<VQTI2DDetail_var> stack = Stack(500, {90});
+    const VQTISketch_var full = HolderOnItsSheet(false);
+    FillUntilRefused(stack, full, 500, {90});
+    while (stack.front()->Instantiate(full)) {
+    }
+    while (full->AddGeometry(vqt::Arc2D{{}, 1})) {
+    }
+
+    const VQTISheet_var details = VQTIView_var(full)->GetSheet();
+    const std::size_t views = details->GetViewList().Size();
+    const std::int64_t features = FeaturesBelow(*vqt::Ref<vqt::Feature>(details));
+    OVRINDrawingView_var added;
+    EXPECT_EQ(OVRINDrawingViews_var(details)->Add("Nut", added), E_FAIL);
+    EXPECT_FALSE(added);
+    EXPECT_EQ(details->GetViewList().Size(), views);
+    EXPECT_EQ(FeaturesBelow(*vqt::Ref<vqt::Feature>(details)), features);
+
+    // Another detail sheet has room.
+    EXPECT_EQ(OVRINDrawingViews_var(AddSheet(SheetKind::Detail))->Add("Nut", added), S_OK);
+    EXPECT_TRUE(added);
     SaveAndReopen();
 }
 

@@ -50,7 +50,11 @@ HRESULT VQTDrawingViewsAdapter::Add(const BSTR& name, OVRINDrawingView_var& adde
     makeUp->SetAngle(makeUp->GetAngle());
     view->SetViewType(DrwViewType::Front);
 
-    sheet->AddView(makeUp);
+    if (FAILED(sheet->AddView(makeUp))) {
+        // What the sheet does not take is not kept.
+        LifeCycleObject_var(view)->Remove();
+        return E_FAIL;
+    }
     InitCreatedView(view);
     if (const VQTIAlias_var alias = view; alias && name != kAutomaticNaming) alias->SetAlias(name);
     return vqt::HandOut(view, added);

@@ -2,6 +2,7 @@
 
 #include "model/Feature.h"
 #include "runtime/Error.h"
+#include "sketcher/Detail.h"
 
 VQT2DCstGenericType Get2DCstGenericType(VQT2DCstType type)
 {
@@ -94,34 +95,41 @@ const ExtensionOf<HybridConstraint> kHybridConstraint{kHybridConstraintType};
 const ExtensionOf<FixTogether> kFixTogether{kFixTogetherType};
 const ExtensionOf<Activity> kActivity{kConstraintType, kHybridConstraintType, kFixTogetherType};
 
-Feature& Create(const IUnknown* sketch, std::string_view lateType, VQT2DCstType type,
+/// A constraint counts among what a component paints, as every feature within it does.
+Feature* Create(const IUnknown* sketch, std::string_view lateType, VQT2DCstType type,
                 const VQTListValVQTBaseUnknown_var& elements)
 {
-    Feature& constraint = Ref<Feature>(sketch)->CreateChild(kConstraints, lateType);
-    constraint.Set(kType, type);
-    for (int index = 0; index < std::min<int>(elements.Size(), kElements.size()); ++index)
-        constraint.SetLink(kElements[index], elements[index + 1]);
-    return constraint;
+    Feature& owner = *Ref<Feature>(sketch);
+    return AddElementWithinBounds(owner, [&]() -> Feature& {
+        Feature& constraint = owner.CreateChild(kConstraints, lateType);
+        constraint.Set(kType, type);
+        for (int index = 0; index < std::min<int>(elements.Size(), kElements.size()); ++index)
+            constraint.SetLink(kElements[index], elements[index + 1]);
+        return constraint;
+    });
 }
 
 } // namespace
 
 VQTICst_var CreateConstraint(const IUnknown* sketch, VQT2DCstType type, const VQTListValVQTBaseUnknown_var& elements)
 {
-    return &Create(sketch, kConstraintType, type, elements);
+    return Create(sketch, kConstraintType, type, elements);
 }
 
 VQTICst_var CreateHybridConstraint(const IUnknown* sketch, VQT2DCstType type,
                                    const VQTListValVQTBaseUnknown_var& elements)
 {
-    return &Create(sketch, kHybridConstraintType, type, elements);
+    return Create(sketch, kHybridConstraintType, type, elements);
 }
 
 VQTI2DFixTogether_var CreateFixTogether(const IUnknown* sketch, const VQTListValVQTBaseUnknown_var& elements)
 {
-    Feature& group = Ref<Feature>(sketch)->CreateChild(kConstraints, kFixTogetherType);
-    for (const VQTBaseUnknown* element : elements) group.AppendLink(kMembers, element);
-    return &group;
+    Feature& owner = *Ref<Feature>(sketch);
+    return AddElementWithinBounds(owner, [&]() -> Feature& {
+        Feature& group = owner.CreateChild(kConstraints, kFixTogetherType);
+        for (const VQTBaseUnknown* element : elements) group.AppendLink(kMembers, element);
+        return group;
+    });
 }
 
 } // namespace vqt

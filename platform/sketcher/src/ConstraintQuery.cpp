@@ -1,6 +1,7 @@
 #include "sketcher/ConstraintQuery.h"
 
 #include "model/Feature.h"
+#include "sketcher/Detail.h"
 #include "sketcher/GeometricToolbox.h"
 
 namespace {
@@ -42,6 +43,8 @@ HRESULT Create(const IUnknown* element, const VQTSktConstraint& constraint,
     const vqt::Feature* const feature = vqt::As<vqt::Feature>(element);
     const VQTISketch_var sketch = feature && !feature->IsNull() ? feature->FindUpwards<VQTISketch>() : nullptr;
     if (!sketch || std::ranges::count(possible, constraint.type) == 0) return E_INVALIDARG;
+    // The sketched element and its tie are made together, or neither is.
+    if (!vqt::MayGrowBy(*vqt::Ref<vqt::Feature>(sketch), 2)) return E_FAIL;
 
     const VQTBaseUnknown_var sketched = sketch->AddGeometry(constraint.geometry);
     const VQTBaseUnknown_var tie = vqt::CreateHybridConstraint(sketch, constraint.type, {sketched, element});

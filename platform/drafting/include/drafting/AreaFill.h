@@ -78,7 +78,8 @@ class VQTIDrawShape : public virtual VQTBaseUnknown {
     virtual std::vector<vqt::Contour> GetContours() const = 0;
     /// May be empty.
     virtual VQTIDrwPattern_var GetPattern() const = 0;
-    virtual void SetPattern(const vqt::PatternDescription& description) = 0;
+    /// Fails where the shape lies in a 2D component that may paint no more.
+    virtual HRESULT SetPattern(const vqt::PatternDescription& description) = 0;
 };
 
 /// A region that the user has filled.
@@ -114,7 +115,8 @@ inline constexpr std::string_view kGeneratedShapeType = "VQTEarlyGenShape";
 /// A kind of generated shape that the user has drawn.
 inline constexpr std::string_view kAreaFillType = "DrwAreaFill";
 
-/// Adds a region without pattern: an area fill to a view, or a generated shape to a view's result.
+/// Adds a region without pattern: an area fill to a view, or a generated shape to a view's result. Empty where the view
+/// is a 2D component that may paint no more.
 VQTIDrawShape_var AddAreaFill(const IUnknown* holder, const std::vector<Contour>& contours);
 
 } // namespace vqt

@@ -62,7 +62,7 @@ struct BreakLine {
 };
 
 /// Breaks a view between two lines, in place of any earlier break, and draws them as zigzags. A generated view is
-/// then out of date.
+/// then out of date. Empty where the view is a 2D component that may paint no more.
 VQTIDrwBreakViewCallout_var CreateBreakCallout(VQTIView* view, VQTMathVector2D direction, const BreakLine& first,
                                                const BreakLine& second);
 /// Removes a view's break and its callout. S_FALSE if it has none.

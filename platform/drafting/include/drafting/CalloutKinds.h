@@ -158,7 +158,7 @@ ProfileRecord ProfileRecordOf(const VQTIGenerSpec& view);
 void RecordParentProfile(const VQTIGenerSpec& view);
 
 // Each of the following defines `definedView` by a profile in the coordinates of `view`, and draws the callout there,
-// with its arrows and with `label` as its texts.
+// with its arrows and with `label` as its texts; empty where a 2D component among the two views may paint no more.
 
 VQTIDrwSectionCallout_var CreateSectionCallout(VQTIView* view, VQTIView* definedView,
                                                const std::vector<VQTMathPoint2D>& profile,

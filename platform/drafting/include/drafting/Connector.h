@@ -22,6 +22,7 @@ struct VQTCntrUtilities {
 
 namespace vqt {
 
+/// Empty where `view` is a 2D component that may paint no more.
 VQTIDrwConnector_var CreateConnector(const IUnknown* view, const IUnknown* geometry);
 
 } // namespace vqt

@@ -37,7 +37,8 @@ class VQTISheet : public virtual VQTBaseUnknown {
     virtual VQTListValVQTISpecObject_var GetViewList() const = 0;
     virtual VQTIView_var GetMainView() const = 0;
     virtual VQTIView_var GetBackgroundView() const = 0;
-    /// A view that has no name yet is named after its type.
+    /// A view that has no name yet is named after its type. Fails for a 2D component that would take the sheet past
+    /// what may be painted.
     virtual HRESULT AddView(VQTIDftViewMakeUp* makeUp) = 0;
 
     /// When the current view is removed, the main view takes its place. Null leaves the sheet without one.

@@ -2,6 +2,7 @@
 
 #include "drafting/Generation.h"
 #include "model/Structure.h"
+#include "sketcher/Detail.h"
 #include "sketcher/Sketch.h"
 #include "visualisation/Rep.h"
 
@@ -151,6 +152,10 @@ HRESULT RemoveBreak(VQTIView* view)
 VQTIDrwBreakViewCallout_var CreateBreakCallout(VQTIView* view, VQTMathVector2D direction, const BreakLine& first,
                                                const BreakLine& second)
 {
+    // The break, its sketch of two lines and its callout count among what a component paints; a break that replaces
+    // another is measured as if it were added.
+    constexpr std::int64_t kBreakElements = 5;
+    if (const Feature* const broken = As<Feature>(view); !broken || !MayGrowBy(*broken, kBreakElements)) return nullptr;
     RemoveBreak(view);
     Feature& viewBreak = Ref<Feature>(view)->CreateChild(kBreak, kBreakType);
     viewBreak.Set(kDirection, direction);

@@ -6,6 +6,7 @@
 #include "model/Container.h"
 #include "model/Knowledge.h"
 #include "model/Structure.h"
+#include "sketcher/Detail.h"
 #include "sketcher/Sketch.h"
 #include "visualisation/GraphicAttributes.h"
 
@@ -146,10 +147,20 @@ void AddLabel(Feature& callout, ChildAttribute slot, const VQTUnicodeString& lab
     text->SetAnchorPoint(TextAnchor::MiddleCentre);
 }
 
-/// Empty if the one view cannot be defined from the other.
-Ref<Feature> CreateWithArrows(VQTIView* view, VQTIView* definedView, DefinitionKind kind, std::string_view type,
-                              const std::vector<Curve2D>& profile)
+/// Whether `view` may gain `elements` features, where it is a component that counts them among what it paints.
+bool MayGain(const VQTIView* view, std::int64_t elements)
 {
+    const Feature* const feature = As<Feature>(view);
+    return !feature || MayGrowBy(*feature, elements);
+}
+
+/// Empty if the one view cannot be defined from the other, or if either may not gain its part: the defined view its
+/// definition, the sketch of its profile and the profile's curves; the view the callout, its arrows, and `texts` more
+/// for its texts and their leaders. A definition that replaces another is measured as if it were added.
+Ref<Feature> CreateWithArrows(VQTIView* view, VQTIView* definedView, DefinitionKind kind, std::string_view type,
+                              const std::vector<Curve2D>& profile, std::int64_t texts)
+{
+    if (!MayGain(definedView, 2 + std::ssize(profile)) || !MayGain(view, 3 + texts)) return nullptr;
     const VQTIViewDefinition_var definition = DefineView(definedView, kind, view);
     if (!definition) return nullptr;
     for (const Curve2D& curve : profile) definition->GetProfileSketch()->AddGeometry(curve);
@@ -195,7 +206,7 @@ VQTIDrwSectionCallout_var CreateSectionCallout(VQTIView* view, VQTIView* defined
     std::vector<Curve2D> lines;
     for (std::size_t index = 1; index < profile.size(); ++index)
         lines.emplace_back(Segment2D{profile[index - 1], profile[index]});
-    const auto callout = CreateWithArrows(view, definedView, DefinitionKind::Section, kSectionCalloutType, lines);
+    const auto callout = CreateWithArrows(view, definedView, DefinitionKind::Section, kSectionCalloutType, lines, 2);
     Complete(callout, ProfileStyle::kEndsAndMiddles, label);
     return callout;
 }
@@ -204,7 +215,7 @@ VQTIDrwProjectionCallout_var CreateProjectionCallout(VQTIView* view, VQTIView* d
                                                      const VQTUnicodeString& label)
 {
     const auto callout =
-        CreateWithArrows(view, definedView, DefinitionKind::Projection, kProjectionCalloutType, {line});
+        CreateWithArrows(view, definedView, DefinitionKind::Projection, kProjectionCalloutType, {line}, 2);
     Complete(callout, ProfileStyle::kEndsAndMiddles, label);
     return callout;
 }
@@ -212,7 +223,9 @@ VQTIDrwProjectionCallout_var CreateProjectionCallout(VQTIView* view, VQTIView* d
 VQTIDrwDetailCallout_var CreateDetailCallout(VQTIView* view, VQTIView* definedView, const std::vector<Curve2D>& profile,
                                              const VQTUnicodeString& label, int kind)
 {
-    const auto feature = CreateWithArrows(view, definedView, DefinitionKind::Detail, kDetailCalloutType, profile);
+    const int texts = kind == DetailKind::kLeader ? 2 : 1;
+    const auto feature =
+        CreateWithArrows(view, definedView, DefinitionKind::Detail, kDetailCalloutType, profile, texts);
     const VQTIDrwDetailCallout_var callout = feature;
     if (!callout) return nullptr;
     callout->SetTypeCode(kind);

@@ -5,6 +5,7 @@
 #include "mechanical/Modeler.h"
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
+#include "sketcher/Detail.h"
 
 #include <map>
 
@@ -148,13 +149,16 @@ public:
 
     VQTIDrwPattern_var GetPattern() const override { return Self().GetChild(kPattern); }
 
-    void SetPattern(const PatternDescription& description) override
+    HRESULT SetPattern(const PatternDescription& description) override
     {
+        // A pattern takes the place of the one before, and counts among what a component paints.
+        if (!GetPattern() && !MayGrowBy(Self(), 1)) return E_FAIL;
         Self().Unset(kPattern.key);
         const bool isMotif = std::holds_alternative<MaterialPattern>(description);
         std::visit(PatternWriter{Self().CreateChild(kPattern, isMotif ? kMotifPatternType : kPatternType)},
                    description);
         AnnounceModified(this);
+        return S_OK;
     }
 
     std::optional<VQTGraphicMaterial> GetMaterial(const VQTString& name) const override
@@ -206,17 +210,20 @@ VQTIDrawShape_var AddAreaFill(const IUnknown* holder, const std::vector<Contour>
 {
     const bool generated = Answers<VQTIHlrView>(holder);
     if (!generated && !Answers<VQTIView>(holder)) return nullptr;
-    Feature& shape = As<Feature>(holder)->CreateChild(generated ? kFurtherElements : kAreaFillsOfView,
-                                                      generated ? kGeneratedShapeType : kAreaFillType);
-    std::vector<VQTMathPoint2D> points;
-    std::vector<int> counts;
-    for (const Contour& contour : contours) {
-        points.insert(points.end(), contour.begin(), contour.end());
-        counts.push_back(static_cast<int>(contour.size()));
-    }
-    shape.Set(kPoints, points);
-    shape.Set(kPointCounts, counts);
-    return &shape;
+    Feature& owner = *As<Feature>(holder);
+    return AddElementWithinBounds(owner, [&]() -> Feature& {
+        Feature& shape = owner.CreateChild(generated ? kFurtherElements : kAreaFillsOfView,
+                                           generated ? kGeneratedShapeType : kAreaFillType);
+        std::vector<VQTMathPoint2D> points;
+        std::vector<int> counts;
+        for (const Contour& contour : contours) {
+            points.insert(points.end(), contour.begin(), contour.end());
+            counts.push_back(static_cast<int>(contour.size()));
+        }
+        shape.Set(kPoints, points);
+        shape.Set(kPointCounts, counts);
+        return shape;
+    });
 }
 
 } // namespace vqt

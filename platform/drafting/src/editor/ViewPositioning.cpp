@@ -6,6 +6,7 @@
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
 #include "model/Structure.h"
+#include "sketcher/Detail.h"
 
 #include <algorithm>
 #include <array>
@@ -95,13 +96,14 @@ public:
         const auto offset = OffsetFromReference(makeUp);
         if (!offset) return E_FAIL;
 
-        Feature& relation = RelationOf(*As<Feature>(makeUp.Get()), *offset);
-        const bool wasAligned = relation.Get(kAligned);
-        relation.Set(kAligned, true);
-        const double direction = relation.Get(kDirection);
+        Feature* const relation = RelationOf(*As<Feature>(makeUp.Get()), *offset);
+        if (!relation) return E_FAIL;
+        const bool wasAligned = relation->Get(kAligned);
+        relation->Set(kAligned, true);
+        const double direction = relation->Get(kDirection);
         const VQTMathVector2D across{-std::sin(direction), std::cos(direction)};
-        const HRESULT result = makeUp->SetPosition(makeUp->GetPosition() + across * -AstrayBy(relation, *offset));
-        if (FAILED(result)) relation.Set(kAligned, wasAligned);
+        const HRESULT result = makeUp->SetPosition(makeUp->GetPosition() + across * -AstrayBy(*relation, *offset));
+        if (FAILED(result)) relation->Set(kAligned, wasAligned);
         AnnounceModified(makeUp);
         return result;
     }
@@ -111,19 +113,24 @@ public:
         const VQTIDftViewMakeUp_var makeUp = View()->GetMakeUp();
         const auto offset = OffsetFromReference(makeUp);
         if (!offset) return E_FAIL;
-        RelationOf(*As<Feature>(makeUp.Get()), *offset).Set(kAligned, false);
+        Feature* const relation = RelationOf(*As<Feature>(makeUp.Get()), *offset);
+        if (!relation) return E_FAIL;
+        relation->Set(kAligned, false);
         return S_OK;
     }
 
 private:
     VQTIView_var View() const { return &Self(); }
 
-    Feature& RelationOf(Feature& makeUp, VQTMathVector2D offset) const
+    /// Empty where a component's make-up, which counts among what the component paints, may not gain one.
+    Feature* RelationOf(Feature& makeUp, VQTMathVector2D offset) const
     {
-        if (Feature* const existing = makeUp.GetChild(kRelation)) return *existing;
-        Feature& relation = makeUp.CreateChild(kRelation, kPositioningRelationType);
-        relation.Set(kDirection, DirectionOf(View()->GetViewType(), offset));
-        return relation;
+        if (Feature* const existing = makeUp.GetChild(kRelation)) return existing;
+        return AddElementWithinBounds(makeUp, [&]() -> Feature& {
+            Feature& relation = makeUp.CreateChild(kRelation, kPositioningRelationType);
+            relation.Set(kDirection, DirectionOf(View()->GetViewType(), offset));
+            return relation;
+        });
     }
 };
 

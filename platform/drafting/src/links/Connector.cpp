@@ -2,6 +2,7 @@
 
 #include "drafting/Provenance.h"
 #include "model/Feature.h"
+#include "sketcher/Detail.h"
 #include "sketcher/Sketch.h"
 
 namespace vqt {
@@ -23,9 +24,12 @@ const ExtensionOf<Connector> kConnector{kConnectorType};
 
 VQTIDrwConnector_var CreateConnector(const IUnknown* view, const IUnknown* geometry)
 {
-    Feature& connector = Ref<Feature>(view)->CreateChild(kConnectors, kConnectorType);
-    connector.SetLink(kLinkedGeometry, geometry);
-    return &connector;
+    Feature& owner = *Ref<Feature>(view);
+    return AddElementWithinBounds(owner, [&]() -> Feature& {
+        Feature& connector = owner.CreateChild(kConnectors, kConnectorType);
+        connector.SetLink(kLinkedGeometry, geometry);
+        return connector;
+    });
 }
 
 } // namespace vqt

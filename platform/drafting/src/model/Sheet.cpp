@@ -3,6 +3,7 @@
 #include "Structure.h"
 #include "drafting/Standards.h"
 #include "drafting/ViewPositioning.h"
+#include "sketcher/Detail.h"
 
 namespace vqt {
 namespace {
@@ -80,6 +81,8 @@ public:
     {
         const Ref<Feature> view = makeUp ? makeUp->GetView() : nullptr;
         if (!view || view->GetParent()) return E_INVALIDARG;
+        // A component paints on the sheet that it lies on.
+        if (Answers<VQTI2DDetail>(view) && !MayLieOn(view, this)) return E_FAIL;
         if (view->Get(kAlias).empty()) VQTIAlias_var(view)->SetAlias(AutomaticName(*view, Self().GetChildren(kViews)));
         return Self().AppendChild(kViews, *view);
     }

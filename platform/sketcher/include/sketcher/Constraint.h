@@ -92,7 +92,8 @@ inline constexpr std::string_view kConstraintType = "ConstraintDYS";
 inline constexpr std::string_view kHybridConstraintType = "ConstraintHYB";
 inline constexpr std::string_view kFixTogetherType = "2DFixTogether";
 
-// Each makes a new child of `sketch`, which may be a view.
+// Each makes a new child of `sketch`, which may be a view; empty where `sketch` lies in a 2D component that may paint
+// no more.
 
 VQTICst_var CreateConstraint(const IUnknown* sketch, VQT2DCstType type, const VQTListValVQTBaseUnknown_var& elements);
 VQTICst_var CreateHybridConstraint(const IUnknown* sketch, VQT2DCstType type,
