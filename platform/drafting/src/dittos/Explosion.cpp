@@ -190,11 +190,9 @@ HRESULT VQTDfsDittoServices::ExplodeObject(IUnknown* child, VQTI2DDitto* ditto, 
     const Ref<Feature> detail = DetailToExplode(instance);
     const Ref<Feature> original = shown->GetParent() == instance.Get() ? shown->GetLink(kOriginalElement) : shown.Get();
     if (!detail || !original || !ElementsOf(detail).Contains(original)) return E_FAIL;
-    // A nested instance copied out is one more instance where this one is drawn, which unfolds as its copy does.
+    // What is copied out counts where this instance is drawn: a nested instance unfolds there as its copy does.
     const Landing landing = LandingOf(*instance);
-    const VQTI2DDitto_var nested = shown.Get();
-    if (nested && nested->GetDetail() && !MayHoldCopyOf(landing.sketch, nested)) return E_FAIL;
-    if (!MovesFinitely(*shown, landing.placement)) return E_FAIL;
+    if (!MayCopyInto(*landing.sketch, *shown) || !MovesFinitely(*shown, landing.placement)) return E_FAIL;
 
     Feature& copy = shown->CopyInto(*instance->GetContainer());
     SetFree(copy, SlotsOfChildren(*detail).at(original), landing);
