@@ -422,7 +422,9 @@ TEST_F(NestedComponents, WhatIsMovedOrCopiedIntoAFilledComponentKeepsTheDrawingO
             return VQTDittoServices::ExplodeObject(element, ditto, &copy) == S_OK;
         };
     };
-    const VQTI2DDetail_var borrowed = LentComponent(session.New("VQTDrawing", "Lender"), 1);
+    const VQTDocument_var lender = session.New("VQTDrawing", "Lender");
+    const VQTI2DDetail_var borrowed = LentComponent(lender, 1);
+    const VQTI2DDetail_var lentTen = LentComponent(lender, 10);
 
     const std::vector<MovingRoad> roads{
         {"a line moved in through its attributes",
@@ -473,6 +475,25 @@ TEST_F(NestedComponents, WhatIsMovedOrCopiedIntoAFilledComponentKeepsTheDrawingO
              };
          },
          false, false},
+        {"an instance of a component of another drawing exploded",
+         [&](const VQTISketch_var& component) {
+             return
+                 [ditto = lentTen->Instantiate(component)] { return VQTDittoServices::Explode(ditto, false) == S_OK; };
+         },
+         false, false},
+        {"an instance of a component of another drawing exploded deeply",
+         [&](const VQTISketch_var& component) {
+             return
+                 [ditto = lentTen->Instantiate(component)] { return VQTDittoServices::Explode(ditto, true) == S_OK; };
+         },
+         false, false},
+        {"an instance that holds one of a component of another drawing, exploded deeply, which leaves that one whole",
+         [&](const VQTISketch_var& component) {
+             const VQTI2DDetail_var holder = AddDetail();
+             lentTen->Instantiate(holder);
+             return [ditto = holder->Instantiate(component)] { return VQTDittoServices::Explode(ditto, true) == S_OK; };
+         },
+         true, true},
         {"a line moved within the component, then out of it to make room for a circle",
          [&](const VQTISketch_var& component) {
              const VQTISpecObject_var line = component->AddGeometry(vqt::Segment2D{{0, 0}, {1, 1}});

@@ -607,7 +607,8 @@ private:
     Fault fault_ = Fault::None;
 };
 
-/// What `feature` counts for where a component holds it: itself and every feature below it other than an instance.
+} // namespace
+
 std::int64_t ElementsWithin(const Feature& feature)
 {
     std::int64_t elements = 0;
@@ -622,6 +623,8 @@ std::int64_t ElementsWithin(const Feature& feature)
     }
     return elements;
 }
+
+namespace {
 
 /// Measures the change where it is made; `record` is then told whether the change may go ahead, and does it.
 template <class Make>
