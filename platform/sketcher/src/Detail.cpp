@@ -707,8 +707,7 @@ bool HoldsUnfolding(const Feature& feature)
 }
 
 /// Whether `holder` may gain `taken`, or a copy of it, from outside what counts it there. An instance is measured as
-/// its copy would be, a component as it would be measured lying there; the measure takes one of them at a time, and
-/// so not a feature that holds them.
+/// its copy would be, a component as it is where it lies on a sheet.
 bool MayGain(const Feature& holder, const Feature& taken)
 {
     if (IsDitto(&taken)) {

@@ -70,8 +70,9 @@ Feature* AddElementWithinBounds(Feature& holder, const std::function<Feature&()>
 /// What `feature` counts for where a component holds it: itself and every feature below it other than an instance.
 std::int64_t ElementsWithin(const Feature& feature);
 /// Whether `moved`, with every feature below it, may leave where it lies, if anywhere, to become a child of `holder`,
-/// and keep every component and sheet within the bounds. Moved within what holds it, a feature changes no total. A
-/// feature that holds an instance or a component below it is measured only there, since nothing else makes one.
+/// and keep every component and sheet within the bounds. Moved within what holds it, a feature changes no total. One
+/// with an instance or a component below it, such as a view, is refused where it would come to count elsewhere: the
+/// measure takes a single instance or component at a time.
 bool MayMoveInto(const Feature& holder, const Feature& moved);
 /// Whether a copy of `copied`, with every feature below it, may become a child of `holder` as `MayMoveInto` measures.
 bool MayCopyInto(const Feature& holder, const Feature& copied);
