@@ -475,6 +475,13 @@ TEST_F(NestedComponents, WhatIsMovedOrCopiedIntoAFilledComponentKeepsTheDrawingO
              };
          },
          false, false},
+        {"an instance given a component of another drawing in place of its own",
+         [&](const VQTISketch_var& component) {
+             return [ditto = AddDetail()->Instantiate(component), lentTen] {
+                 return VQTDittoServices::ReplaceDetail(ditto, lentTen) == S_OK;
+             };
+         },
+         false, false},
         {"an instance of a component of another drawing exploded",
          [&](const VQTISketch_var& component) {
              return
