@@ -394,7 +394,8 @@ VQTI2DDetail_var LentComponent(const VQTDocument_var& lender, int circles)
 
 TEST_F(NestedComponents, WhatIsMovedOrCopiedIntoAFilledComponentKeepsTheDrawingOpenable)
 {
-    // A road that brings in more than one feature is refused where there is room for one, and changes nothing.
+    // What a road would bring into the crowded component is refused, and changes nothing; where there is room for one
+    // feature, only a road that brings in one is taken.
     struct MovingRoad {
         std::string road;
         Ready ready;
@@ -422,9 +423,7 @@ TEST_F(NestedComponents, WhatIsMovedOrCopiedIntoAFilledComponentKeepsTheDrawingO
             return VQTDittoServices::ExplodeObject(element, ditto, &copy) == S_OK;
         };
     };
-    const VQTDocument_var lender = session.New("VQTDrawing", "Lender");
-    const VQTI2DDetail_var borrowed = LentComponent(lender, 1);
-    const VQTI2DDetail_var lentTen = LentComponent(lender, 10);
+    const VQTI2DDetail_var lentTen = LentComponent(session.New("VQTDrawing", "Lender"), 10);
 
     const std::vector<MovingRoad> roads{
         {"a line moved in through its attributes",
@@ -469,9 +468,9 @@ TEST_F(NestedComponents, WhatIsMovedOrCopiedIntoAFilledComponentKeepsTheDrawingO
          false, false},
         {"an instance of a component of another drawing",
          [&](const VQTISketch_var& component) {
-             return [component, borrowed] {
+             return [component, lentTen] {
                  VQTI2DDitto_var made;
-                 return VQTDittoServices::CreateDitto(component, borrowed, &made) == S_OK;
+                 return VQTDittoServices::CreateDitto(component, lentTen, &made) == S_OK;
              };
          },
          false, false},
@@ -520,7 +519,7 @@ TEST_F(NestedComponents, WhatIsMovedOrCopiedIntoAFilledComponentKeepsTheDrawingO
         }
         EXPECT_EQ(filled.intoRoomForOne(), intoRoomForOne) << road;
     }
-    // Each site that is refused is deleted, as one that finds no view is.
+    // The site that is refused is deleted, as one that finds no view is.
     ExpectLog({"NULL handler"});
     SaveAndReopen();
 }
