@@ -7,6 +7,8 @@
 #include "drafting/automation/Dimension.h"
 #include "drafting/automation/Sheet.h"
 #include "drafting/automation/View.h"
+#include "frame/OleSites.h"
+#include "model/Container.h"
 #include "model/Feature.h"
 #include "model/Undo.h"
 #include "sketcher/Constraint.h"
@@ -625,6 +627,176 @@ TEST_F(NestedComponents, AComponentAddedToADetailSheetThatPaintsWhatMayBePainted
     // Another detail sheet has room.
     EXPECT_EQ(OVRINDrawingViews_var(AddSheet(SheetKind::Detail))->Add("Nut", added), S_OK);
     EXPECT_TRUE(added);
+    SaveAndReopen();
+}
+
+/// How many features the drawing holds: a road that is refused leaves it as it was.
+int LiveFeatures(const VQTDocument& drawing)
+{
+    int count = 0;
+    for (const vqt::Ref<vqt::Container>& container : drawing.ListContainers()) count += container->GetFeatures().Size();
+    return count;
+}
+
+/// A component of `circles` circles on a detail sheet of `lender`, a drawing of its own.
+VQTI2DDetail_var LentComponent(const VQTDocument_var& lender, int circles)
+{
+    const VQTIDrawing_var drawing = vqt::DrawingOf(lender);
+    const VQTIDrwFactory_var factory = VQTISpecObject_var(drawing)->GetFeatContainer();
+    const VQTISheet_var details = factory->CreateSheet();
+    drawing->AddSheet(details, SheetKind::Detail);
+    const VQTIDftViewMakeUp_var makeUp = factory->CreateDetail();
+    EXPECT_EQ(details->AddView(makeUp), S_OK);
+    const VQTISketch_var component(makeUp->GetView());
+    for (int count = 0; count < circles; ++count) component->AddGeometry(vqt::Arc2D{{}, 1.0 + count});
+    return component;
+}
+
+TEST_F(NestedComponents, WhatIsMovedOrCopiedIntoAFilledComponentKeepsTheDrawingOpenable)
+{
+    // What a road would bring into the crowded component is refused, and changes nothing; where there is room for one
+    // feature, only a road that brings in one is taken.
+    struct MovingRoad {
+        std::string road;
+        Ready ready;
+        bool intoTheCrowded;
+        bool intoRoomForOne;
+    };
+    const VQTISketch_var elsewhere(sheet->GetMainView());
+    const auto moved = [](const VQTISketch_var& component, vqt::AttributeKey key, const VQTISpecObject_var& feature) {
+        return [component, key, feature] {
+            return SUCCEEDED(VQTISpecAttrAccess_var(component)->AppendSpecObject(key, feature));
+        };
+    };
+    // An instance in `holder` of a component of two circles.
+    const auto instanceIn = [this](const VQTISketch_var& holder) {
+        const VQTI2DDetail_var shown = AddDetail();
+        VQTISketch_var(shown)->AddGeometry(vqt::Arc2D{{}, 1});
+        VQTISketch_var(shown)->AddGeometry(vqt::Arc2D{{}, 2});
+        return shown->Instantiate(holder);
+    };
+    const auto copiedOut = [this](const VQTISketch_var& component, const VQTI2DDetail_var& detail) {
+        const VQTI2DDitto_var ditto = detail->Instantiate(component);
+        const VQTISpecObject_var element = VQTIView_var(detail)->GetElements()[1];
+        return [ditto, element] {
+            VQTBaseUnknown_var copy;
+            return VQTDittoServices::ExplodeObject(element, ditto, &copy) == S_OK;
+        };
+    };
+    const VQTI2DDetail_var lentTen = LentComponent(session.New("VQTDrawing", "Lender"), 10);
+
+    const std::vector<MovingRoad> roads{
+        {"a line moved in through its attributes",
+         [&](const VQTISketch_var& component) {
+             return moved(component, "SketchedGeometry", elsewhere->AddGeometry(vqt::Segment2D{{0, 0}, {1, 1}}));
+         },
+         false, true},
+        {"a line with its end points moved in",
+         [&](const VQTISketch_var& component) {
+             const VQTI2DCurve_var line(elsewhere->AddGeometry(vqt::Segment2D{{0, 0}, {1, 1}}));
+             line->GetStartPoint();
+             line->GetEndPoint();
+             return moved(component, "SketchedGeometry", line);
+         },
+         false, false},
+        {"an instance moved in through its attributes",
+         [&](const VQTISketch_var& component) { return moved(component, "Dittos", instanceIn(elsewhere)); }, false,
+         false},
+        {"a site inserted into the component as the current view",
+         [this](const VQTISketch_var& component) {
+             return [this, component] {
+                 const VQTISheet_var on = VQTIView_var(component)->GetSheet();
+                 drawing->SetCurrentSheet(on);
+                 on->SetCurrentView(VQTIView_var(component));
+                 return VQTOleInsertionManager::Insert(document, "Chart") != nullptr;
+             };
+         },
+         false, true},
+        {"a circle copied out of an instance",
+         [&](const VQTISketch_var& component) {
+             const VQTI2DDetail_var detail = AddDetail();
+             VQTISketch_var(detail)->AddGeometry(vqt::Arc2D{{}, 1});
+             return copiedOut(component, detail);
+         },
+         false, true},
+        {"a nested instance copied out of its instance",
+         [&](const VQTISketch_var& component) {
+             const VQTI2DDetail_var detail = AddDetail();
+             instanceIn(detail);
+             return copiedOut(component, detail);
+         },
+         false, false},
+        {"an instance of a component of another drawing",
+         [&](const VQTISketch_var& component) {
+             return [component, lentTen] {
+                 VQTI2DDitto_var made;
+                 return VQTDittoServices::CreateDitto(component, lentTen, &made) == S_OK;
+             };
+         },
+         false, false},
+        {"an instance given a component of another drawing in place of its own",
+         [&](const VQTISketch_var& component) {
+             return [ditto = AddDetail()->Instantiate(component), lentTen] {
+                 return VQTDittoServices::ReplaceDetail(ditto, lentTen) == S_OK;
+             };
+         },
+         false, false},
+        {"an instance of a component of another drawing exploded",
+         [&](const VQTISketch_var& component) {
+             return
+                 [ditto = lentTen->Instantiate(component)] { return VQTDittoServices::Explode(ditto, false) == S_OK; };
+         },
+         false, false},
+        {"an instance of a component of another drawing exploded deeply",
+         [&](const VQTISketch_var& component) {
+             return
+                 [ditto = lentTen->Instantiate(component)] { return VQTDittoServices::Explode(ditto, true) == S_OK; };
+         },
+         false, false},
+        {"an instance that holds one of a component of another drawing, exploded deeply, which leaves that one whole",
+         [&](const VQTISketch_var& component) {
+             const VQTI2DDetail_var holder = AddDetail();
+             lentTen->Instantiate(holder);
+             return [ditto = holder->Instantiate(component)] { return VQTDittoServices::Explode(ditto, true) == S_OK; };
+         },
+         true, true},
+        {"a line moved within the component, then out of it to make room for a circle",
+         [&](const VQTISketch_var& component) {
+             const VQTISpecObject_var line = component->AddGeometry(vqt::Segment2D{{0, 0}, {1, 1}});
+             return [=] {
+                 return moved(component, "SketchedGeometry", line)() && moved(elsewhere, "SketchedGeometry", line)() &&
+                        component->AddGeometry(vqt::Arc2D{{}, 0.5});
+             };
+         },
+         true, true},
+    };
+    for (const auto& [road, ready, intoTheCrowded, intoRoomForOne] : roads) {
+        const Filled filled = FilledToTheBound(ready);
+        const int features = LiveFeatures(*document);
+        EXPECT_EQ(filled.intoTheCrowded(), intoTheCrowded) << road;
+        if (!intoTheCrowded) {
+            EXPECT_EQ(LiveFeatures(*document), features) << road;
+        }
+        EXPECT_EQ(filled.intoRoomForOne(), intoRoomForOne) << road;
+    }
+    // The site that is refused is deleted, as one that finds no view is.
+    ExpectLog({"NULL handler"});
+    SaveAndReopen();
+}
+
+TEST_F(NestedComponents, AComponentOfAnotherDrawingRefusedByADetailSheetLeavesNoCopyBehind)
+{
+    // A component on a detail sheet that shows another 4,000 times, which is filled until a circle more in that one
+    // would take the sheet past what may be painted: the sheet has room for fewer than 4,000 elements.
+    const std::vector<VQTI2DDetail_var> stack = Stack(1, {40});
+    const VQTI2DDetail_var crowded = AddDetail();
+    for (int count = 0; count < 100; ++count) ASSERT_TRUE(stack.back()->Instantiate(crowded));
+    for (double radius = 2; VQTISketch_var(stack.front())->AddGeometry(vqt::Arc2D{{}, radius});) ++radius;
+    const VQTI2DDetail_var borrowed = LentComponent(session.New("VQTDrawing", "Lender"), 4'000);
+    const int features = LiveFeatures(*document);
+
+    EXPECT_EQ(VQTDittoServices::Exposes(borrowed, VQTIView_var(crowded)->GetSheet()), E_FAIL);
+    EXPECT_EQ(LiveFeatures(*document), features);
     SaveAndReopen();
 }
 

@@ -2,8 +2,16 @@
 #include "model/Document.h"
 #include "model/Feature.h"
 
+#include <algorithm>
+
 namespace vqt {
 namespace {
+
+std::vector<AdoptionRule::Check>& AdoptionRules()
+{
+    static std::vector<AdoptionRule::Check> rules;
+    return rules;
+}
 
 class Naming final : public FeatureExtension<VQTIAlias> {
 public:
@@ -90,7 +98,9 @@ public:
     HRESULT AppendSpecObject(AttributeKey key, VQTISpecObject* child) override
     {
         Feature* const feature = As<Feature>(child);
-        return feature ? Self().AppendChild({key}, *feature) : E_INVALIDARG;
+        if (!feature) return E_INVALIDARG;
+        const auto allows = [&](const AdoptionRule::Check check) { return check(Self(), *feature); };
+        return std::ranges::all_of(AdoptionRules(), allows) ? Self().AppendChild({key}, *feature) : E_FAIL;
     }
 };
 
@@ -99,6 +109,11 @@ const ExtensionOf<Structure> kStructure{kFeatureType};
 const ExtensionOf<AttributeAccess> kAttributeAccess{kFeatureType};
 
 } // namespace
+
+AdoptionRule::AdoptionRule(Check check)
+{
+    AdoptionRules().push_back(check);
+}
 
 VQTDocument* DocumentOf(const IUnknown* object)
 {

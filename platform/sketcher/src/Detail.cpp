@@ -607,7 +607,8 @@ private:
     Fault fault_ = Fault::None;
 };
 
-/// What `feature` counts for where a component holds it: itself and every feature below it other than an instance.
+} // namespace
+
 std::int64_t ElementsWithin(const Feature& feature)
 {
     std::int64_t elements = 0;
@@ -622,6 +623,8 @@ std::int64_t ElementsWithin(const Feature& feature)
     }
     return elements;
 }
+
+namespace {
 
 /// Measures the change where it is made; `record` is then told whether the change may go ahead, and does it.
 template <class Make>
@@ -667,6 +670,58 @@ bool MayShowIn(const Feature* holder, const Feature* shown)
 {
     return Answers<VQTISketch>(holder) && !holder->IsNull() && shown && !shown->IsNull() && !Shows(*shown, holder);
 }
+
+/// The nearest component or instance that is `feature` or holds it, or else the sheet on which it lies: what counts
+/// whatever `feature` holds.
+const Feature* CountedIn(const Feature& feature)
+{
+    const Feature* sheet = &feature;
+    for (const Feature* next = &feature; next->GetParent(); next = next->GetParent()) {
+        if (IsDitto(next) || IsDetail(next)) return next;
+        sheet = next;
+    }
+    return sheet;
+}
+
+/// The nearest component that is `feature` or holds it; empty where none does.
+const Feature* DetailAbove(const Feature* feature)
+{
+    while (feature && !IsDetail(feature)) feature = feature->GetParent();
+    return feature;
+}
+
+/// Whether an instance or a component lies anywhere below `feature`.
+bool HoldsUnfolding(const Feature& feature)
+{
+    bool found = false;
+    std::vector<const Feature*> pending{&feature};
+    while (!pending.empty() && !found) {
+        const Feature* const next = pending.back();
+        pending.pop_back();
+        ForEachChild(*next, [&](const Feature* child) {
+            found = found || IsDitto(child) || IsDetail(child);
+            pending.push_back(child);
+        });
+    }
+    return found;
+}
+
+/// Whether `holder` may gain `taken`, or a copy of it, from outside what counts it there. An instance is measured as
+/// its copy would be, a component as it is where it lies on a sheet.
+bool MayGain(const Feature& holder, const Feature& taken)
+{
+    if (IsDitto(&taken)) {
+        const Feature* const shown = taken.GetLink(kDetail);
+        return !(shown && Shows(*shown, DetailAbove(&holder))) &&
+               KeepsWithinBounds(&holder, {.holder = &holder, .detail = shown, .like = &taken});
+    }
+    const Feature* const into = CountedIn(holder);
+    if (IsDetail(&taken))
+        return !IsDitto(into) && !IsDetail(into) && KeepsWithinBounds(&holder, {.holder = &holder, .detail = &taken});
+    return !HoldsUnfolding(taken) && MayGrowBy(holder, ElementsWithin(taken));
+}
+
+const AdoptionRule kNestingAdoption{&MayMoveInto};
 
 /// A new instance of `detail` in `holder`, as the last of its instances there.
 Feature& MakeInstance(Feature& holder, const Feature& detail, NestingLedger* ledger)
@@ -762,6 +817,17 @@ Feature* AddElementWithinBounds(Feature& holder, const std::function<Feature&()>
                           if (ledger && ElementsWithin(*made) == elements) measure.Record(*ledger, *made);
                       });
     return made;
+}
+
+bool MayMoveInto(const Feature& holder, const Feature& moved)
+{
+    const Feature* const from = moved.GetParent();
+    return (from && CountedIn(*from) == CountedIn(holder)) || MayGain(holder, moved);
+}
+
+bool MayCopyInto(const Feature& holder, const Feature& copied)
+{
+    return MayGain(holder, copied);
 }
 
 namespace {

@@ -85,16 +85,28 @@ VQTI2DDetail_var DetailOf(const IUnknown* detailOrDitto)
     return ditto ? ditto->GetDetail() : VQTI2DDetail_var(detailOrDitto);
 }
 
-/// The detail itself if it lies in the container's document, else the container's copy of it, made on first use.
-VQTI2DDetail_var MakeLocal(VQTI2DDetail& detail, Container& container)
+/// The detail that stands for another in a container: the detail itself if it lies in the container's document, else
+/// the container's copy of it, made on first use.
+struct LocalDetail {
+    VQTI2DDetail_var detail;
+    bool made = false;
+
+    /// A copy made for what was then refused goes again, so that the refusal leaves nothing behind.
+    void DropIfUnused() const
+    {
+        if (made && detail->GetDittos().IsEmpty() && !VQTIView_var(detail)->GetSheet()) Ref<Feature>(detail)->Remove();
+    }
+};
+
+LocalDetail MakeLocal(VQTI2DDetail& detail, Container& container)
 {
-    if (DocumentOf(&detail) == container.GetDocument()) return &detail;
+    if (DocumentOf(&detail) == container.GetDocument()) return {&detail};
     for (VQTIStandard* known : container.ListMembers<VQTIStandard>()) {
-        if (known->GetReference() == &detail) return known;
+        if (known->GetReference() == &detail) return {known};
     }
     Feature& copy = Ref<Feature>(&detail)->CopyInto(container);
     copy.SetLink(kDetailReference, &detail);
-    return &copy;
+    return {&copy, true};
 }
 
 /// Gives `instance` a copy of its own of each modifiable element of its detail that it lacks, unless they would take
@@ -202,8 +214,12 @@ HRESULT VQTDfsDittoServices::CreateDitto(VQTISketch* sketch, VQTI2DDetail* detai
 {
     const Ref<Feature> place = sketch;
     if (!place || place->IsNull() || !detail || Ref<Feature>(detail)->IsNull()) return E_INVALIDARG;
-    ditto = MakeLocal(*detail, *place->GetContainer())->Instantiate(sketch);
-    if (!ditto) return E_FAIL;
+    const LocalDetail local = MakeLocal(*detail, *place->GetContainer());
+    ditto = local.detail->Instantiate(sketch);
+    if (!ditto) {
+        local.DropIfUnused();
+        return E_FAIL;
+    }
     GiveOwnCopies(*ditto);
     return S_OK;
 }
@@ -235,11 +251,12 @@ HRESULT VQTDfsDittoServices::ReplaceDetail(IUnknown* ditto, IUnknown* replacemen
     if (!given || !detail || Ref<Feature>(given)->IsNull()) return E_INVALIDARG;
 
     Container& container = *Ref<Feature>(given)->GetContainer();
-    const VQTI2DDetail_var local = MakeLocal(*detail, container);
+    const LocalDetail local = MakeLocal(*detail, container);
     HRESULT result = S_OK;
     for (VQTI2DDitto* instance : options.allInstances ? InstancesIn(container, given->GetDetail()) : List{given}) {
-        result = std::min(result, Repoint(*instance, local, options));
+        result = std::min(result, Repoint(*instance, local.detail, options));
     }
+    local.DropIfUnused();
     return result;
 }
 
@@ -299,8 +316,12 @@ HRESULT VQTDfsDittoServices::Exposes(VQTI2DDetail* detail, const IID& iid, VQTBa
     if (!detail->FindInterface(iid)) return E_NOINTERFACE;
 
     Container& container = *Ref<Feature>(sheet)->GetContainer();
-    const VQTI2DDetail_var local = MakeLocal(*detail, container);
-    if (const HRESULT result = PutOnSheet(local, *sheet); FAILED(result)) return result;
+    const LocalDetail made = MakeLocal(*detail, container);
+    const VQTI2DDetail_var& local = made.detail;
+    if (const HRESULT result = PutOnSheet(local, *sheet); FAILED(result)) {
+        made.DropIfUnused();
+        return result;
+    }
     IsolateFromExternalReference(local);
     if (local != detail) {
         for (VQTI2DDitto* ditto : InstancesIn(container, detail)) ditto->SetDetail(local);

@@ -123,6 +123,19 @@ struct FiniteLanding {
     }
 };
 
+/// Whether exploding `instance` once keeps what draws it within the bounds. Only the elements of a component of another
+/// drawing come to count where they did not: there they count for nothing but the instances among them, and the
+/// instance's own copies, which count already.
+bool MayExplodeOnce(const Feature& instance, const Feature& detail)
+{
+    if (detail.GetDocument() == instance.GetDocument()) return true;
+    std::int64_t freed = 0;
+    for (const Feature* original : ElementsOf(&detail)) {
+        if (!Answers<VQTI2DDitto>(original) && !OwnCopyOf(*original, instance)) freed += ElementsWithin(*original);
+    }
+    return MayBeExplodedOnce(VQTI2DDitto_var(&instance)) && MayGrowBy(*LandingOf(instance).sketch, freed);
+}
+
 /// The detail is copied as a whole, so that its constraints and annotations come to refer to the copied geometry.
 FeatureList ExplodeOnce(Feature& ditto, const Feature& detail)
 {
@@ -150,7 +163,9 @@ void ExplodeDeeply(const FeatureList& elements, std::set<const Feature*>& open, 
 {
     for (const Ref<Feature>& element : elements) {
         const Ref<Feature> detail = Answers<VQTI2DDitto>(element) ? DetailToExplode(element) : nullptr;
-        if (detail && open.insert(detail).second) {
+        // One that may not be exploded stays an instance, as one whose detail is closed does.
+        if (detail && !open.contains(detail) && MayExplodeOnce(*element, *detail)) {
+            open.insert(detail);
             ExplodeDeeply(ExplodeOnce(*element, *detail), open, results);
             open.erase(detail);
         } else {
@@ -169,7 +184,7 @@ HRESULT VQTDfsDittoServices::Explode(VQTI2DDitto* ditto, bool deep, VQTIUnknownL
     if (!detail || IsOwnCopy(*instance)) return E_FAIL;
     const Landing landing = LandingOf(*instance);
     if (!FiniteLanding{landing.sketch, deep}.Holds(*instance, *detail, landing.placement)) return E_FAIL;
-    if (!deep && !MayBeExplodedOnce(ditto)) return E_FAIL;
+    if (!MayExplodeOnce(*instance, *detail)) return E_FAIL;
 
     FeatureList elements;
     if (deep) {
@@ -190,11 +205,9 @@ HRESULT VQTDfsDittoServices::ExplodeObject(IUnknown* child, VQTI2DDitto* ditto, 
     const Ref<Feature> detail = DetailToExplode(instance);
     const Ref<Feature> original = shown->GetParent() == instance.Get() ? shown->GetLink(kOriginalElement) : shown.Get();
     if (!detail || !original || !ElementsOf(detail).Contains(original)) return E_FAIL;
-    // A nested instance copied out is one more instance where this one is drawn, which unfolds as its copy does.
+    // What is copied out counts where this instance is drawn: a nested instance unfolds there as its copy does.
     const Landing landing = LandingOf(*instance);
-    const VQTI2DDitto_var nested = shown.Get();
-    if (nested && nested->GetDetail() && !MayHoldCopyOf(landing.sketch, nested)) return E_FAIL;
-    if (!MovesFinitely(*shown, landing.placement)) return E_FAIL;
+    if (!MayCopyInto(*landing.sketch, *shown) || !MovesFinitely(*shown, landing.placement)) return E_FAIL;
 
     Feature& copy = shown->CopyInto(*instance->GetContainer());
     SetFree(copy, SlotsOfChildren(*detail).at(original), landing);

@@ -92,7 +92,8 @@ class VQTISpecAttrAccess : public virtual VQTBaseUnknown {
     virtual VQTISpecObject_var GetSpecObject(vqt::AttributeKey key) const = 0;
     /// The feature at a position, counted from 1. A removed feature leaves its position empty.
     virtual VQTISpecObject_var GetSpecObjectAt(vqt::AttributeKey key, int position) const = 0;
-    /// Makes a feature of the same document the last child in an attribute.
+    /// Makes a feature of the same document, with every feature below it, the last child in an attribute, where every
+    /// `AdoptionRule` allows it.
     virtual HRESULT AppendSpecObject(vqt::AttributeKey key, VQTISpecObject* child) = 0;
 };
 
@@ -107,5 +108,15 @@ namespace vqt {
 
 /// The document of a feature or a container, or the document itself; null for anything else.
 VQTDocument* DocumentOf(const IUnknown* object);
+
+/// A rule that a feature must keep to take another, with every feature below it, as its child through
+/// `AppendSpecObject`, from wherever that lies or from no parent at all; one that breaks it is refused. A facility
+/// above the model declares its rule at load:
+///
+///     const AdoptionRule kNesting{&MayMoveInto};
+struct AdoptionRule {
+    using Check = bool (*)(const Feature& parent, const Feature& child);
+    explicit AdoptionRule(Check check);
+};
 
 } // namespace vqt
