@@ -63,6 +63,22 @@ void ForEachChild(const Feature& feature, Visit visit)
     }
 }
 
+/// What `feature` counts for where a component holds it: itself and every feature below it other than an instance.
+std::int64_t ElementsWithin(const Feature& feature)
+{
+    std::int64_t elements = 0;
+    std::vector<const Feature*> pending{&feature};
+    while (!pending.empty()) {
+        const Feature* const next = pending.back();
+        pending.pop_back();
+        ++elements;
+        ForEachChild(*next, [&](const Feature* child) {
+            if (!IsDitto(child)) pending.push_back(child);
+        });
+    }
+    return elements;
+}
+
 /// How far the instances within a feature unfold: the levels of instances within instances, all of them, and all the
 /// elements that they and the feature paint.
 struct Nesting {
@@ -509,13 +525,18 @@ private:
         return nesting;
     }
 
-    /// Set free, the elements of a component of another drawing become this drawing's: each instance among them counts
-    /// here, and the instance that held them no more. Their level still counts one below it, which errs on the side of
-    /// caution.
+    /// Set free, the elements of a component of another drawing become this drawing's: each counts here, an instance
+    /// among them with what it unfolds to, and the instance that held them no more. Their level still counts one below
+    /// it, which errs on the side of caution.
     void Free(Nesting& nesting, const Feature& shown, const std::unordered_set<const Feature*>& replaced)
     {
         ForEachChild(shown, [&](const Feature* element) {
-            if (!IsDitto(element) || replaced.contains(element)) return;
+            if (replaced.contains(element)) return;
+            if (!IsDitto(element)) {
+                nesting.elements += ElementsWithin(*element);
+                Checked(nesting);
+                return;
+            }
             const Feature* const local = ShownDetail(element->GetLink(kDetail), *change_.ditto);
             Add(nesting, OneLevelDown([&] { return local ? Within(*local) : Nesting(); }));
         });
@@ -606,25 +627,6 @@ private:
     int level_ = 0;
     Fault fault_ = Fault::None;
 };
-
-} // namespace
-
-std::int64_t ElementsWithin(const Feature& feature)
-{
-    std::int64_t elements = 0;
-    std::vector<const Feature*> pending{&feature};
-    while (!pending.empty()) {
-        const Feature* const next = pending.back();
-        pending.pop_back();
-        ++elements;
-        ForEachChild(*next, [&](const Feature* child) {
-            if (!IsDitto(child)) pending.push_back(child);
-        });
-    }
-    return elements;
-}
-
-namespace {
 
 /// Measures the change where it is made; `record` is then told whether the change may go ahead, and does it.
 template <class Make>

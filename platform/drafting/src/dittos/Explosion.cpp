@@ -124,16 +124,11 @@ struct FiniteLanding {
 };
 
 /// Whether exploding `instance` once keeps what draws it within the bounds. Only the elements of a component of another
-/// drawing come to count where they did not: there they count for nothing but the instances among them, and the
-/// instance's own copies, which count already.
+/// drawing come to count where they did not; those of this drawing's own count already, at least as much, within the
+/// instance.
 bool MayExplodeOnce(const Feature& instance, const Feature& detail)
 {
-    if (detail.GetDocument() == instance.GetDocument()) return true;
-    std::int64_t freed = 0;
-    for (const Feature* original : ElementsOf(&detail)) {
-        if (!Answers<VQTI2DDitto>(original) && !OwnCopyOf(*original, instance)) freed += ElementsWithin(*original);
-    }
-    return MayBeExplodedOnce(VQTI2DDitto_var(&instance)) && MayGrowBy(*LandingOf(instance).sketch, freed);
+    return detail.GetDocument() == instance.GetDocument() || MayBeExplodedOnce(VQTI2DDitto_var(&instance));
 }
 
 /// The detail is copied as a whole, so that its constraints and annotations come to refer to the copied geometry.

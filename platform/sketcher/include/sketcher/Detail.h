@@ -67,8 +67,6 @@ bool MayGrowBy(const Feature& holder, std::int64_t elements);
 /// The feature that `make` adds within `holder`, which with every feature below it comes to `elements`, where
 /// `MayGrowBy` allows them; else empty, and `make` is not called.
 Feature* AddElementWithinBounds(Feature& holder, const std::function<Feature&()>& make, std::int64_t elements = 1);
-/// What `feature` counts for where a component holds it: itself and every feature below it other than an instance.
-std::int64_t ElementsWithin(const Feature& feature);
 /// Whether `moved`, with every feature below it, may leave where it lies, if anywhere, to become a child of `holder`,
 /// and keep every component and sheet within the bounds. Moved within what holds it, a feature changes no total. One
 /// with an instance or a component below it, such as a view, is refused where it would come to count elsewhere: the
