@@ -601,6 +601,48 @@ TEST_F(NestedComponents, WhatIsAddedToAFilledComponentBesideItsGeometryKeepsTheD
     SaveAndReopen();
 }
 
+TEST_F(NestedComponents, ACalloutFromOneComponentOnAnotherIsMeasuredWithBothItsParts)
+{
+    // Two components of one detail sheet that another sheet shows 4,000 times each, through 100 instances of one that
+    // holds 40 of each; the first is filled until that sheet may paint no more. A section callout in the second that
+    // defines the first adds 5 features there and 3 in the first, which each fit on their own in the room of a few
+    // circles, but not together.
+    const VQTI2DDetail_var defined = AddDetail();
+    const VQTI2DDetail_var calling = AddDetail(VQTIView_var(defined)->GetSheet());
+    const VQTI2DDetail_var both = AddDetail();
+    for (int count = 0; count < 40; ++count) {
+        ASSERT_TRUE(defined->Instantiate(both));
+        ASSERT_TRUE(calling->Instantiate(both));
+    }
+    const VQTIView_var view = AddDrawnView(AddSheet());
+    for (int count = 0; count < 100; ++count) ASSERT_TRUE(both->Instantiate(view));
+    std::vector<VQTI2DWFGeometry_var> circles;
+    while (const VQTI2DWFGeometry_var added = VQTISketch_var(defined)->AddGeometry(vqt::Arc2D{{}, 1.0})) {
+        circles.push_back(added);
+    }
+    const auto freeCircles = [&](int count) {
+        for (int freed = 0; freed < count; ++freed) {
+            vqt::Ref<vqt::Feature>(circles.back())->Remove();
+            circles.pop_back();
+        }
+    };
+    const auto callout = [&] {
+        return vqt::CreateSectionCallout(VQTIView_var(calling), VQTIView_var(defined), {{0, 4}, {8, 4}}, "A");
+    };
+
+    freeCircles(7);
+    const std::uint64_t structure = document->GetStructureVersion();
+    EXPECT_FALSE(callout());
+    EXPECT_EQ(document->GetStructureVersion(), structure);
+
+    freeCircles(1);
+    EXPECT_TRUE(callout());
+    // It took all the room that it was measured to need.
+    EXPECT_FALSE(VQTISketch_var(defined)->AddGeometry(vqt::Arc2D{{}, 0.5}));
+    EXPECT_FALSE(VQTISketch_var(calling)->AddGeometry(vqt::Arc2D{{}, 0.5}));
+    SaveAndReopen();
+}
+
 TEST_F(NestedComponents, AComponentAddedToADetailSheetThatPaintsWhatMayBePaintedIsRefusedAndChangesNothing)
 {
     // A component on a detail sheet of its own, filled up to what may be painted: with instances of one that paints
