@@ -655,16 +655,32 @@ TEST_F(NestedComponents, AComponentAddedToADetailSheetThatPaintsWhatMayBePainted
     while (full->AddGeometry(vqt::Arc2D{{}, 1})) {
     }
 
+    // A new component holds its make-up, with its scale and its angle: refused while there is room for two features.
+    Free(full, 2);
+    // Something undone, which a refused addition leaves to redo.
+    vqt::UndoLog& log = document->GetUndoLog();
+    log.NewTransaction();
+    VQTIAlias_var(full)->SetAlias("Full");
+    ASSERT_TRUE(log.Undo());
+    const std::size_t steps = log.GetUndoTitles().size();
+
     const VQTISheet_var details = VQTIView_var(full)->GetSheet();
     const std::size_t views = details->GetViewList().Size();
     const std::int64_t features = FeaturesBelow(*vqt::Ref<vqt::Feature>(details));
+    log.NewTransaction();
     OVRINDrawingView_var added;
     EXPECT_EQ(OVRINDrawingViews_var(details)->Add("Nut", added), E_FAIL);
     EXPECT_FALSE(added);
     EXPECT_EQ(details->GetViewList().Size(), views);
     EXPECT_EQ(FeaturesBelow(*vqt::Ref<vqt::Feature>(details)), features);
+    EXPECT_EQ(log.GetUndoTitles().size(), steps);
+    EXPECT_TRUE(log.CanRedo());
 
-    // Another detail sheet has room.
+    // Made once there is room for three; another detail sheet has room of its own.
+    log.NewTransaction();
+    Free(full, 1);
+    EXPECT_EQ(OVRINDrawingViews_var(details)->Add("Nut", added), S_OK);
+    EXPECT_TRUE(added);
     EXPECT_EQ(OVRINDrawingViews_var(AddSheet(SheetKind::Detail))->Add("Nut", added), S_OK);
     EXPECT_TRUE(added);
     SaveAndReopen();
