@@ -603,43 +603,59 @@ TEST_F(NestedComponents, WhatIsAddedToAFilledComponentBesideItsGeometryKeepsTheD
 
 TEST_F(NestedComponents, ACalloutFromOneComponentOnAnotherIsMeasuredWithBothItsParts)
 {
-    // Two components of one detail sheet that another sheet shows 4,000 times each, through 100 instances of one that
-    // holds 40 of each; the first is filled until that sheet may paint no more. A section callout in the second that
-    // defines the first adds 5 features there and 3 in the first, which each fit on their own in the room of a few
-    // circles, but not together.
-    const VQTI2DDetail_var defined = AddDetail();
-    const VQTI2DDetail_var calling = AddDetail(VQTIView_var(defined)->GetSheet());
-    const VQTI2DDetail_var both = AddDetail();
-    for (int count = 0; count < 40; ++count) {
-        ASSERT_TRUE(defined->Instantiate(both));
-        ASSERT_TRUE(calling->Instantiate(both));
-    }
-    const VQTIView_var view = AddDrawnView(AddSheet());
-    for (int count = 0; count < 100; ++count) ASSERT_TRUE(both->Instantiate(view));
-    std::vector<VQTI2DWFGeometry_var> circles;
-    while (const VQTI2DWFGeometry_var added = VQTISketch_var(defined)->AddGeometry(vqt::Arc2D{{}, 1.0})) {
-        circles.push_back(added);
-    }
-    const auto freeCircles = [&](int count) {
-        for (int freed = 0; freed < count; ++freed) {
-            vqt::Ref<vqt::Feature>(circles.back())->Remove();
-            circles.pop_back();
+    using Views = std::function<bool(VQTIView * calling, VQTIView * defined)>;
+    // Each with the features that it adds in both: a definition, its profile and the profile's curves in the one that
+    // it defines; the callout, its arrows, its texts and any leader in the other.
+    const std::vector<std::tuple<std::string, int, Views>> callouts{
+        {"a section along one line", 3 + 5,
+         [](VQTIView* calling, VQTIView* defined) {
+             return vqt::CreateSectionCallout(calling, defined, {{0, 4}, {8, 4}}, "A") != nullptr;
+         }},
+        {"a section along three lines", 5 + 5,
+         [](VQTIView* calling, VQTIView* defined) {
+             return vqt::CreateSectionCallout(calling, defined, {{0, 4}, {4, 4}, {4, 8}, {8, 8}}, "A") != nullptr;
+         }},
+        {"a projection", 3 + 5,
+         [](VQTIView* calling, VQTIView* defined) {
+             return vqt::CreateProjectionCallout(calling, defined, {{0, 4}, {8, 4}}, "C") != nullptr;
+         }},
+        {"a detail with its leader", 3 + 5,
+         [](VQTIView* calling, VQTIView* defined) {
+             return vqt::CreateDetailCallout(calling, defined, {vqt::Arc2D{{4, 4}, 2}}, "B") != nullptr;
+         }},
+        {"an open detail", 3 + 4,
+         [](VQTIView* calling, VQTIView* defined) {
+             return vqt::CreateDetailCallout(calling, defined, {vqt::Arc2D{{4, 4}, 2}}, "B", vqt::DetailKind::kOpen) !=
+                    nullptr;
+         }},
+    };
+    for (const auto& [callout, features, make] : callouts) {
+        // Two components of one detail sheet that another sheet shows 4,000 times each, through 100 instances of one
+        // that holds 40 of each; the first is filled until that sheet may paint no more. What the callout adds to
+        // each fits on its own in the room of a few circles, but not together.
+        const VQTI2DDetail_var defined = AddDetail();
+        const VQTI2DDetail_var calling = AddDetail(VQTIView_var(defined)->GetSheet());
+        const VQTI2DDetail_var both = AddDetail();
+        for (int count = 0; count < 40; ++count) {
+            ASSERT_TRUE(defined->Instantiate(both));
+            ASSERT_TRUE(calling->Instantiate(both));
         }
-    };
-    const auto callout = [&] {
-        return vqt::CreateSectionCallout(VQTIView_var(calling), VQTIView_var(defined), {{0, 4}, {8, 4}}, "A");
-    };
+        const VQTIView_var view = AddDrawnView(AddSheet());
+        for (int count = 0; count < 100; ++count) ASSERT_TRUE(both->Instantiate(view));
+        while (VQTISketch_var(defined)->AddGeometry(vqt::Arc2D{{}, 1.0})) {
+        }
 
-    freeCircles(7);
-    const std::uint64_t structure = document->GetStructureVersion();
-    EXPECT_FALSE(callout());
-    EXPECT_EQ(document->GetStructureVersion(), structure);
+        Free(defined, features - 1);
+        const std::uint64_t structure = document->GetStructureVersion();
+        EXPECT_FALSE(make(VQTIView_var(calling), VQTIView_var(defined))) << callout;
+        EXPECT_EQ(document->GetStructureVersion(), structure) << callout;
 
-    freeCircles(1);
-    EXPECT_TRUE(callout());
-    // It took all the room that it was measured to need.
-    EXPECT_FALSE(VQTISketch_var(defined)->AddGeometry(vqt::Arc2D{{}, 0.5}));
-    EXPECT_FALSE(VQTISketch_var(calling)->AddGeometry(vqt::Arc2D{{}, 0.5}));
+        Free(defined, 1);
+        EXPECT_TRUE(make(VQTIView_var(calling), VQTIView_var(defined))) << callout;
+        // It took all the room that it was measured to need.
+        EXPECT_FALSE(VQTISketch_var(defined)->AddGeometry(vqt::Arc2D{{}, 0.5})) << callout;
+        EXPECT_FALSE(VQTISketch_var(calling)->AddGeometry(vqt::Arc2D{{}, 0.5})) << callout;
+    }
     SaveAndReopen();
 }
 
