@@ -7,6 +7,7 @@
 #include "drafting/automation/Dimension.h"
 #include "drafting/automation/Sheet.h"
 #include "drafting/automation/View.h"
+#include "frame/OleSites.h"
 #include "model/Feature.h"
 #include "model/Undo.h"
 #include "sketcher/Constraint.h"
@@ -598,6 +599,26 @@ TEST_F(NestedComponents, WhatIsAddedToAFilledComponentBesideItsGeometryKeepsTheD
         }
         EXPECT_EQ(filled.intoRoomForOne(), features <= 1) << road;
     }
+    SaveAndReopen();
+}
+
+TEST_F(NestedComponents, AnObjectInsertedInAFilledComponentKeepsTheDrawingOpenable)
+{
+    // An object of another application joins the current view, here the component on its detail sheet.
+    std::vector<std::pair<VQTISketch_var, VQTISpecObject_var>> inserted;
+    const Filled filled = FilledToTheBound([&](const VQTISketch_var& component) {
+        return [&, component] {
+            const VQTISheet_var details = VQTIView_var(component)->GetSheet();
+            drawing->SetCurrentSheet(details);
+            details->SetCurrentView(VQTIView_var(component));
+            const std::int64_t before = FeaturesBelow(*vqt::Ref<vqt::Feature>(component));
+            const VQTISpecObject_var site = VQTOleInsertionManager::Insert(document, "Chart");
+            EXPECT_EQ(FeaturesBelow(*vqt::Ref<vqt::Feature>(component)) - before, site ? 1 : 0);
+            return site != nullptr;
+        };
+    });
+    EXPECT_FALSE(filled.intoTheCrowded());
+    EXPECT_TRUE(filled.intoRoomForOne());
     SaveAndReopen();
 }
 

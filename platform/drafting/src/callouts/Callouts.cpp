@@ -147,13 +147,6 @@ void AddLabel(Feature& callout, ChildAttribute slot, const VQTUnicodeString& lab
     text->SetAnchorPoint(TextAnchor::MiddleCentre);
 }
 
-/// Whether `view` may gain `elements` features, where it is a component that counts them among what it paints.
-bool MayGain(const VQTIView* view, std::int64_t elements)
-{
-    const Feature* const feature = As<Feature>(view);
-    return !feature || MayGrowBy(*feature, elements);
-}
-
 /// Whether a callout in `view` that defines `definedView` keeps what may be painted: the defined view gains its
 /// definition, the sketch of its profile and the profile's `curves`; the view the callout, its arrows, and `texts` more
 /// for its texts and their leaders. Where both are components, what shows both gains from each, and each is measured
@@ -164,8 +157,8 @@ bool MayCallOut(const VQTIView* view, const VQTIView* definedView, std::int64_t 
     const std::int64_t defining = 2 + curves;
     const std::int64_t calling = 3 + texts;
     if (!Answers<VQTI2DDetail>(view) || !Answers<VQTI2DDetail>(definedView))
-        return MayGain(definedView, defining) && MayGain(view, calling);
-    return MayGain(definedView, defining + calling) && MayGain(view, defining + calling);
+        return MayGrowBy(definedView, defining) && MayGrowBy(view, calling);
+    return MayGrowBy(definedView, defining + calling) && MayGrowBy(view, defining + calling);
 }
 
 /// Empty if the one view cannot be defined from the other, or if the callout and its definition would take a component
