@@ -563,6 +563,14 @@ TEST_F(NestedComponents, WhatIsAddedToAFilledComponentBesideItsGeometryKeepsTheD
                                                 {{{6, 0}, {6, 9}}}) != nullptr;
              };
          }},
+        {"a break in place of another", 0,
+         [&](const VQTISketch_var& component) {
+             const VQTIView_var view(component);
+             EXPECT_TRUE(vqt::CreateBreakCallout(view, {1, 0}, {{{2, 0}, {2, 9}}}, {{{6, 0}, {6, 9}}}));
+             return [view] {
+                 return vqt::CreateBreakCallout(view, {0, 1}, {{{0, 2}, {9, 2}}}, {{{0, 5}, {9, 5}}}) != nullptr;
+             };
+         }},
         {"a section callout", 5,
          [&](const VQTISketch_var& component) {
              return [component, defined = beside(component)] {
