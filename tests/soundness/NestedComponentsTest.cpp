@@ -564,6 +564,14 @@ TEST_F(NestedComponents, WhatIsAddedToAFilledComponentBesideItsGeometryKeepsTheD
                                                 {{{6, 0}, {6, 9}}}) != nullptr;
              };
          }},
+        {"a break in place of another", 0,
+         [&](const VQTISketch_var& component) {
+             const VQTIView_var view(component);
+             EXPECT_TRUE(vqt::CreateBreakCallout(view, {1, 0}, {{{2, 0}, {2, 9}}}, {{{6, 0}, {6, 9}}}));
+             return [view] {
+                 return vqt::CreateBreakCallout(view, {0, 1}, {{{0, 2}, {9, 2}}}, {{{0, 5}, {9, 5}}}) != nullptr;
+             };
+         }},
         {"a section callout", 5,
          [&](const VQTISketch_var& component) {
              return [component, defined = beside(component)] {
@@ -603,6 +611,84 @@ TEST_F(NestedComponents, WhatIsAddedToAFilledComponentBesideItsGeometryKeepsTheD
     SaveAndReopen();
 }
 
+TEST_F(NestedComponents, AnObjectInsertedInAFilledComponentKeepsTheDrawingOpenable)
+{
+    // An object of another application joins the current view, here the component on its detail sheet.
+    std::vector<std::pair<VQTISketch_var, VQTISpecObject_var>> inserted;
+    const Filled filled = FilledToTheBound([&](const VQTISketch_var& component) {
+        return [&, component] {
+            const VQTISheet_var details = VQTIView_var(component)->GetSheet();
+            drawing->SetCurrentSheet(details);
+            details->SetCurrentView(VQTIView_var(component));
+            const std::int64_t before = FeaturesBelow(*vqt::Ref<vqt::Feature>(component));
+            const VQTISpecObject_var site = VQTOleInsertionManager::Insert(document, "Chart");
+            EXPECT_EQ(FeaturesBelow(*vqt::Ref<vqt::Feature>(component)) - before, site ? 1 : 0);
+            return site != nullptr;
+        };
+    });
+    EXPECT_FALSE(filled.intoTheCrowded());
+    EXPECT_TRUE(filled.intoRoomForOne());
+    SaveAndReopen();
+}
+
+TEST_F(NestedComponents, ACalloutFromOneComponentOnAnotherIsMeasuredWithBothItsParts)
+{
+    using Views = std::function<bool(VQTIView * calling, VQTIView * defined)>;
+    // Each with the features that it adds in both: a definition, its profile and the profile's curves in the one that
+    // it defines; the callout, its arrows, its texts and any leader in the other.
+    const std::vector<std::tuple<std::string, int, Views>> callouts{
+        {"a section along one line", 3 + 5,
+         [](VQTIView* calling, VQTIView* defined) {
+             return vqt::CreateSectionCallout(calling, defined, {{0, 4}, {8, 4}}, "A") != nullptr;
+         }},
+        {"a section along three lines", 5 + 5,
+         [](VQTIView* calling, VQTIView* defined) {
+             return vqt::CreateSectionCallout(calling, defined, {{0, 4}, {4, 4}, {4, 8}, {8, 8}}, "A") != nullptr;
+         }},
+        {"a projection", 3 + 5,
+         [](VQTIView* calling, VQTIView* defined) {
+             return vqt::CreateProjectionCallout(calling, defined, {{0, 4}, {8, 4}}, "C") != nullptr;
+         }},
+        {"a detail with its leader", 3 + 5,
+         [](VQTIView* calling, VQTIView* defined) {
+             return vqt::CreateDetailCallout(calling, defined, {vqt::Arc2D{{4, 4}, 2}}, "B") != nullptr;
+         }},
+        {"an open detail", 3 + 4,
+         [](VQTIView* calling, VQTIView* defined) {
+             return vqt::CreateDetailCallout(calling, defined, {vqt::Arc2D{{4, 4}, 2}}, "B", vqt::DetailKind::kOpen) !=
+                    nullptr;
+         }},
+    };
+    for (const auto& [callout, features, make] : callouts) {
+        // Two components of one detail sheet that another sheet shows 4,000 times each, through 100 instances of one
+        // that holds 40 of each; the first is filled until that sheet may paint no more. What the callout adds to
+        // each fits on its own in the room of a few circles, but not together.
+        const VQTI2DDetail_var defined = AddDetail();
+        const VQTI2DDetail_var calling = AddDetail(VQTIView_var(defined)->GetSheet());
+        const VQTI2DDetail_var both = AddDetail();
+        for (int count = 0; count < 40; ++count) {
+            ASSERT_TRUE(defined->Instantiate(both));
+            ASSERT_TRUE(calling->Instantiate(both));
+        }
+        const VQTIView_var view = AddDrawnView(AddSheet());
+        for (int count = 0; count < 100; ++count) ASSERT_TRUE(both->Instantiate(view));
+        while (VQTISketch_var(defined)->AddGeometry(vqt::Arc2D{{}, 1.0})) {
+        }
+
+        Free(defined, features - 1);
+        const std::uint64_t structure = document->GetStructureVersion();
+        EXPECT_FALSE(make(VQTIView_var(calling), VQTIView_var(defined))) << callout;
+        EXPECT_EQ(document->GetStructureVersion(), structure) << callout;
+
+        Free(defined, 1);
+        EXPECT_TRUE(make(VQTIView_var(calling), VQTIView_var(defined))) << callout;
+        // It took all the room that it was measured to need.
+        EXPECT_FALSE(VQTISketch_var(defined)->AddGeometry(vqt::Arc2D{{}, 0.5})) << callout;
+        EXPECT_FALSE(VQTISketch_var(calling)->AddGeometry(vqt::Arc2D{{}, 0.5})) << callout;
+    }
+    SaveAndReopen();
+}
+
 TEST_F(NestedComponents, AComponentAddedToADetailSheetThatPaintsWhatMayBePaintedIsRefusedAndChangesNothing)
 {
     // A component on a detail sheet of its own, filled up to what may be painted: with instances of one that paints
@@ -615,16 +701,32 @@ TEST_F(NestedComponents, AComponentAddedToADetailSheetThatPaintsWhatMayBePainted
     while (full->AddGeometry(vqt::Arc2D{{}, 1})) {
     }
 
+    // A new component holds its make-up, with its scale and its angle: refused while there is room for two features.
+    Free(full, 2);
+    // Something undone, which a refused addition leaves to redo.
+    vqt::UndoLog& log = document->GetUndoLog();
+    log.NewTransaction();
+    VQTIAlias_var(full)->SetAlias("Full");
+    ASSERT_TRUE(log.Undo());
+    const std::size_t steps = log.GetUndoTitles().size();
+
     const VQTISheet_var details = VQTIView_var(full)->GetSheet();
     const std::size_t views = details->GetViewList().Size();
     const std::int64_t features = FeaturesBelow(*vqt::Ref<vqt::Feature>(details));
+    log.NewTransaction();
     OVRINDrawingView_var added;
     EXPECT_EQ(OVRINDrawingViews_var(details)->Add("Nut", added), E_FAIL);
     EXPECT_FALSE(added);
     EXPECT_EQ(details->GetViewList().Size(), views);
     EXPECT_EQ(FeaturesBelow(*vqt::Ref<vqt::Feature>(details)), features);
+    EXPECT_EQ(log.GetUndoTitles().size(), steps);
+    EXPECT_TRUE(log.CanRedo());
 
-    // Another detail sheet has room.
+    // Made once there is room for three; another detail sheet has room of its own.
+    log.NewTransaction();
+    Free(full, 1);
+    EXPECT_EQ(OVRINDrawingViews_var(details)->Add("Nut", added), S_OK);
+    EXPECT_TRUE(added);
     EXPECT_EQ(OVRINDrawingViews_var(AddSheet(SheetKind::Detail))->Add("Nut", added), S_OK);
     EXPECT_TRUE(added);
     SaveAndReopen();
@@ -779,8 +881,6 @@ TEST_F(NestedComponents, WhatIsMovedOrCopiedIntoAFilledComponentKeepsTheDrawingO
         }
         EXPECT_EQ(filled.intoRoomForOne(), intoRoomForOne) << road;
     }
-    // The site that is refused is deleted, as one that finds no view is.
-    ExpectLog({"NULL handler"});
     SaveAndReopen();
 }
 

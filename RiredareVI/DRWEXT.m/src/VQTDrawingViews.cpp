@@ -70,6 +70,8 @@ HRESULT VQTDrawingViewsAdapter::CreateMakeUp(Accepted accepted, VQTIDftViewMakeU
     VQT_REQUIRE_HANDLER(factory);
 
     if (sheet->IsDetail()) {
+        // A component that the sheet cannot take is not made.
+        if (!vqt::MayTakeNewDetail(sheet)) return E_FAIL;
         const bool interactive = VQTDftEditorToolbox::GetUIActiveObject<VQTIDrawing>() != nullptr;
         makeUp = factory->CreateDetail(interactive ? DetailCreation::Interactive : DetailCreation::Batch);
     } else if (accepted == Accepted::DetailsOnly) {

@@ -807,6 +807,12 @@ bool MayGrowBy(const Feature& holder, std::int64_t elements)
     return KeepsWithinBounds(&holder, {.holder = &holder, .elements = elements});
 }
 
+bool MayGrowBy(const IUnknown* holder, std::int64_t elements)
+{
+    const Feature* const feature = As<Feature>(holder);
+    return !feature || MayGrowBy(*feature, elements);
+}
+
 Feature* AddElementWithinBounds(Feature& holder, const std::function<Feature&()>& make, std::int64_t elements)
 {
     // What is drawn on a sheet outside any component paints nothing that a component unfolds to.

@@ -77,3 +77,10 @@ class VQTIDftSheetFormat : public virtual VQTBaseUnknown {
 class VQTIPLQSheet : public virtual VQTBaseUnknown {
     VQT_INTERFACE(VQTIPLQSheet);
 };
+
+namespace vqt {
+
+/// Whether a new 2D component, as a drawing makes it, may lie on `sheet` within what may be painted there.
+bool MayTakeNewDetail(const VQTISheet* sheet);
+
+} // namespace vqt

@@ -149,13 +149,29 @@ HRESULT RemoveBreak(VQTIView* view)
     return S_OK;
 }
 
+namespace {
+
+/// What a break takes the place of: the view's break and its callouts, with all that they hold.
+std::int64_t HeldByBreakOf(VQTIView& view)
+{
+    const auto held = [](const VQTIDescendants_var& feature) {
+        return feature ? 1 + feature->GetAllChildren(VQTISpecObject::ClassId()).Size() : 0;
+    };
+    if (!BreakOf(&view)) return 0;
+    std::int64_t elements = held(BreakOf(&view));
+    for (const VQTIDescendants_var callout : Select<VQTIDrwBreakViewCallout>(view.GetCallouts()))
+        elements += held(callout);
+    return elements;
+}
+
+} // namespace
+
 VQTIDrwBreakViewCallout_var CreateBreakCallout(VQTIView* view, VQTMathVector2D direction, const BreakLine& first,
                                                const BreakLine& second)
 {
-    // The break, its sketch of two lines and its callout count among what a component paints; a break that replaces
-    // another is measured as if it were added.
+    // The break, its sketch of two lines and its callout count among what a component paints, less what they replace.
     constexpr std::int64_t kBreakElements = 5;
-    if (const Feature* const broken = As<Feature>(view); !broken || !MayGrowBy(*broken, kBreakElements)) return nullptr;
+    if (!As<Feature>(view) || !MayGrowBy(view, kBreakElements - HeldByBreakOf(*view))) return nullptr;
     RemoveBreak(view);
     Feature& viewBreak = Ref<Feature>(view)->CreateChild(kBreak, kBreakType);
     viewBreak.Set(kDirection, direction);

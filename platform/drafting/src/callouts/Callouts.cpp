@@ -147,20 +147,26 @@ void AddLabel(Feature& callout, ChildAttribute slot, const VQTUnicodeString& lab
     text->SetAnchorPoint(TextAnchor::MiddleCentre);
 }
 
-/// Whether `view` may gain `elements` features, where it is a component that counts them among what it paints.
-bool MayGain(const VQTIView* view, std::int64_t elements)
+/// Whether a callout in `view` that defines `definedView` keeps what may be painted: the defined view gains its
+/// definition, the sketch of its profile and the profile's `curves`; the view the callout, its arrows, and `texts` more
+/// for its texts and their leaders. Where both are components, what shows both gains from each, and each is measured
+/// as if it gained the whole: what anything gains from the two together is never more than that. A definition that
+/// replaces another is measured as if it were added.
+bool MayCallOut(const VQTIView* view, const VQTIView* definedView, std::int64_t curves, std::int64_t texts)
 {
-    const Feature* const feature = As<Feature>(view);
-    return !feature || MayGrowBy(*feature, elements);
+    const std::int64_t defining = 2 + curves;
+    const std::int64_t calling = 3 + texts;
+    if (!Answers<VQTI2DDetail>(view) || !Answers<VQTI2DDetail>(definedView))
+        return MayGrowBy(definedView, defining) && MayGrowBy(view, calling);
+    return MayGrowBy(definedView, defining + calling) && MayGrowBy(view, defining + calling);
 }
 
-/// Empty if the one view cannot be defined from the other, or if either may not gain its part: the defined view its
-/// definition, the sketch of its profile and the profile's curves; the view the callout, its arrows, and `texts` more
-/// for its texts and their leaders. A definition that replaces another is measured as if it were added.
+/// Empty if the one view cannot be defined from the other, or if the callout and its definition would take a component
+/// past what may be painted.
 Ref<Feature> CreateWithArrows(VQTIView* view, VQTIView* definedView, DefinitionKind kind, std::string_view type,
                               const std::vector<Curve2D>& profile, std::int64_t texts)
 {
-    if (!MayGain(definedView, 2 + std::ssize(profile)) || !MayGain(view, 3 + texts)) return nullptr;
+    if (!MayCallOut(view, definedView, std::ssize(profile), texts)) return nullptr;
     const VQTIViewDefinition_var definition = DefineView(definedView, kind, view);
     if (!definition) return nullptr;
     for (const Curve2D& curve : profile) definition->GetProfileSketch()->AddGeometry(curve);

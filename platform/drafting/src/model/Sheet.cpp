@@ -3,6 +3,7 @@
 #include "Structure.h"
 #include "drafting/Standards.h"
 #include "drafting/ViewPositioning.h"
+#include "model/Undo.h"
 #include "sketcher/Detail.h"
 
 namespace vqt {
@@ -192,4 +193,17 @@ const ExtensionOf<SheetFormat> kSheetFormat(kSheetTypes);
 const ExtensionOf<FeatureExtension<VQTIPLQSheet>> kLayoutSheet{"SheetPLQ"};
 
 } // namespace
+
+bool MayTakeNewDetail(const VQTISheet* sheet)
+{
+    const Feature* const on = As<Feature>(sheet);
+    if (!on || on->IsNull()) return false;
+    // Measured on one made and removed unrecorded, so that a refusal leaves undo and redo as they were.
+    const UnrecordedChanges scratch(on);
+    Feature& detail = CreateView(*on->GetContainer(), kDetailType);
+    const bool fits = MayLieOn(&detail, on);
+    detail.Remove();
+    return fits;
+}
+
 } // namespace vqt

@@ -64,6 +64,8 @@ bool MayLieOn(const IUnknown* detail, const IUnknown* sheet);
 /// every sheet that shows one, within what may be painted. A road that adds one feature, or a feature and those below
 /// it, within a component asks this before it changes anything, or adds it through `AddElementWithinBounds`.
 bool MayGrowBy(const Feature& holder, std::int64_t elements);
+/// The same for a holder known by any of its interfaces; true for one that is no feature.
+bool MayGrowBy(const IUnknown* holder, std::int64_t elements);
 /// The feature that `make` adds within `holder`, which with every feature below it comes to `elements`, where
 /// `MayGrowBy` allows them; else empty, and `make` is not called.
 Feature* AddElementWithinBounds(Feature& holder, const std::function<Feature&()>& make, std::int64_t elements = 1);
