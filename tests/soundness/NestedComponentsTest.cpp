@@ -4,6 +4,7 @@
 #include "drafting/BrokenView.h"
 #include "drafting/CalloutKinds.h"
 #include "drafting/Connector.h"
+#include "drafting/SheetSetup.h"
 #include "drafting/automation/Dimension.h"
 #include "drafting/automation/Sheet.h"
 #include "drafting/automation/View.h"
@@ -797,6 +798,50 @@ TEST_F(NestedComponents, AComponentOfAnotherDrawingRefusedByADetailSheetLeavesNo
 
     EXPECT_EQ(VQTDittoServices::Exposes(borrowed, VQTIView_var(crowded)->GetSheet()), E_FAIL);
     EXPECT_EQ(LiveFeatures(*document), features);
+    SaveAndReopen();
+}
+
+TEST_F(NestedComponents, ABackgroundViewCopiedFromAnotherDrawingKeepsTheSheetWithinWhatMayBePainted)
+{
+    // Each lender has in the background of its first sheet an instance of one of its components with copies of its
+    // own of that many circles: the copies count where the background is copied to, the component elsewhere.
+    const auto lenderWith = [this](int copies) {
+        const VQTDocument_var lender = session.New("VQTDrawing", "Lender" + std::to_string(copies));
+        const VQTI2DDetail_var lent = LentComponent(lender, copies);
+        for (const VQTISpecObject_var& circle : VQTIView_var(lent)->GetElements())
+            EXPECT_EQ(VQTDittoServices::BecomeModifiable(circle, 0), S_OK);
+        const VQTISheet_var first = vqt::DrawingOf(lender)->GetSheetList()[1];
+        VQTI2DDitto_var ditto;
+        EXPECT_EQ(VQTDittoServices::CreateDitto(VQTISketch_var(first->GetBackgroundView()), lent, &ditto), S_OK);
+        EXPECT_EQ(vqt::Ref<vqt::Feature>(ditto)->GetChildren(vqt::kOwnElements).Size(), copies);
+        return lender->DisplayName() + " - " + VQTIAlias_var(first)->GetAlias();
+    };
+    const std::string twoCopies = lenderWith(2);
+    const std::string oneCopy = lenderWith(1);
+    auto* const dialog = new VQTDlgDialog(nullptr, "PageSetup");
+    auto* const copier = dialog->Add<VQTDfuDlgBkgndViewCopier>("InsertBView", drawing.Get());
+    const auto copiedFrom = [&](const std::string& source, const VQTISheet_var& onto) {
+        EXPECT_TRUE(copier->Find<VQTDlgCombo>("comboSource")->SetSelect(source));
+        return copier->CopyBackgroundView(*onto) == S_OK;
+    };
+
+    // The sheet that shows the filled components has room for one element more.
+    VQTISheet_var onto;
+    FilledToTheBound([&](const VQTISketch_var& component) {
+        const VQTIView_var view = vqt::Ref<vqt::Feature>(VQTI2DDetail_var(component)->GetDittos()[1])->GetParent();
+        if (view->GetSheet() && !view->GetSheet()->IsDetail()) onto = view->GetSheet();
+        return [] { return true; };
+    });
+    ASSERT_TRUE(onto);
+    const VQTIView_var background = onto->GetBackgroundView();
+
+    EXPECT_TRUE(copiedFrom(oneCopy, onto));
+    const int features = LiveFeatures(*document);
+    const vqt::List<VQTISpecObject_var> copied = background->GetElements();
+    EXPECT_FALSE(copiedFrom(twoCopies, onto));
+    EXPECT_EQ(LiveFeatures(*document), features);
+    EXPECT_EQ(background->GetElements(), copied);
+    dialog->RequestDelayedDestruction();
     SaveAndReopen();
 }
 
