@@ -801,6 +801,52 @@ TEST_F(NestedComponents, AComponentOfAnotherDrawingRefusedByADetailSheetLeavesNo
     SaveAndReopen();
 }
 
+TEST_F(NestedComponents, WhatStandsAmongTheOwnCopiesOfAnInstanceNeitherJoinsNorLeavesThemByAMove)
+{
+    // On the sheet that shows the filled components, which has room for one element more: an instance without copies
+    // of its own of a component of a line with its end points, and an instance whose own copy of a nested instance of
+    // ten circles shows one circle instead. A copy that joins the first would count there with its three features; one
+    // that leaves the second would let the ten circles show again.
+    const VQTISketch_var elsewhere(sheet->GetMainView());
+    const auto detailOf = [this](int circles) {
+        const VQTI2DDetail_var detail = AddDetail();
+        for (int count = 0; count < circles; ++count) VQTISketch_var(detail)->AddGeometry(vqt::Arc2D{{}, 1.0 + count});
+        return detail;
+    };
+    VQTI2DDitto_var bare;
+    VQTISpecObject_var joining;
+    VQTISpecObject_var leaving;
+    FilledToTheBound([&](const VQTISketch_var& component) -> std::function<bool()> {
+        const VQTIView_var view = vqt::Ref<vqt::Feature>(VQTI2DDetail_var(component)->GetDittos()[1])->GetParent();
+        if (!view->GetSheet() || view->GetSheet()->IsDetail()) return [] { return true; };
+
+        const VQTI2DDetail_var lined = AddDetail();
+        const VQTI2DCurve_var line(VQTISketch_var(lined)->AddGeometry(vqt::Segment2D{{0, 0}, {1, 1}}));
+        line->GetStartPoint();
+        line->GetEndPoint();
+        EXPECT_EQ(VQTDittoServices::BecomeModifiable(line, 0), S_OK);
+        VQTI2DDitto_var copied;
+        EXPECT_EQ(VQTDittoServices::CreateDitto(elsewhere, lined, &copied), S_OK);
+        joining = vqt::Ref<vqt::Feature>(copied)->GetChildren(vqt::kOwnElements)[1];
+        bare = lined->Instantiate(VQTISketch_var(view));
+
+        const VQTI2DDetail_var holder = AddDetail();
+        const VQTI2DDitto_var nested = detailOf(10)->Instantiate(holder);
+        const VQTI2DDitto_var showing = holder->Instantiate(VQTISketch_var(view));
+        EXPECT_EQ(VQTDittoServices::BecomeModifiable(nested, 1), S_OK);
+        leaving = vqt::Ref<vqt::Feature>(showing)->GetChildren(vqt::kOwnElements)[1];
+        EXPECT_EQ(VQTI2DDitto_var(leaving)->SetDetail(detailOf(1)), S_OK);
+        return [] { return true; };
+    });
+    ASSERT_TRUE(bare && joining && leaving);
+    const int features = LiveFeatures(*document);
+
+    EXPECT_EQ(VQTISpecAttrAccess_var(bare)->AppendSpecObject(vqt::kOwnElements.key, joining), E_FAIL);
+    EXPECT_EQ(VQTISpecAttrAccess_var(elsewhere)->AppendSpecObject("Dittos", leaving), E_FAIL);
+    EXPECT_EQ(LiveFeatures(*document), features);
+    SaveAndReopen();
+}
+
 TEST_F(NestedComponents, ABackgroundViewCopiedFromAnotherDrawingKeepsTheSheetWithinWhatMayBePainted)
 {
     // Each lender has in the background of its first sheet an instance of one of its components with copies of its

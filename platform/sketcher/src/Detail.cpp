@@ -709,9 +709,11 @@ bool HoldsUnfolding(const Feature& feature)
 }
 
 /// Whether `holder` may gain `taken`, or a copy of it, from outside what counts it there. An instance is measured as
-/// its copy would be, a component as it is where it lies on a sheet.
+/// its copy would be, a component as it is where it lies on a sheet. An instance gains no own copy from elsewhere: it
+/// would show in place of an element of the detail, unmeasured.
 bool MayGain(const Feature& holder, const Feature& taken)
 {
+    if (IsDitto(&holder)) return false;
     if (IsDitto(&taken)) {
         const Feature* const shown = taken.GetLink(kDetail);
         return !(shown && Shows(*shown, DetailAbove(&holder))) &&
@@ -824,6 +826,8 @@ Feature* AddElementWithinBounds(Feature& holder, const std::function<Feature&()>
 bool MayMoveInto(const Feature& holder, const Feature& moved)
 {
     const Feature* const from = moved.GetParent();
+    // Without its own copy, an instance would show the element that the copy stands for again, unmeasured.
+    if (IsDitto(from)) return false;
     return (from && CountedIn(*from) == CountedIn(holder)) || MayGain(holder, moved);
 }
 
