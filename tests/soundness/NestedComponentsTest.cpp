@@ -847,6 +847,26 @@ TEST_F(NestedComponents, WhatStandsAmongTheOwnCopiesOfAnInstanceNeitherJoinsNorL
     SaveAndReopen();
 }
 
+TEST_F(NestedComponents, AnInstanceOfAComponentOfAnotherDrawingExplodedOnAFullSheetSetsItsElementsFree)
+{
+    // Set free on the sheet, outside any component, the fifty circles count for nothing in what the sheet's components
+    // and instances paint, which has room for one element more.
+    const VQTI2DDetail_var lent = LentComponent(session.New("VQTDrawing", "Lender"), 50);
+    VQTI2DDitto_var ditto;
+    FilledToTheBound([&](const VQTISketch_var& component) {
+        const VQTIView_var view = vqt::Ref<vqt::Feature>(VQTI2DDetail_var(component)->GetDittos()[1])->GetParent();
+        if (view->GetSheet() && !view->GetSheet()->IsDetail()) ditto = lent->Instantiate(VQTISketch_var(view));
+        return [] { return true; };
+    });
+    ASSERT_TRUE(ditto);
+    const VQTIView_var view = vqt::Ref<vqt::Feature>(ditto)->GetParent();
+    const int elements = view->GetElements().Size();
+
+    EXPECT_EQ(VQTDittoServices::Explode(ditto, false), S_OK);
+    EXPECT_EQ(view->GetElements().Size(), elements - 1 + 50);
+    SaveAndReopen();
+}
+
 TEST_F(NestedComponents, ABackgroundViewCopiedFromAnotherDrawingKeepsTheSheetWithinWhatMayBePainted)
 {
     // Each lender has in the background of its first sheet an instance of one of its components with copies of its

@@ -525,15 +525,17 @@ private:
         return nesting;
     }
 
-    /// Set free, the elements of a component of another drawing become this drawing's: each counts here, an instance
-    /// among them with what it unfolds to, and the instance that held them no more. Their level still counts one below
-    /// it, which errs on the side of caution.
+    /// Set free, the elements of a component of another drawing become this drawing's: an instance among them counts
+    /// here with what it unfolds to, and the instance that held them no more; each other counts only where a component
+    /// or an instance holds them, as on a sheet it paints nothing that the sheet's total takes in. Their level still
+    /// counts one below it, which errs on the side of caution.
     void Free(Nesting& nesting, const Feature& shown, const std::unordered_set<const Feature*>& replaced)
     {
+        const bool held = !SheetOnTopOf(*change_.ditto);
         ForEachChild(shown, [&](const Feature* element) {
             if (replaced.contains(element)) return;
             if (!IsDitto(element)) {
-                nesting.elements += ElementsWithin(*element);
+                if (held) nesting.elements += ElementsWithin(*element);
                 Checked(nesting);
                 return;
             }
