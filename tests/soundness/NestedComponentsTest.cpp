@@ -4,6 +4,7 @@
 #include "drafting/BrokenView.h"
 #include "drafting/CalloutKinds.h"
 #include "drafting/Connector.h"
+#include "drafting/SheetSetup.h"
 #include "drafting/automation/Dimension.h"
 #include "drafting/automation/Sheet.h"
 #include "drafting/automation/View.h"
@@ -897,6 +898,116 @@ TEST_F(NestedComponents, AComponentOfAnotherDrawingRefusedByADetailSheetLeavesNo
 
     EXPECT_EQ(VQTDittoServices::Exposes(borrowed, VQTIView_var(crowded)->GetSheet()), E_FAIL);
     EXPECT_EQ(LiveFeatures(*document), features);
+    SaveAndReopen();
+}
+
+TEST_F(NestedComponents, WhatStandsAmongTheOwnCopiesOfAnInstanceNeitherJoinsNorLeavesThemByAMove)
+{
+    // On the sheet that shows the filled components, which has room for one element more: an instance without copies
+    // of its own of a component of a line with its end points, and an instance whose own copy of a nested instance of
+    // ten circles shows one circle instead. A copy that joins the first would count there with its three features; one
+    // that leaves the second would let the ten circles show again.
+    const VQTISketch_var elsewhere(sheet->GetMainView());
+    const auto detailOf = [this](int circles) {
+        const VQTI2DDetail_var detail = AddDetail();
+        for (int count = 0; count < circles; ++count) VQTISketch_var(detail)->AddGeometry(vqt::Arc2D{{}, 1.0 + count});
+        return detail;
+    };
+    VQTI2DDitto_var bare;
+    VQTISpecObject_var joining;
+    VQTISpecObject_var leaving;
+    FilledToTheBound([&](const VQTISketch_var& component) -> std::function<bool()> {
+        const VQTIView_var view = vqt::Ref<vqt::Feature>(VQTI2DDetail_var(component)->GetDittos()[1])->GetParent();
+        if (!view->GetSheet() || view->GetSheet()->IsDetail()) return [] { return true; };
+
+        const VQTI2DDetail_var lined = AddDetail();
+        const VQTI2DCurve_var line(VQTISketch_var(lined)->AddGeometry(vqt::Segment2D{{0, 0}, {1, 1}}));
+        line->GetStartPoint();
+        line->GetEndPoint();
+        EXPECT_EQ(VQTDittoServices::BecomeModifiable(line, 0), S_OK);
+        VQTI2DDitto_var copied;
+        EXPECT_EQ(VQTDittoServices::CreateDitto(elsewhere, lined, &copied), S_OK);
+        joining = vqt::Ref<vqt::Feature>(copied)->GetChildren(vqt::kOwnElements)[1];
+        bare = lined->Instantiate(VQTISketch_var(view));
+
+        const VQTI2DDetail_var holder = AddDetail();
+        const VQTI2DDitto_var nested = detailOf(10)->Instantiate(holder);
+        const VQTI2DDitto_var showing = holder->Instantiate(VQTISketch_var(view));
+        EXPECT_EQ(VQTDittoServices::BecomeModifiable(nested, 1), S_OK);
+        leaving = vqt::Ref<vqt::Feature>(showing)->GetChildren(vqt::kOwnElements)[1];
+        EXPECT_EQ(VQTI2DDitto_var(leaving)->SetDetail(detailOf(1)), S_OK);
+        return [] { return true; };
+    });
+    ASSERT_TRUE(bare && joining && leaving);
+    const int features = LiveFeatures(*document);
+
+    EXPECT_EQ(VQTISpecAttrAccess_var(bare)->AppendSpecObject(vqt::kOwnElements.key, joining), E_FAIL);
+    EXPECT_EQ(VQTISpecAttrAccess_var(elsewhere)->AppendSpecObject("Dittos", leaving), E_FAIL);
+    EXPECT_EQ(LiveFeatures(*document), features);
+    SaveAndReopen();
+}
+
+TEST_F(NestedComponents, AnInstanceOfAComponentOfAnotherDrawingExplodedOnAFullSheetSetsItsElementsFree)
+{
+    // Set free on the sheet, outside any component, the fifty circles count for nothing in what the sheet's components
+    // and instances paint, which has room for one element more.
+    const VQTI2DDetail_var lent = LentComponent(session.New("VQTDrawing", "Lender"), 50);
+    VQTI2DDitto_var ditto;
+    FilledToTheBound([&](const VQTISketch_var& component) {
+        const VQTIView_var view = vqt::Ref<vqt::Feature>(VQTI2DDetail_var(component)->GetDittos()[1])->GetParent();
+        if (view->GetSheet() && !view->GetSheet()->IsDetail()) ditto = lent->Instantiate(VQTISketch_var(view));
+        return [] { return true; };
+    });
+    ASSERT_TRUE(ditto);
+    const VQTIView_var view = vqt::Ref<vqt::Feature>(ditto)->GetParent();
+    const int elements = view->GetElements().Size();
+
+    EXPECT_EQ(VQTDittoServices::Explode(ditto, false), S_OK);
+    EXPECT_EQ(view->GetElements().Size(), elements - 1 + 50);
+    SaveAndReopen();
+}
+
+TEST_F(NestedComponents, ABackgroundViewCopiedFromAnotherDrawingKeepsTheSheetWithinWhatMayBePainted)
+{
+    // Each lender has in the background of its first sheet an instance of one of its components with copies of its
+    // own of that many circles: the copies count where the background is copied to, the component elsewhere.
+    const auto lenderWith = [this](int copies) {
+        const VQTDocument_var lender = session.New("VQTDrawing", "Lender" + std::to_string(copies));
+        const VQTI2DDetail_var lent = LentComponent(lender, copies);
+        for (const VQTISpecObject_var& circle : VQTIView_var(lent)->GetElements())
+            EXPECT_EQ(VQTDittoServices::BecomeModifiable(circle, 0), S_OK);
+        const VQTISheet_var first = vqt::DrawingOf(lender)->GetSheetList()[1];
+        VQTI2DDitto_var ditto;
+        EXPECT_EQ(VQTDittoServices::CreateDitto(VQTISketch_var(first->GetBackgroundView()), lent, &ditto), S_OK);
+        EXPECT_EQ(vqt::Ref<vqt::Feature>(ditto)->GetChildren(vqt::kOwnElements).Size(), copies);
+        return lender->DisplayName() + " - " + VQTIAlias_var(first)->GetAlias();
+    };
+    const std::string twoCopies = lenderWith(2);
+    const std::string oneCopy = lenderWith(1);
+    auto* const dialog = new VQTDlgDialog(nullptr, "PageSetup");
+    auto* const copier = dialog->Add<VQTDfuDlgBkgndViewCopier>("InsertBView", drawing.Get());
+    const auto copiedFrom = [&](const std::string& source, const VQTISheet_var& onto) {
+        EXPECT_TRUE(copier->Find<VQTDlgCombo>("comboSource")->SetSelect(source));
+        return copier->CopyBackgroundView(*onto) == S_OK;
+    };
+
+    // The sheet that shows the filled components has room for one element more.
+    VQTISheet_var onto;
+    FilledToTheBound([&](const VQTISketch_var& component) {
+        const VQTIView_var view = vqt::Ref<vqt::Feature>(VQTI2DDetail_var(component)->GetDittos()[1])->GetParent();
+        if (view->GetSheet() && !view->GetSheet()->IsDetail()) onto = view->GetSheet();
+        return [] { return true; };
+    });
+    ASSERT_TRUE(onto);
+    const VQTIView_var background = onto->GetBackgroundView();
+
+    EXPECT_TRUE(copiedFrom(oneCopy, onto));
+    const int features = LiveFeatures(*document);
+    const vqt::List<VQTISpecObject_var> copied = background->GetElements();
+    EXPECT_FALSE(copiedFrom(twoCopies, onto));
+    EXPECT_EQ(LiveFeatures(*document), features);
+    EXPECT_EQ(background->GetElements(), copied);
+    dialog->RequestDelayedDestruction();
     SaveAndReopen();
 }
 

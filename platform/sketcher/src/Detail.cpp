@@ -525,15 +525,17 @@ private:
         return nesting;
     }
 
-    /// Set free, the elements of a component of another drawing become this drawing's: each counts here, an instance
-    /// among them with what it unfolds to, and the instance that held them no more. Their level still counts one below
-    /// it, which errs on the side of caution.
+    /// Set free, the elements of a component of another drawing become this drawing's: an instance among them counts
+    /// here with what it unfolds to, and the instance that held them no more; each other counts only where a component
+    /// or an instance holds them, as on a sheet it paints nothing that the sheet's total takes in. Their level still
+    /// counts one below it, which errs on the side of caution.
     void Free(Nesting& nesting, const Feature& shown, const std::unordered_set<const Feature*>& replaced)
     {
+        const bool held = !SheetOnTopOf(*change_.ditto);
         ForEachChild(shown, [&](const Feature* element) {
             if (replaced.contains(element)) return;
             if (!IsDitto(element)) {
-                nesting.elements += ElementsWithin(*element);
+                if (held) nesting.elements += ElementsWithin(*element);
                 Checked(nesting);
                 return;
             }
@@ -709,9 +711,11 @@ bool HoldsUnfolding(const Feature& feature)
 }
 
 /// Whether `holder` may gain `taken`, or a copy of it, from outside what counts it there. An instance is measured as
-/// its copy would be, a component as it is where it lies on a sheet.
+/// its copy would be, a component as it is where it lies on a sheet. An instance gains no own copy from elsewhere: it
+/// would show in place of an element of the detail, unmeasured.
 bool MayGain(const Feature& holder, const Feature& taken)
 {
+    if (IsDitto(&holder)) return false;
     if (IsDitto(&taken)) {
         const Feature* const shown = taken.GetLink(kDetail);
         return !(shown && Shows(*shown, DetailAbove(&holder))) &&
@@ -830,6 +834,8 @@ Feature* AddElementWithinBounds(Feature& holder, const std::function<Feature&()>
 bool MayMoveInto(const Feature& holder, const Feature& moved)
 {
     const Feature* const from = moved.GetParent();
+    // Without its own copy, an instance would show the element that the copy stands for again, unmeasured.
+    if (IsDitto(from)) return false;
     return (from && CountedIn(*from) == CountedIn(holder)) || MayGain(holder, moved);
 }
 

@@ -4,6 +4,7 @@
 #include "model/Container.h"
 #include "model/ModelEvents.h"
 #include "model/Session.h"
+#include "sketcher/Detail.h"
 
 VQT_DEFINE_PLATFORM_CLASS(VQTStdModifiedNotification, VQTNotification);
 VQT_DEFINE_PLATFORM_CLASS(VQTStdUpgradeNotification, VQTNotification);
@@ -117,8 +118,7 @@ HRESULT VQTDfuDlgBkgndViewCopier::CopyBackgroundView(const VQTISheet& sheet) con
     const vqt::Ref<vqt::Feature> from = source ? source->GetBackgroundView() : nullptr;
     const vqt::Ref<vqt::Feature> to = sheet.GetBackgroundView();
     if (!from || !to) return E_FAIL;
-
-    for (vqt::Feature* element : vqt::Select<vqt::Feature>(VQTIView_var(to)->GetElements())) element->Remove();
+    const auto replaced = vqt::Select<vqt::Feature>(VQTIView_var(to)->GetElements());
 
     // The view is copied as a whole, so that the links among its elements lead to the copies.
     const vqt::Ref<vqt::Feature> copy = &from->CopyInto(*to->GetContainer());
@@ -128,12 +128,23 @@ HRESULT VQTDfuDlgBkgndViewCopier::CopyBackgroundView(const VQTISheet& sheet) con
         for (const VQTISpecObject_var& element : elements) identities.insert(element.Identity());
         return identities;
     }();
+    // Each element is measured where the sheet paints it, with those taken before it and those it replaces, which go
+    // only once all have been taken; if one would take the sheet past what may be painted, the sheet keeps its own.
+    std::vector<vqt::Ref<vqt::Feature>> taken;
     for (const vqt::AttributeKey key : VQTISpecAttrAccess_var(copy)->ListAttrKeys()) {
         if (!std::holds_alternative<vqt::Children>(copy->GetValue(key))) continue;
         for (const vqt::Ref<vqt::Feature>& child : copy->GetFeatures(key)) {
-            if (wanted.contains(child.Identity())) to->AppendChild({key}, *child);
+            if (!wanted.contains(child.Identity())) continue;
+            if (!vqt::MayMoveInto(*to, *child)) {
+                for (const vqt::Ref<vqt::Feature>& element : taken) element->Remove();
+                copy->Remove();
+                return E_FAIL;
+            }
+            to->AppendChild({key}, *child);
+            taken.push_back(child);
         }
     }
+    for (const vqt::Ref<vqt::Feature>& element : replaced) element->Remove();
     copy->Remove();
     vqt::AnnounceModified(to);
     return S_OK;

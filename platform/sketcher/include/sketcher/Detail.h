@@ -72,7 +72,8 @@ Feature* AddElementWithinBounds(Feature& holder, const std::function<Feature&()>
 /// Whether `moved`, with every feature below it, may leave where it lies, if anywhere, to become a child of `holder`,
 /// and keep every component and sheet within the bounds. Moved within what holds it, a feature changes no total. One
 /// with an instance or a component below it, such as a view, is refused where it would come to count elsewhere: the
-/// measure takes a single instance or component at a time.
+/// measure takes a single instance or component at a time. No feature joins or leaves the own copies of an instance
+/// this way.
 bool MayMoveInto(const Feature& holder, const Feature& moved);
 /// Whether a copy of `copied`, with every feature below it, may become a child of `holder` as `MayMoveInto` measures.
 bool MayCopyInto(const Feature& holder, const Feature& copied);
