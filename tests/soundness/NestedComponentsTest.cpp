@@ -1,4 +1,5 @@
 #include "VQTDittoServices.h"
+#include "VQTDrwFrmEditor.h"
 #include "annotation/Annotation.h"
 #include "drafting/AreaFill.h"
 #include "drafting/BrokenView.h"
@@ -8,7 +9,9 @@
 #include "drafting/automation/Dimension.h"
 #include "drafting/automation/Sheet.h"
 #include "drafting/automation/View.h"
+#include "frame/CutCopyPaste.h"
 #include "frame/OleSites.h"
+#include "glue/Workshop.h"
 #include "model/Container.h"
 #include "model/Feature.h"
 #include "model/Undo.h"
@@ -944,6 +947,58 @@ TEST_F(NestedComponents, WhatStandsAmongTheOwnCopiesOfAnInstanceNeitherJoinsNorL
     EXPECT_EQ(VQTISpecAttrAccess_var(bare)->AppendSpecObject(vqt::kOwnElements.key, joining), E_FAIL);
     EXPECT_EQ(VQTISpecAttrAccess_var(elsewhere)->AppendSpecObject("Dittos", leaving), E_FAIL);
     EXPECT_EQ(LiveFeatures(*document), features);
+    SaveAndReopen();
+}
+
+TEST_F(NestedComponents, AnOwnCopyOfANestedInstanceIsCutOnlyWhereWhatItStandsForFits)
+{
+    // An instance whose own copy of a nested instance of ten circles shows one circle instead: cutting or deleting
+    // the copy shows the ten circles again. Two such instances on the sheet that shows the filled components, which
+    // is then given room for ten elements more, and one on a sheet of its own.
+    const auto showingOneForTen = [this](const VQTISketch_var& on) {
+        const VQTI2DDetail_var holder = AddDetail();
+        const VQTI2DDitto_var nested = Stack(10, {}).front()->Instantiate(holder);
+        const VQTI2DDitto_var showing = holder->Instantiate(on);
+        EXPECT_EQ(VQTDittoServices::BecomeModifiable(nested, 1), S_OK);
+        const VQTISpecObject_var own = vqt::Ref<vqt::Feature>(showing)->GetChildren(vqt::kOwnElements)[1];
+        EXPECT_EQ(VQTI2DDitto_var(own)->SetDetail(Stack(1, {}).front()), S_OK);
+        return own;
+    };
+    VQTISketch_var roomForOne;
+    VQTISpecObject_var first;
+    VQTISpecObject_var second;
+    FilledToTheBound([&](const VQTISketch_var& component) {
+        const VQTIView_var view = vqt::Ref<vqt::Feature>(VQTI2DDetail_var(component)->GetDittos()[1])->GetParent();
+        if (view->GetSheet() && !view->GetSheet()->IsDetail()) {
+            roomForOne = component;
+            first = showingOneForTen(VQTISketch_var(view));
+            second = showingOneForTen(VQTISketch_var(view));
+        }
+        return [] { return true; };
+    });
+    const VQTISpecObject_var elsewhere = showingOneForTen(VQTISketch_var(AddDrawnView(AddSheet())));
+    ASSERT_TRUE(first && second && elsewhere);
+    Free(roomForOne, 9);
+
+    // Cut as the user's commands and the script's selection cut, in the drawing's editor.
+    host::InstallDraftingWorkshops();
+    auto* const editor = vqt::As<VQTDrwFrmEditor>(VQTIEditor_var(document)->GetEditor());
+    editor->Init();
+    editor->Activate();
+    const auto cut = [&](const std::vector<VQTISpecObject_var>& copies) {
+        editor->GetCSO()->Empty();
+        for (const VQTISpecObject_var& own : copies) editor->GetCSO()->AddElement(VQTPathElement::To(own));
+        VQTCCP_Actor actor;
+        return actor.Initialization() && actor.ReadCSO() && actor.CanCut() && actor.Cut();
+    };
+    const int features = LiveFeatures(*document);
+    EXPECT_FALSE(cut({first, second}));
+    EXPECT_EQ(LiveFeatures(*document), features);
+    EXPECT_TRUE(cut({first}));
+    EXPECT_FALSE(cut({second}));
+    EXPECT_FALSE(second->IsNull());
+    EXPECT_TRUE(cut({elsewhere}));
+    EXPECT_TRUE(first->IsNull() && elsewhere->IsNull());
     SaveAndReopen();
 }
 

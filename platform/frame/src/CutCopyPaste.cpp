@@ -83,7 +83,7 @@ bool VQTCCP_Actor::ReadCSO()
 
 bool VQTCCP_Actor::CanCut()
 {
-    return std::ranges::all_of(features_, IsDispensable);
+    return std::ranges::all_of(features_, IsDispensable) && vqt::MayRemove(features_);
 }
 
 bool VQTCCP_Actor::CanCopy()

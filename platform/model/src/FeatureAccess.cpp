@@ -13,6 +13,12 @@ std::vector<AdoptionRule::Check>& AdoptionRules()
     return rules;
 }
 
+std::vector<RemovalRule::Check>& RemovalRules()
+{
+    static std::vector<RemovalRule::Check> rules;
+    return rules;
+}
+
 class Naming final : public FeatureExtension<VQTIAlias> {
 public:
     VQTUnicodeString GetAlias() const override { return Self().Get(kAlias); }
@@ -113,6 +119,16 @@ const ExtensionOf<AttributeAccess> kAttributeAccess{kFeatureType};
 AdoptionRule::AdoptionRule(Check check)
 {
     AdoptionRules().push_back(check);
+}
+
+RemovalRule::RemovalRule(Check check)
+{
+    RemovalRules().push_back(check);
+}
+
+bool MayRemove(const FeatureList& removed)
+{
+    return std::ranges::all_of(RemovalRules(), [&](const RemovalRule::Check check) { return check(removed); });
 }
 
 VQTDocument* DocumentOf(const IUnknown* object)

@@ -261,6 +261,8 @@ struct Change {
     const Feature* content = nullptr;
     /// How many elements are added in `holder`, where no instance is.
     std::int64_t elements = 0;
+    /// Own copies of nested instances that are to go, each letting the instance that it stands for show again.
+    const std::vector<const Feature*>* dropped = nullptr;
 
     /// Whether the change only adds, so that nothing that it can alter unfolds any less.
     bool Adds() const { return holder != nullptr; }
@@ -409,6 +411,8 @@ private:
         std::unordered_set<const Feature*> owned;
         std::vector<const Feature*> pending{&holder};
         if (change_.ditto) pending.push_back(change_.ditto);
+        for (const Feature* copy : change_.dropped ? *change_.dropped : std::vector<const Feature*>())
+            pending.push_back(copy->GetParent());
         while (!pending.empty()) {
             std::vector<const Feature*> shown;
             for (const Feature* start : pending) {
@@ -503,6 +507,7 @@ private:
         std::unordered_set<const Feature*> replaced;
         for (const Feature* copy : ditto.GetChildren(kOwnElements)) {
             if (!nesting) break;
+            if (change_.dropped && std::ranges::find(*change_.dropped, copy) != change_.dropped->end()) continue;
             const Feature* const original = copy->GetLink(kOriginalElement);
             if (!original || !elements || original->GetParent() != elements || !replaced.insert(original).second)
                 continue;
@@ -728,6 +733,21 @@ bool MayGain(const Feature& holder, const Feature& taken)
 }
 
 const AdoptionRule kNestingAdoption{&MayMoveInto};
+
+/// Removing an own copy of a nested instance shows that instance again, which may unfold to more than the copy did;
+/// removing anything else takes nothing further. The copies that go together are measured together.
+bool MayGoWithout(const FeatureList& removed)
+{
+    std::vector<const Feature*> copies;
+    for (const Feature* feature : removed) {
+        const Feature* const ditto = feature->GetParent();
+        if (IsDitto(feature) && IsDitto(ditto) && IsDitto(feature->GetLink(kOriginalElement)))
+            copies.push_back(feature);
+    }
+    return copies.empty() || KeepsWithinBounds(copies.front()->GetParent(), {.dropped = &copies});
+}
+
+const RemovalRule kNestingRemoval{&MayGoWithout};
 
 /// A new instance of `detail` in `holder`, as the last of its instances there.
 Feature& MakeInstance(Feature& holder, const Feature& detail, NestingLedger* ledger)

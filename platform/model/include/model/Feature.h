@@ -171,4 +171,15 @@ inline constexpr Attribute<std::string> kAlias{"Alias"};
 /// "`stem`.N" with the smallest N from 1 that none of `siblings` has as its alias.
 std::string UnusedAlias(std::string_view stem, const FeatureList& siblings);
 
+/// A rule that features must keep to be removed together, each with every feature below it; `MayRemove` asks every
+/// such rule. A facility above the model declares its rule at load, as it does an `AdoptionRule`.
+struct RemovalRule {
+    using Check = bool (*)(const FeatureList& removed);
+    explicit RemovalRule(Check check);
+};
+
+/// Whether every `RemovalRule` allows these features to be removed together. A road that removes what the user or a
+/// script chose asks this before it removes any.
+bool MayRemove(const FeatureList& removed);
+
 } // namespace vqt
