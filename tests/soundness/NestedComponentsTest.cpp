@@ -5,6 +5,7 @@
 #include "drafting/BrokenView.h"
 #include "drafting/CalloutKinds.h"
 #include "drafting/Connector.h"
+#include "drafting/ModelToolboxes.h"
 #include "drafting/SheetSetup.h"
 #include "drafting/automation/Dimension.h"
 #include "drafting/automation/Sheet.h"
@@ -39,6 +40,14 @@ struct Nest {
     /// 1 for the next component, 0 for the component itself.
     int shown = 1;
 };
+
+/// Removes the last `circles` circles of `component`, to make room for as many features.
+void Free(const VQTISketch_var& component, int circles)
+{
+    const auto drawn = component->GetComponents<VQTI2DCircle>();
+    for (int number = drawn.Size(); number > drawn.Size() - circles; --number)
+        vqt::Ref<vqt::Feature>(drawn[number])->Remove();
+}
 
 class NestedComponents : public DrawingTest {
 protected:
@@ -150,6 +159,66 @@ protected:
         return filled;
     }
 
+    /// An instance on `on` of a component that holds an instance of ten circles, with a copy of its own of that
+    /// nested instance that shows `shown` instead: removing the copy shows the ten circles again.
+    struct OneForTen {
+        VQTI2DDitto_var showing;
+        VQTI2DDitto_var nested;
+        VQTISpecObject_var own;
+    };
+
+    OneForTen ShowingOneForTen(const VQTISketch_var& on, const VQTI2DDetail_var& shown)
+    {
+        const VQTI2DDetail_var holder = AddDetail();
+        OneForTen made{.nested = Stack(10, {}).front()->Instantiate(holder)};
+        made.showing = holder->Instantiate(on);
+        EXPECT_EQ(VQTDittoServices::BecomeModifiable(made.nested, 1), S_OK);
+        made.own = vqt::Ref<vqt::Feature>(made.showing)->GetChildren(vqt::kOwnElements)[1];
+        EXPECT_EQ(VQTI2DDitto_var(made.own)->SetDetail(shown), S_OK);
+        return made;
+    }
+
+    /// Two such instances on the sheet that shows the filled components, given room for ten elements more, whose
+    /// copies show one same component of a circle.
+    struct TwoForTwenty {
+        OneForTen first;
+        OneForTen second;
+        VQTI2DDetail_var one;
+    };
+
+    TwoForTwenty ShowingOneForTwenty()
+    {
+        TwoForTwenty made{.one = Stack(1, {}).front()};
+        VQTISketch_var roomForOne;
+        FilledToTheBound([&](const VQTISketch_var& component) {
+            const VQTIView_var view = vqt::Ref<vqt::Feature>(VQTI2DDetail_var(component)->GetDittos()[1])->GetParent();
+            if (view->GetSheet() && !view->GetSheet()->IsDetail()) {
+                roomForOne = component;
+                made.first = ShowingOneForTen(VQTISketch_var(view), made.one);
+                made.second = ShowingOneForTen(VQTISketch_var(view), made.one);
+            }
+            return [] { return true; };
+        });
+        EXPECT_TRUE(made.first.own && made.second.own);
+        Free(roomForOne, 9);
+        return made;
+    }
+
+    /// Cuts `selected` as the Cut and Delete commands and a script's selection do, in the drawing's editor.
+    bool Cut(const std::vector<VQTISpecObject_var>& selected)
+    {
+        if (!editor_) {
+            host::InstallDraftingWorkshops();
+            editor_ = vqt::As<VQTDrwFrmEditor>(VQTIEditor_var(document)->GetEditor());
+            editor_->Init();
+            editor_->Activate();
+        }
+        editor_->GetCSO()->Empty();
+        for (const VQTISpecObject_var& feature : selected) editor_->GetCSO()->AddElement(VQTPathElement::To(feature));
+        VQTCCP_Actor actor;
+        return actor.Initialization() && actor.ReadCSO() && actor.CanCut() && actor.Cut();
+    }
+
     /// The messages that opening `file` gives, which is refused.
     std::vector<std::string> RefusalsOf(const std::filesystem::path& file)
     {
@@ -163,6 +232,9 @@ protected:
         sheet = drawing->GetCurrentSheet();
         return messages;
     }
+
+private:
+    VQTDrwFrmEditor* editor_ = nullptr;
 };
 
 TEST_F(NestedComponents, AFileIsRefusedInOneLineWhenAComponentNestsBeyondTheBounds)
@@ -395,14 +467,6 @@ OVRINDrawingText_var TextIn(const VQTISketch_var& component)
     OVRINDrawingText_var text;
     EXPECT_TRUE(Wrote(component, text));
     return text;
-}
-
-/// Removes the last `circles` circles of `component`, to make room for as many features.
-void Free(const VQTISketch_var& component, int circles)
-{
-    const auto drawn = component->GetComponents<VQTI2DCircle>();
-    for (int number = drawn.Size(); number > drawn.Size() - circles; --number)
-        vqt::Ref<vqt::Feature>(drawn[number])->Remove();
 }
 
 TEST_F(NestedComponents, WhatIsAnnotatedInAFilledComponentKeepsTheDrawingOpenable)
@@ -956,13 +1020,7 @@ TEST_F(NestedComponents, AnOwnCopyOfANestedInstanceIsCutOnlyWhereWhatItStandsFor
     // the copy shows the ten circles again. Two such instances on the sheet that shows the filled components, which
     // is then given room for ten elements more, and one on a sheet of its own.
     const auto showingOneForTen = [this](const VQTISketch_var& on) {
-        const VQTI2DDetail_var holder = AddDetail();
-        const VQTI2DDitto_var nested = Stack(10, {}).front()->Instantiate(holder);
-        const VQTI2DDitto_var showing = holder->Instantiate(on);
-        EXPECT_EQ(VQTDittoServices::BecomeModifiable(nested, 1), S_OK);
-        const VQTISpecObject_var own = vqt::Ref<vqt::Feature>(showing)->GetChildren(vqt::kOwnElements)[1];
-        EXPECT_EQ(VQTI2DDitto_var(own)->SetDetail(Stack(1, {}).front()), S_OK);
-        return own;
+        return ShowingOneForTen(on, Stack(1, {}).front()).own;
     };
     VQTISketch_var roomForOne;
     VQTISpecObject_var first;
@@ -980,25 +1038,64 @@ TEST_F(NestedComponents, AnOwnCopyOfANestedInstanceIsCutOnlyWhereWhatItStandsFor
     ASSERT_TRUE(first && second && elsewhere);
     Free(roomForOne, 9);
 
-    // Cut as the user's commands and the script's selection cut, in the drawing's editor.
-    host::InstallDraftingWorkshops();
-    auto* const editor = vqt::As<VQTDrwFrmEditor>(VQTIEditor_var(document)->GetEditor());
-    editor->Init();
-    editor->Activate();
-    const auto cut = [&](const std::vector<VQTISpecObject_var>& copies) {
-        editor->GetCSO()->Empty();
-        for (const VQTISpecObject_var& own : copies) editor->GetCSO()->AddElement(VQTPathElement::To(own));
-        VQTCCP_Actor actor;
-        return actor.Initialization() && actor.ReadCSO() && actor.CanCut() && actor.Cut();
-    };
     const int features = LiveFeatures(*document);
-    EXPECT_FALSE(cut({first, second}));
+    EXPECT_FALSE(Cut({first, second}));
     EXPECT_EQ(LiveFeatures(*document), features);
-    EXPECT_TRUE(cut({first}));
-    EXPECT_FALSE(cut({second}));
+    EXPECT_TRUE(Cut({first}));
+    EXPECT_FALSE(Cut({second}));
     EXPECT_FALSE(second->IsNull());
-    EXPECT_TRUE(cut({elsewhere}));
+    EXPECT_TRUE(Cut({elsewhere}));
     EXPECT_TRUE(first->IsNull() && elsewhere->IsNull());
+    SaveAndReopen();
+}
+
+TEST_F(NestedComponents, WhatTakesOwnCopiesOfNestedInstancesAlongGoesOnlyWhereWhatTheyStandForFits)
+{
+    // Deleting the component of a circle that both copies show takes them along, and shows twenty circles again.
+    const std::vector<std::pair<std::string, std::function<bool(const VQTI2DDetail_var&)>>> deletions{
+        {"the commands", [this](const VQTI2DDetail_var& one) { return Cut({one}); }},
+        {"a script's removal", [](const VQTI2DDetail_var& one) { return VQTDftModelToolbox::DeleteSpec(one) == S_OK; }},
+        {"its sheet's removal",
+         [](const VQTI2DDetail_var& one) {
+             return VQTDftModelToolbox::DeleteSpec(VQTIView_var(one)->GetSheet()) == S_OK;
+         }},
+    };
+    for (const auto& [road, deleted] : deletions) {
+        SCOPED_TRACE(road);
+        const TwoForTwenty two = ShowingOneForTwenty();
+        const int features = LiveFeatures(*document);
+        EXPECT_FALSE(deleted(two.one));
+        EXPECT_EQ(LiveFeatures(*document), features);
+    }
+
+    // Replacing an instance's component by itself without its own copies shows its ten circles again.
+    const TwoForTwenty two = ShowingOneForTwenty();
+    for (const OneForTen* replaced : {&two.first, &two.second}) {
+        const int features = LiveFeatures(*document);
+        const HRESULT result = VQTDittoServices::ReplaceDetail(replaced->showing, replaced->showing->GetDetail());
+        EXPECT_EQ(result, replaced == &two.first ? S_OK : E_FAIL);
+        EXPECT_EQ(replaced->own->IsNull(), replaced == &two.first);
+        if (replaced == &two.second) {
+            EXPECT_EQ(LiveFeatures(*document), features);
+        }
+    }
+    SaveAndReopen();
+}
+
+TEST_F(NestedComponents, AnOwnCopyThatGoesWithItsInstanceOrWithWhatItStandsForShowsNothingAgain)
+{
+    const TwoForTwenty two = ShowingOneForTwenty();
+    ASSERT_TRUE(Cut({two.first.own}));
+    const auto mayRemove = [](const std::vector<VQTISpecObject_var>& removed) {
+        vqt::FeatureList features;
+        for (const VQTISpecObject_var& feature : removed) features.Append(vqt::Ref<vqt::Feature>(feature).Get());
+        return vqt::MayRemove(features);
+    };
+    EXPECT_FALSE(mayRemove({two.second.own}));
+    EXPECT_TRUE(mayRemove({two.second.own, two.second.showing}));
+    EXPECT_TRUE(mayRemove({two.second.own, two.second.nested}));
+    EXPECT_TRUE(Cut({two.second.own, two.second.nested}));
+    EXPECT_TRUE(two.second.own->IsNull() && vqt::Ref<vqt::Feature>(two.second.nested)->IsNull());
     SaveAndReopen();
 }
 

@@ -735,15 +735,25 @@ bool MayGain(const Feature& holder, const Feature& taken)
 const AdoptionRule kNestingAdoption{&MayMoveInto};
 
 /// Removing an own copy of a nested instance shows that instance again, which may unfold to more than the copy did;
-/// removing anything else takes nothing further. The copies that go together are measured together.
+/// removing anything else takes nothing further. The copies that go together are measured together; one whose
+/// instance, or the instance that it stands for, goes as well shows nothing again.
 bool MayGoWithout(const FeatureList& removed)
 {
     std::vector<const Feature*> copies;
     for (const Feature* feature : removed) {
-        const Feature* const ditto = feature->GetParent();
-        if (IsDitto(feature) && IsDitto(ditto) && IsDitto(feature->GetLink(kOriginalElement)))
+        if (IsDitto(feature) && IsDitto(feature->GetParent()) && IsDitto(feature->GetLink(kOriginalElement)))
             copies.push_back(feature);
     }
+    if (copies.empty()) return true;
+    const std::unordered_set<const Feature*> going(removed.begin(), removed.end());
+    const auto goes = [&going](const Feature* feature) {
+        for (; feature; feature = feature->GetParent()) {
+            if (going.contains(feature)) return true;
+        }
+        return false;
+    };
+    std::erase_if(
+        copies, [&](const Feature* copy) { return goes(copy->GetParent()) || goes(copy->GetLink(kOriginalElement)); });
     return copies.empty() || KeepsWithinBounds(copies.front()->GetParent(), {.dropped = &copies});
 }
 

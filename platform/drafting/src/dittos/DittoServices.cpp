@@ -168,8 +168,16 @@ HRESULT VisitChildren(VQTI2DDitto* ditto, Nested nested, VQTIVisitor* visitor)
     return visitor ? ForEachChild(ditto, nested, [&](IUnknown* child) { return visitor->Visit(child); }) : E_INVALIDARG;
 }
 
+/// Whether `ditto` may give up its own copies as it comes to show `detail`. Under another detail they stand for
+/// nothing; under the same one, each lets the element that it stands for show again.
+bool MayDropOwnCopies(const VQTI2DDitto& ditto, const VQTI2DDetail* detail)
+{
+    return ditto.GetDetail().Get() != detail || MayRemove(Ref<Feature>(&ditto)->GetChildren(kOwnElements));
+}
+
 HRESULT Repoint(VQTI2DDitto& ditto, VQTI2DDetail* detail, const ReplaceDetailOptions& options)
 {
+    if (!options.keepOwnElements && !MayDropOwnCopies(ditto, detail)) return E_FAIL;
     if (const HRESULT result = ditto.SetDetail(detail); FAILED(result)) return result;
     VQTMathTransformation2D matrix = options.keepAngleAndScale ? ditto.GetMatrix() : VQTMathTransformation2D{};
     matrix.translation = options.keepPosition ? ditto.GetMatrix().translation : VQTMathVector2D{};

@@ -14,6 +14,8 @@
 #include "sketcher/Detail.h"
 #include "visualisation/VisuEvents.h"
 
+#include <unordered_set>
+
 using vqt::Feature;
 
 VQT_DEFINE_PLATFORM_CLASS(VQTDrwError, VQTError);
@@ -70,6 +72,42 @@ void RemoveDefiningCallouts(const Feature& doomed)
     }
 }
 
+VQTListValVQTISpecObject_var ViewsWithin(const Feature& feature)
+{
+    VQTListValVQTISpecObject_var views;
+    if (const VQTIDbsViewsOfComponent_var holder = &feature) holder->GetViews(views);
+    return views;
+}
+
+/// The instances of the components among `views`, which cannot stand without them.
+vqt::FeatureList InstancesOf(const VQTListValVQTISpecObject_var& views)
+{
+    vqt::FeatureList instances;
+    for (const VQTI2DDetail* detail : vqt::Select<VQTI2DDetail>(views)) {
+        for (const VQTI2DDitto_var& instance : detail->GetDittos()) instances.Append(vqt::Ref<Feature>(instance).Get());
+    }
+    return instances;
+}
+
+/// Deleting a sheet or a view takes along the instances of the components that it holds, wherever they lie: they are
+/// removed together with it.
+bool MayGoWithTheirInstances(const vqt::FeatureList& removed)
+{
+    std::unordered_set<const Feature*> listed;
+    vqt::FeatureList all;
+    for (Feature* feature : removed) {
+        for (Feature* instance : InstancesOf(ViewsWithin(*feature))) {
+            if (listed.empty()) listed.insert(removed.begin(), removed.end());
+            if (listed.insert(instance).second) all.Append(instance);
+        }
+    }
+    if (all.IsEmpty()) return true;
+    all.AppendAll(removed);
+    return vqt::MayRemove(all);
+}
+
+const vqt::RemovalRule kInstancesGoAlong{&MayGoWithTheirInstances};
+
 bool IsIndispensable(const Feature& feature)
 {
     const VQTIView_var view = &feature;
@@ -113,14 +151,17 @@ HRESULT VQTDftModelToolbox::DeleteSpec(const IUnknown* element)
     const LifeCycleObject_var lifeCycle = feature;
     if (!lifeCycle || feature->IsNull() || IsIndispensable(*feature)) return E_FAIL;
 
-    VQTListValVQTISpecObject_var views;
-    if (const VQTIDbsViewsOfComponent_var holder = feature) holder->GetViews(views);
+    const VQTListValVQTISpecObject_var views = ViewsWithin(*feature);
     // Taken before the removal, which leaves a detail unable to find its instances.
-    vqt::List<VQTI2DDitto_var> instances;
-    for (const VQTI2DDetail* detail : vqt::Select<VQTI2DDetail>(views)) instances.AppendAll(detail->GetDittos());
+    const vqt::FeatureList instances = InstancesOf(views);
+    vqt::FeatureList removed = instances;
+    removed.Append(feature.Get());
+    if (!vqt::MayRemove(removed)) return E_FAIL;
     for (const Feature* view : vqt::Select<Feature>(views)) RemoveDefiningCallouts(*view);
     lifeCycle->Remove();
-    for (const VQTI2DDitto* instance : instances) DeleteSpec(instance);
+    for (const vqt::Ref<Feature>& instance : instances) {
+        if (!instance->IsNull()) LifeCycleObject_var(instance)->Remove();
+    }
     return S_OK;
 }
 
