@@ -1,11 +1,13 @@
 #include "MenuTest.h"
 
+#include "VQTDittoServices.h"
 #include "VQTIDbcCCPCmdCheck.h"
 #include "annotation/AnnotationKinds.h"
 #include "automation/Application.h"
 #include "dialog/Notify.h"
 #include "drafting/AreaFill.h"
 #include "drafting/BrokenView.h"
+#include "drafting/DittoServices.h"
 #include "drafting/ElementQueries.h"
 #include "frame/CutCopyPaste.h"
 #include "frame/Journal.h"
@@ -169,6 +171,37 @@ TEST_F(CutAndDelete, AComponentTakesItsInstancesAlong)
     ExpectBoxes({"DetailSheetsDeleteWarning", "DetailSheetsNoUndoDeleteWarning", "SheetDeleteUndoNotAvailableWarning",
                  "DetailsDeleteWarning"});
     EXPECT_TRUE(IsRemoved(detail) && IsRemoved(ditto));
+}
+
+TEST_F(CutAndDelete, OwnCopiesOfNestedInstancesGoOnlyWhereWhatTheyStandForFits)
+{
+    // Each instance's own copy of a nested instance of half a million circles shows one circle instead; deleting the
+    // copy shows them again, which eight instances on one sheet may not do at once.
+    const VQTI2DDetail_var circles = AddDetail();
+    for (int count = 0; count < 100; ++count) VQTISketch_var(circles)->AddGeometry(vqt::Arc2D{{}, 1.0 + count});
+    const VQTI2DDetail_var fan = AddDetail();
+    for (int count = 0; count < 100; ++count) ASSERT_TRUE(circles->Instantiate(fan));
+    const VQTI2DDetail_var many = AddDetail();
+    for (int count = 0; count < 50; ++count) ASSERT_TRUE(fan->Instantiate(many));
+    const VQTI2DDetail_var circle = AddDetail();
+    VQTISketch_var(circle)->AddGeometry(vqt::Arc2D{{}, 1});
+    const VQTI2DDetail_var holder = AddDetail();
+    ASSERT_EQ(VQTDittoServices::BecomeModifiable(many->Instantiate(holder), 1), S_OK);
+    VQTListValVQTBaseUnknown_var copies;
+    for (int count = 0; count < 8; ++count) {
+        VQTI2DDitto_var showing;
+        ASSERT_EQ(VQTDfsDittoServices::CreateDitto(VQTISketch_var(view), holder, showing), S_OK);
+        const VQTI2DDitto_var own = vqt::Ref<vqt::Feature>(showing)->GetChildren(vqt::kOwnElements)[1];
+        ASSERT_EQ(own->SetDetail(circle), S_OK);
+        copies.Append(own);
+    }
+
+    Run("Delete", copies);
+    ExpectBoxes({});
+    EXPECT_TRUE(std::ranges::none_of(copies, IsRemoved));
+    EXPECT_EQ(editor->GetCSO()->GetSize(), copies.Size());
+    Run("Delete", {copies[1]});
+    EXPECT_TRUE(IsRemoved(copies[1]));
 }
 
 TEST_F(CutAndDelete, TheWarningsAboutSheetsCanBeSwitchedOff)
