@@ -1099,6 +1099,60 @@ TEST_F(NestedComponents, AnOwnCopyThatGoesWithItsInstanceOrWithWhatItStandsForSh
     SaveAndReopen();
 }
 
+TEST_F(NestedComponents, OwnCopiesWithinOwnCopiesAndWithinComponentsAreCutOnlyWhereWhatTheyStandForFits)
+{
+    // An instance's own copy of a nested instance holds its own copy of an instance of ten circles nested further,
+    // which shows one circle instead.
+    const auto nestedOneForTen = [this](const VQTISketch_var& on) {
+        const VQTI2DDetail_var middle = AddDetail();
+        const VQTI2DDitto_var ten = Stack(10, {}).front()->Instantiate(middle);
+        const VQTI2DDetail_var holder = AddDetail();
+        const VQTI2DDitto_var nested = middle->Instantiate(holder);
+        const VQTI2DDitto_var showing = holder->Instantiate(on);
+        EXPECT_EQ(VQTDittoServices::BecomeModifiable(nested, 1), S_OK);
+        EXPECT_EQ(VQTDittoServices::BecomeModifiable(ten, 1), S_OK);
+        const vqt::Feature* const copy = vqt::Ref<vqt::Feature>(showing)->GetChildren(vqt::kOwnElements)[1];
+        const auto copies = copy->GetChildren(vqt::kOwnElements);
+        const auto found = std::ranges::find(copies, vqt::Ref<vqt::Feature>(ten).Get(), [](const vqt::Feature* own) {
+            return own->GetLink(vqt::kOriginalElement);
+        });
+        if (found == copies.end()) return VQTISpecObject_var();
+        const VQTI2DDitto_var own = *found;
+        EXPECT_EQ(own->SetDetail(Stack(1, {}).front()), S_OK);
+        return VQTISpecObject_var(own);
+    };
+    VQTISketch_var roomForOne;
+    VQTISpecObject_var first;
+    VQTISpecObject_var second;
+    VQTISpecObject_var twice;
+    FilledToTheBound([&](const VQTISketch_var& component) {
+        const VQTIView_var view = vqt::Ref<vqt::Feature>(VQTI2DDetail_var(component)->GetDittos()[1])->GetParent();
+        if (view->GetSheet() && !view->GetSheet()->IsDetail()) {
+            roomForOne = component;
+            first = nestedOneForTen(VQTISketch_var(view));
+            second = nestedOneForTen(VQTISketch_var(view));
+            // A copy within a component that the sheet shows twice: cutting it shows ten circles twice again.
+            const VQTI2DDetail_var shownTwice = AddDetail();
+            twice = ShowingOneForTen(VQTISketch_var(shownTwice), Stack(1, {}).front()).own;
+            for (int count = 0; count < 2; ++count) EXPECT_TRUE(shownTwice->Instantiate(view));
+        }
+        return [] { return true; };
+    });
+    ASSERT_TRUE(first && second && twice);
+    Free(roomForOne, 9);
+
+    EXPECT_FALSE(Cut({twice}));
+    EXPECT_FALSE(Cut({first, second}));
+    EXPECT_TRUE(Cut({first}));
+    EXPECT_FALSE(Cut({second}));
+    Free(roomForOne, 17);
+    EXPECT_FALSE(Cut({twice, second}));
+    EXPECT_TRUE(Cut({twice}));
+    EXPECT_FALSE(Cut({second}));
+    EXPECT_TRUE(first->IsNull() && twice->IsNull() && !second->IsNull());
+    SaveAndReopen();
+}
+
 TEST_F(NestedComponents, AnInstanceOfAComponentOfAnotherDrawingExplodedOnAFullSheetSetsItsElementsFree)
 {
     // Set free on the sheet, outside any component, the fifty circles count for nothing in what the sheet's components
