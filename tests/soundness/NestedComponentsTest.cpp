@@ -178,6 +178,22 @@ protected:
         return made;
     }
 
+    /// Fills two components to the bound, as `FilledToTheBound` does, after `make` has made on the view that shows
+    /// room for one what is to be tried; gives that room-for-one component.
+    VQTISketch_var RoomForOneAfter(const std::function<void(const VQTISketch_var& view)>& make)
+    {
+        VQTISketch_var roomForOne;
+        FilledToTheBound([&](const VQTISketch_var& component) {
+            const VQTIView_var view = vqt::Ref<vqt::Feature>(VQTI2DDetail_var(component)->GetDittos()[1])->GetParent();
+            if (view->GetSheet() && !view->GetSheet()->IsDetail()) {
+                roomForOne = component;
+                make(VQTISketch_var(view));
+            }
+            return [] { return true; };
+        });
+        return roomForOne;
+    }
+
     /// Two such instances on the sheet that shows the filled components, given room for ten elements more, whose
     /// copies show one same component of a circle.
     struct TwoForTwenty {
@@ -189,15 +205,9 @@ protected:
     TwoForTwenty ShowingOneForTwenty()
     {
         TwoForTwenty made{.one = Stack(1, {}).front()};
-        VQTISketch_var roomForOne;
-        FilledToTheBound([&](const VQTISketch_var& component) {
-            const VQTIView_var view = vqt::Ref<vqt::Feature>(VQTI2DDetail_var(component)->GetDittos()[1])->GetParent();
-            if (view->GetSheet() && !view->GetSheet()->IsDetail()) {
-                roomForOne = component;
-                made.first = ShowingOneForTen(VQTISketch_var(view), made.one);
-                made.second = ShowingOneForTen(VQTISketch_var(view), made.one);
-            }
-            return [] { return true; };
+        const VQTISketch_var roomForOne = RoomForOneAfter([&](const VQTISketch_var& view) {
+            made.first = ShowingOneForTen(view, made.one);
+            made.second = ShowingOneForTen(view, made.one);
         });
         EXPECT_TRUE(made.first.own && made.second.own);
         Free(roomForOne, 9);
@@ -1022,17 +1032,11 @@ TEST_F(NestedComponents, AnOwnCopyOfANestedInstanceIsCutOnlyWhereWhatItStandsFor
     const auto showingOneForTen = [this](const VQTISketch_var& on) {
         return ShowingOneForTen(on, Stack(1, {}).front()).own;
     };
-    VQTISketch_var roomForOne;
     VQTISpecObject_var first;
     VQTISpecObject_var second;
-    FilledToTheBound([&](const VQTISketch_var& component) {
-        const VQTIView_var view = vqt::Ref<vqt::Feature>(VQTI2DDetail_var(component)->GetDittos()[1])->GetParent();
-        if (view->GetSheet() && !view->GetSheet()->IsDetail()) {
-            roomForOne = component;
-            first = showingOneForTen(VQTISketch_var(view));
-            second = showingOneForTen(VQTISketch_var(view));
-        }
-        return [] { return true; };
+    const VQTISketch_var roomForOne = RoomForOneAfter([&](const VQTISketch_var& view) {
+        first = showingOneForTen(view);
+        second = showingOneForTen(view);
     });
     const VQTISpecObject_var elsewhere = showingOneForTen(VQTISketch_var(AddDrawnView(AddSheet())));
     ASSERT_TRUE(first && second && elsewhere);
@@ -1121,22 +1125,16 @@ TEST_F(NestedComponents, OwnCopiesWithinOwnCopiesAndWithinComponentsAreCutOnlyWh
         EXPECT_EQ(own->SetDetail(Stack(1, {}).front()), S_OK);
         return VQTISpecObject_var(own);
     };
-    VQTISketch_var roomForOne;
     VQTISpecObject_var first;
     VQTISpecObject_var second;
     VQTISpecObject_var twice;
-    FilledToTheBound([&](const VQTISketch_var& component) {
-        const VQTIView_var view = vqt::Ref<vqt::Feature>(VQTI2DDetail_var(component)->GetDittos()[1])->GetParent();
-        if (view->GetSheet() && !view->GetSheet()->IsDetail()) {
-            roomForOne = component;
-            first = nestedOneForTen(VQTISketch_var(view));
-            second = nestedOneForTen(VQTISketch_var(view));
-            // A copy within a component that the sheet shows twice: cutting it shows ten circles twice again.
-            const VQTI2DDetail_var shownTwice = AddDetail();
-            twice = ShowingOneForTen(VQTISketch_var(shownTwice), Stack(1, {}).front()).own;
-            for (int count = 0; count < 2; ++count) EXPECT_TRUE(shownTwice->Instantiate(view));
-        }
-        return [] { return true; };
+    const VQTISketch_var roomForOne = RoomForOneAfter([&](const VQTISketch_var& view) {
+        first = nestedOneForTen(view);
+        second = nestedOneForTen(view);
+        // A copy within a component that the sheet shows twice: cutting it shows ten circles twice again.
+        const VQTI2DDetail_var shownTwice = AddDetail();
+        twice = ShowingOneForTen(VQTISketch_var(shownTwice), Stack(1, {}).front()).own;
+        for (int count = 0; count < 2; ++count) EXPECT_TRUE(shownTwice->Instantiate(view));
     });
     ASSERT_TRUE(first && second && twice);
     Free(roomForOne, 9);
