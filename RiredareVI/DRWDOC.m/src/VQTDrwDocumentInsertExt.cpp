@@ -131,9 +131,7 @@ private:
         const VQTISpecAttrAccess_var view = sheet->GetCurrentView();
         VQT_REQUIRE_HANDLER(view);
         // A site, with all that it holds, counts among what a component paints.
-        const VQTIDescendants_var held = site;
-        const std::int64_t elements = 1 + (held ? held->GetAllChildren(VQTISpecObject::ClassId()).Size() : 0);
-        if (!vqt::MayGrowBy(view, elements)) return E_FAIL;
+        if (!vqt::MayGrowBy(view, vqt::ElementsWithin(site))) return E_FAIL;
         if (FAILED(view->AppendSpecObject(kSiteList, site))) return vqt::NullHandler();
 
         const VQTIModelEvents_var events = view;

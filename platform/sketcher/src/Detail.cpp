@@ -847,6 +847,12 @@ bool MayGrowBy(const IUnknown* holder, std::int64_t elements)
     return !feature || MayGrowBy(*feature, elements);
 }
 
+std::int64_t ElementsWithin(const IUnknown* feature)
+{
+    const Feature* const counted = As<Feature>(feature);
+    return counted ? ElementsWithin(*counted) : 0;
+}
+
 Feature* AddElementWithinBounds(Feature& holder, const std::function<Feature&()>& make, std::int64_t elements)
 {
     // What is drawn on a sheet outside any component paints nothing that a component unfolds to.

@@ -154,13 +154,9 @@ namespace {
 /// What a break takes the place of: the view's break and its callouts, with all that they hold.
 std::int64_t HeldByBreakOf(VQTIView& view)
 {
-    const auto held = [](const VQTIDescendants_var& feature) {
-        return feature ? 1 + feature->GetAllChildren(VQTISpecObject::ClassId()).Size() : 0;
-    };
-    if (!BreakOf(&view)) return 0;
-    std::int64_t elements = held(BreakOf(&view));
-    for (const VQTIDescendants_var callout : Select<VQTIDrwBreakViewCallout>(view.GetCallouts()))
-        elements += held(callout);
+    std::int64_t elements = ElementsWithin(BreakOf(&view));
+    for (const VQTIDrwBreakViewCallout* callout : Select<VQTIDrwBreakViewCallout>(view.GetCallouts()))
+        elements += ElementsWithin(callout);
     return elements;
 }
 

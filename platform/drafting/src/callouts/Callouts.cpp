@@ -154,8 +154,11 @@ void AddLabel(Feature& callout, ChildAttribute slot, const VQTUnicodeString& lab
 /// replaces another is measured as if it were added.
 bool MayCallOut(const VQTIView* view, const VQTIView* definedView, std::int64_t curves, std::int64_t texts)
 {
-    const std::int64_t defining = 2 + curves;
-    const std::int64_t calling = 3 + texts;
+    // The definition and the sketch of its profile; the callout and its two arrows.
+    constexpr std::int64_t kDefinition = 2;
+    constexpr std::int64_t kCalloutWithArrows = 3;
+    const std::int64_t defining = kDefinition + curves;
+    const std::int64_t calling = kCalloutWithArrows + texts;
     if (!Answers<VQTI2DDetail>(view) || !Answers<VQTI2DDetail>(definedView))
         return MayGrowBy(definedView, defining) && MayGrowBy(view, calling);
     return MayGrowBy(definedView, defining + calling) && MayGrowBy(view, defining + calling);

@@ -66,6 +66,9 @@ bool MayLieOn(const IUnknown* detail, const IUnknown* sheet);
 bool MayGrowBy(const Feature& holder, std::int64_t elements);
 /// The same for a holder known by any of its interfaces; true for one that is no feature.
 bool MayGrowBy(const IUnknown* holder, std::int64_t elements);
+/// What `feature` comes to where a component holds it: itself and every feature below it other than an instance, as
+/// a file is measured; 0 for what is no feature.
+std::int64_t ElementsWithin(const IUnknown* feature);
 /// The feature that `make` adds within `holder`, which with every feature below it comes to `elements`, where
 /// `MayGrowBy` allows them; else empty, and `make` is not called.
 Feature* AddElementWithinBounds(Feature& holder, const std::function<Feature&()>& make, std::int64_t elements = 1);
