@@ -145,7 +145,9 @@ void Container::Remove()
     while (!containers_.empty()) containers_.back()->Remove();
     if (VQTDocument* const document = GetDocument()) ++document->structureVersion_;
     for (Feature* feature : features_) {
-        if (feature) feature->placement_.removed = true;
+        if (!feature) continue;
+        feature->placement_.removed = true;
+        feature->NoteLeft(feature->GetParent());
     }
     // Taken out first, so that whatever a dying feature's extensions ask finds the container empty.
     positionsByType_.clear();

@@ -24,6 +24,10 @@ inline constexpr ChildAttribute kClipping{"Clipping"};
 inline constexpr ChildAttribute kResult{"Result"};
 inline constexpr ChildAttribute kCallouts{"Callouts"};
 
+/// Whether `child`, held by `attribute` of a view, is one of the elements that the view shows rather than a part of
+/// the view itself.
+bool IsViewElement(AttributeKey attribute, const Feature& child);
+
 /// A new view of that late type, with its make-up.
 Feature& CreateView(Container& container, std::string_view type);
 

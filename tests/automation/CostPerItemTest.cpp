@@ -1,0 +1,175 @@
+#include "AutomationTest.h"
+#include "drafting/ViewPositioning.h"
+#include "drafting/automation/Dimension.h"
+#include "model/Feature.h"
+#include "model/Undo.h"
+
+#include <chrono>
+
+namespace {
+
+using enum DrwViewType;
+
+/// What each of many items costs, added, placed or read, follows the work on that item and not how many others of its
+/// kind the drawing holds. Each ratio compares two sizes timed in one run.
+class CostPerItem : public DrawingTest {
+protected:
+    static constexpr int kFew = 100;
+    static constexpr int kMany = 1'000;
+    /// The items added or read in each timing.
+    static constexpr int kBatch = 20;
+
+    /// The best of a few timings, so that a ratio of two depends little on the machine and its load.
+    static double BestSeconds(const std::function<void()>& work)
+    {
+        constexpr int kSamples = 3;
+        double best = std::numeric_limits<double>::infinity();
+        for (int sample = 0; sample < kSamples; ++sample) {
+            const auto start = std::chrono::steady_clock::now();
+            work();
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    }
+
+    /// How much longer a batch of `work` takes on what `holding(kMany)` made than on what `holding(kFew)` made.
+    static double Growth(const std::function<std::function<void()>(int)>& holding)
+    {
+        const std::function<void()> few = holding(kFew);
+        const std::function<void()> many = holding(kMany);
+        const auto batch = [](const std::function<void()>& work) {
+            return BestSeconds([&] {
+                for (int item = 0; item < kBatch; ++item) work();
+            });
+        };
+        return batch(many) / batch(few);
+    }
+
+    VQTIDrawing_var NewDrawing()
+    {
+        const VQTDocument_var made = session.New("VQTDrawing", "Holder" + std::to_string(++drawings_) + ".VQTDrawing");
+        return vqt::DrawingOf(made);
+    }
+
+    static VQTISheet_var AddSheetTo(const VQTIDrawing_var& to)
+    {
+        const VQTISheet_var added = VQTIDrwFactory_var(VQTISpecObject_var(to)->GetFeatContainer())->CreateSheet();
+        EXPECT_EQ(to->AddSheet(added, SheetKind::Ordinary), S_OK);
+        return added;
+    }
+
+    static OVRINDrawingText_var AddText(const OVRINDrawingTexts_var& to)
+    {
+        return Ask<OVRINDrawingText_var>(to, &OVRINDrawingTexts::Add, "Note", 10, 20);
+    }
+
+    /// A sheet of `count` views, every second one aligned with the one before it.
+    VQTISheet_var SheetOfViews(int count)
+    {
+        const VQTISheet_var added = AddSheet();
+        for (VQTIView_var last; count-- > 0;) {
+            const VQTIView_var view = AddDrawnView(added, Auxiliary);
+            if (last && count % 2 == 0) {
+                view->SetReferenceView(last);
+                VQTIDbiViewPositioningLink_var(view)->Link();
+            }
+            last = view;
+        }
+        return added;
+    }
+
+    /// A front view, and a chain of left views each aligned with the one before it, 10 mm further to the right.
+    vqt::List<VQTIView_var> AddLeftChain(const VQTISheet_var& on, int length)
+    {
+        vqt::List<VQTIView_var> chain{AddDrawnView(on, Front)};
+        while (length-- > 0) {
+            const VQTIView_var next = AddDrawnView(on, Left);
+            next->SetReferenceView(chain[chain.Size()]);
+            next->GetMakeUp()->SetPosition(chain[chain.Size()]->GetMakeUp()->GetPosition() + VQTMathVector2D{10, 0});
+            EXPECT_EQ(VQTIDbiViewPositioningLink_var(next)->Link(), S_OK);
+            chain.Append(next);
+        }
+        return chain;
+    }
+
+private:
+    int drawings_ = 1;
+};
+
+TEST_F(CostPerItem, NamingANewViewSheetOrTextCostsTheSameWhateverItsHolderHolds)
+{
+    struct Holder {
+        const char* kind;
+        std::function<std::function<void()>(int)> holding;
+    };
+    for (const auto& [kind, holding] : std::vector<Holder>{
+             {"views of a sheet",
+              [&](int count) {
+                  const VQTISheet_var on = AddSheet();
+                  for (int view = 0; view < count; ++view) AddDrawnView(on);
+                  return [this, on] { AddDrawnView(on); };
+              }},
+             {"sheets of a drawing",
+              [&](int count) {
+                  const VQTIDrawing_var of = NewDrawing();
+                  for (int added = 0; added < count; ++added) AddSheetTo(of);
+                  return [of] { AddSheetTo(of); };
+              }},
+             {"texts of a view, by script",
+              [&](int count) {
+                  const OVRINDrawingTexts_var texts = GET(OVRINDrawingView_var(AddDrawnView()), Texts);
+                  for (int text = 0; text < count; ++text) AddText(texts);
+                  return [texts] { AddText(texts); };
+              }},
+         }) {
+        EXPECT_LT(Growth(holding), 3) << kind;
+    }
+}
+
+TEST_F(CostPerItem, ANewNameTakesTheLowestNumberThatNoSiblingHasThroughRenamesRemovalsAndUndo)
+{
+    const VQTISheet_var on = AddSheet();
+    const auto add = [&] { return AddDrawnView(on); };
+    const auto feature = [](const IUnknown* object) { return vqt::As<vqt::Feature>(object); };
+    EXPECT_EQ(AliasOf(add()), "Front view");
+    const VQTIView_var first = add();
+    const VQTIView_var second = add();
+    EXPECT_EQ(AliasOf(first), "Front view.1");
+    EXPECT_EQ(AliasOf(second), "Front view.2");
+
+    VQTIAlias_var(first)->SetAlias("Elevation");
+    VQTIAlias_var(add())->SetAlias("Front view.4");
+    EXPECT_EQ(AliasOf(add()), "Front view.1");
+    const VQTIView_var third = add();
+    EXPECT_EQ(AliasOf(third), "Front view.3");
+    EXPECT_EQ(AliasOf(add()), "Front view.5");
+
+    feature(second)->Remove();
+    EXPECT_EQ(AliasOf(add()), "Front view.2");
+
+    document->GetUndoLog().NewTransaction();
+    const VQTIView_var undone = add();
+    EXPECT_EQ(AliasOf(undone), "Front view.6");
+    VQTIAlias_var(first)->SetAlias("Front view.7");
+    ASSERT_TRUE(document->GetUndoLog().Undo());
+    EXPECT_EQ(AliasOf(first), "Elevation");
+    EXPECT_EQ(AliasOf(add()), "Front view.6");
+    EXPECT_EQ(AliasOf(add()), "Front view.7");
+
+    // A view that moves to another sheet takes its name along.
+    const VQTISheet_var other = AddSheet();
+    ASSERT_EQ(feature(other)->AppendChild(vqt::ChildAttribute{"Views"}, *feature(third)), S_OK);
+    EXPECT_EQ(AliasOf(add()), "Front view.3");
+    EXPECT_EQ(AliasOf(AddDrawnView(other)), "Front view");
+    EXPECT_EQ(AliasOf(AddDrawnView(other)), "Front view.1");
+    EXPECT_EQ(AliasOf(AddDrawnView(other)), "Front view.2");
+    EXPECT_EQ(AliasOf(AddDrawnView(other)), "Front view.4");
+
+    const OVRINDrawingTexts_var texts = GET(OVRINDrawingView_var(first), Texts);
+    EXPECT_EQ(GET(AddText(texts), Name), "Text.1");
+    const OVRINDrawingText_var renamed = AddText(texts);
+    EXPECT_EQ(renamed->put_Name("Label"), S_OK);
+    EXPECT_EQ(GET(AddText(texts), Name), "Text.2");
+}
+
+} // namespace
