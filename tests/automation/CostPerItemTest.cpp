@@ -172,4 +172,94 @@ TEST_F(CostPerItem, ANewNameTakesTheLowestNumberThatNoSiblingHasThroughRenamesRe
     EXPECT_EQ(GET(AddText(texts), Name), "Text.2");
 }
 
+TEST_F(CostPerItem, ReadingAnItemByItsNumberCostsTheSameWhateverTheCount)
+{
+    struct Collection {
+        const char* kind;
+        std::function<std::function<void()>(int)> holding;
+    };
+    const auto itemOf = []<class Items, class Item>(const vqt::Ref<Items>& items, int number, vqt::Ref<Item>& item) {
+        EXPECT_EQ(items->Item(number, item), S_OK);
+    };
+    for (const auto& [kind, holding] : std::vector<Collection>{
+             {"Views",
+              [&](int count) {
+                  const OVRINDrawingViews_var views = SheetOfViews(count);
+                  return [=] {
+                      OVRINDrawingView_var view;
+                      for (int number = 1; number <= kBatch; ++number) itemOf(views, number, view);
+                  };
+              }},
+             {"Sheets",
+              [&](int count) {
+                  const VQTIDrawing_var of = NewDrawing();
+                  for (int added = 1; added < count; ++added) AddSheetTo(of);
+                  const OVRINDrawingSheets_var sheets = of;
+                  return [=] {
+                      OVRINDrawingSheet_var sheet;
+                      for (int number = 1; number <= kBatch; ++number) itemOf(sheets, number, sheet);
+                  };
+              }},
+             {"Texts",
+              [&](int count) {
+                  const OVRINDrawingTexts_var texts = GET(OVRINDrawingView_var(AddDrawnView()), Texts);
+                  for (int text = 0; text < count; ++text) AddText(texts);
+                  return [=] {
+                      OVRINDrawingText_var text;
+                      for (int number = 1; number <= kBatch; ++number) itemOf(texts, number, text);
+                  };
+              }},
+             {"Dimensions",
+              [&](int count) {
+                  const VQTISketch_var view = AddDrawnView();
+                  const VQTI2DWFGeometry_var circle = view->AddGeometry(vqt::Arc2D{{30, 40}, 4});
+                  const OVRINDrawingDimensions_var dimensions = view;
+                  for (int added = 0; added < count; ++added) {
+                      Ask<OVRINDrawingDimension_var>(dimensions, &OVRINDrawingDimensions::Add, 5, SAFEARRAY{circle},
+                                                     SAFEARRAY{}, 3);
+                  }
+                  return [=] {
+                      OVRINDrawingDimension_var dimension;
+                      for (int number = 1; number <= kBatch; ++number) itemOf(dimensions, number, dimension);
+                  };
+              }},
+         }) {
+        EXPECT_LT(Growth(holding), 3) << kind;
+    }
+}
+
+TEST_F(CostPerItem, AnItemByItsNumberIsTheOneThereAfterEachChange)
+{
+    const OVRINDrawingViews_var views = sheet;
+    const auto item = [&](const VARIANT& index) {
+        return Ask<OVRINDrawingView_var>(views, &OVRINDrawingViews::Item, index);
+    };
+    const auto count = [&] { return GET(views, Count); };
+    const VQTIView_var added = AddDrawnView();
+    EXPECT_EQ(item(count()), OVRINDrawingView_var(added));
+    const VQTIView_var next = AddDrawnView();
+    EXPECT_EQ(item(count()), OVRINDrawingView_var(next));
+    EXPECT_EQ(views->Remove(count()), S_OK);
+    EXPECT_EQ(item(count()), OVRINDrawingView_var(added));
+    VQTIAlias_var(added)->SetAlias("Renamed");
+    EXPECT_EQ(item("Renamed"), OVRINDrawingView_var(added));
+
+    const VQTISketch_var drawn = added;
+    const VQTI2DWFGeometry_var circle = drawn->AddGeometry(vqt::Arc2D{{30, 40}, 4});
+    const OVRINDrawingDimensions_var dimensions = added;
+    const auto dimension = [&](int number) {
+        return Ask<OVRINDrawingDimension_var>(dimensions, &OVRINDrawingDimensions::Item, number);
+    };
+    const auto addDimension = [&] {
+        return Ask<OVRINDrawingDimension_var>(dimensions, &OVRINDrawingDimensions::Add, 5, SAFEARRAY{circle},
+                                              SAFEARRAY{}, 3);
+    };
+    const OVRINDrawingDimension_var first = addDimension();
+    EXPECT_EQ(dimension(1), first);
+    const OVRINDrawingDimension_var second = addDimension();
+    EXPECT_EQ(dimension(2), second);
+    EXPECT_EQ(dimensions->Remove(1), S_OK);
+    EXPECT_EQ(dimension(1), second);
+}
+
 } // namespace

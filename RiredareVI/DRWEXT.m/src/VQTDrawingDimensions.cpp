@@ -4,6 +4,7 @@
 #include "drafting/ModelToolboxes.h"
 #include "drafting/automation/Dimension.h"
 #include "drafting/automation/View.h"
+#include "model/Document.h"
 
 namespace {
 
@@ -136,6 +137,20 @@ private:
         return container ? std::optional(container->ListDimensions()) : std::nullopt;
     }
 
+    /// The view's dimensions now, kept while the structure of the drawing stays as it was, so that a script that
+    /// reads each by its number passes them once.
+    const std::optional<VQTListValVQTBaseUnknown_var>& CurrentDimensions()
+    {
+        const VQTDocument* const document = vqt::DocumentOf(this);
+        const std::optional<std::uint64_t> version =
+            document ? std::optional(document->GetStructureVersion()) : std::nullopt;
+        if (!version || version != listedAt_) {
+            current_ = ListDimensions();
+            listedAt_ = version;
+        }
+        return current_;
+    }
+
     /// Returns the number of dimensions.
     int Rebuild()
     {
@@ -148,6 +163,9 @@ private:
 
     /// The view's dimensions as this collection last saw them. New ones are named after their number.
     VQTListValVQTBaseUnknown_var held_;
+    std::optional<VQTListValVQTBaseUnknown_var> current_;
+    /// The structure version at which `current_` was listed.
+    std::optional<std::uint64_t> listedAt_;
 };
 
 HRESULT VQTDrawingDimensions::Create(std::optional<VQTDimensionDefinition> definition, Orientation orientation,
@@ -174,7 +192,7 @@ HRESULT VQTDrawingDimensions::Create(std::optional<VQTDimensionDefinition> defin
 
 HRESULT VQTDrawingDimensions::Item(const VARIANT& index, OVRINDrawingDimension_var& dimension)
 {
-    const auto dimensions = ListDimensions();
+    const auto& dimensions = CurrentDimensions();
     const std::optional<int> position = dimensions ? GetSpecObjectByVariantIndex(*dimensions, index) : std::nullopt;
     if (!position) return E_FAIL;
     if (*position >= 1) return vqt::HandOut((*dimensions)[*position], dimension);
@@ -185,7 +203,7 @@ HRESULT VQTDrawingDimensions::Item(const VARIANT& index, OVRINDrawingDimension_v
 
 HRESULT VQTDrawingDimensions::Remove(const VARIANT& index)
 {
-    const auto dimensions = ListDimensions();
+    const auto& dimensions = CurrentDimensions();
     const int position = dimensions ? GetSpecObjectByVariantIndex(*dimensions, index).value_or(0) : 0;
     OVRINDrawingDimension_var dimension;
     if (position < 1 || FAILED(Item(index, dimension)) || FAILED(VQTDftModelToolbox::DeleteSpec(dimension)))

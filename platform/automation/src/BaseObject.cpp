@@ -1,6 +1,7 @@
 #include "automation/BaseObject.h"
 
 #include "automation/Application.h"
+#include "model/Document.h"
 #include "model/SpecObject.h"
 #include "runtime/Dictionary.h"
 
@@ -79,19 +80,36 @@ HRESULT ListCollection::get_Name(BSTR& name)
 
 HRESULT ListCollection::get_Count(int& count)
 {
-    count = ListElements().Size();
+    count = Elements().Size();
     return S_OK;
 }
 
 HRESULT ListCollection::get__NewEnum(VQTBaseUnknown_var& enumerator)
 {
-    enumerator = Make<VQTEnumDisp>(ListElements(), GetItemIID());
+    enumerator = Make<VQTEnumDisp>(Elements(), GetItemIID());
     return S_OK;
+}
+
+VQTDocument* ListCollection::ListedDocument() const
+{
+    return DocumentOf(this);
+}
+
+const VQTListValVQTBaseUnknown_var& ListCollection::Elements() const
+{
+    const VQTDocument* const document = ListedDocument();
+    const std::optional<std::uint64_t> version =
+        document ? std::optional(document->GetStructureVersion()) : std::nullopt;
+    if (!version || version != listedAt_) {
+        elements_ = ListElements();
+        listedAt_ = version;
+    }
+    return elements_;
 }
 
 VQTBaseUnknown_var ListCollection::FindElement(const VARIANT& index) const
 {
-    const VQTListValVQTBaseUnknown_var elements = ListElements();
+    const VQTListValVQTBaseUnknown_var& elements = Elements();
     const int position = GetSpecObjectByVariantIndex(elements, index).value_or(0);
     return position > 0 ? elements[position] : nullptr;
 }
