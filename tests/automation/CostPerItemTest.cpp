@@ -262,4 +262,43 @@ TEST_F(CostPerItem, AnItemByItsNumberIsTheOneThereAfterEachChange)
     EXPECT_EQ(dimension(1), second);
 }
 
+TEST_F(CostPerItem, PlacingANewViewCostsTheSameWhateverTheSheetHolds)
+{
+    const double ratio = Growth([&](int count) {
+        const VQTISheet_var on = SheetOfViews(count);
+        return [this, on] { AddDrawnView(on, Auxiliary)->GetMakeUp()->SetPosition({50, 60}); };
+    });
+    EXPECT_LT(ratio, 3);
+}
+
+TEST_F(CostPerItem, AMoveTakesAlongTheViewsAlignedWithTheMovedOneSinceTheLastMove)
+{
+    const VQTIView_var leader = AddDrawnView(sheet, Auxiliary);
+    const auto move = [&](double y) { EXPECT_EQ(leader->GetMakeUp()->SetPosition({0, y}), S_OK); };
+    const auto height = [](const VQTIView_var& view) { return view->GetMakeUp()->GetPosition().y; };
+    move(1);
+    const VQTIView_var follower = AddDrawnView(sheet, Auxiliary);
+    follower->SetReferenceView(leader);
+    follower->GetMakeUp()->SetPosition({5, 1});
+    move(2);
+    EXPECT_EQ(height(follower), 1) << "not yet aligned";
+    ASSERT_EQ(VQTIDbiViewPositioningLink_var(follower)->Link(), S_OK);
+    move(3);
+    EXPECT_EQ(height(follower), 2);
+
+    document->GetUndoLog().NewTransaction();
+    vqt::As<vqt::Feature>(follower.Get())->Remove();
+    move(4);
+    // The undo takes back the move too.
+    ASSERT_TRUE(document->GetUndoLog().Undo());
+    EXPECT_EQ(height(follower), 2);
+    move(5);
+    EXPECT_EQ(height(follower), 4);
+
+    follower->SetReferenceView(AddDrawnView(sheet, Auxiliary));
+    const double placed = height(follower);
+    move(6);
+    EXPECT_EQ(height(follower), placed) << "it refers to another view";
+}
+
 } // namespace

@@ -92,7 +92,7 @@ AttributeValue& Feature::Edit(AttributeKey key, bool structural)
     if (VQTDocument* const document = GetDocument()) {
         document->GetUndoLog().RecordAttribute(*this, key);
         document->SetDirty(true);
-        document->structureVersion_ += structural;
+        if (structural) document->NoteStructureChange(key);
     }
     NoteChange();
     return SlotOf(key);
@@ -245,6 +245,9 @@ void Feature::Place(Placement placement)
         document->GetUndoLog().RecordPlacement(*this, placement_);
         document->SetDirty(true);
         ++document->structureVersion_;
+        for (const auto& [key, value] : slots_) {
+            if (LinksIn(value)) document->NoteStructureChange(key);
+        }
     }
     SwapPlacement(placement);
 }

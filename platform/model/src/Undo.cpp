@@ -136,6 +136,9 @@ void UndoLog::Replay(Transaction& transaction, std::string_view eventBefore, VQT
         }
     }
 
+    for (const Touched& entry : touched) {
+        if (VQTDocument* const document = entry.feature->GetDocument()) ++document->sweepingChanges_;
+    }
     // A replay can take an element out of sight that the model keeps, such as a deleted generated edge.
     Feature::CountRemoval();
     for (const Touched& entry : touched) entry.Announce();

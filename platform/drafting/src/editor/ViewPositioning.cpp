@@ -184,12 +184,13 @@ struct Referral {
     const Feature* view;
     Feature* makeUp;
     /// Null until the view is first linked to its reference or unlinked from it.
-    const Feature* relation;
+    Weak<Feature> relation;
 };
 
 /// Who refers to each view of a sheet, by reference and then in the sheet's order, as it was when last made. It is
-/// made again whenever the structure of its drawing has changed since (a link or a child, a feature made or removed,
-/// an undo or a redo): until then each view that it holds is still on the sheet, with the same reference.
+/// made again whenever a reference or a positioning relation has changed since: a view given another reference, a
+/// relation added, a view that has either placed or removed, an undo or a redo. Until then each view that it holds is
+/// still on the sheet, with the same reference.
 class ReferringViews : public virtual VQTBaseUnknown {
     VQT_INTERFACE(ReferringViews);
 
@@ -199,17 +200,18 @@ class ReferringViews : public virtual VQTBaseUnknown {
 
 class KeptReferrals final : public Implements<ReferringViews> {};
 
-/// The version of the structure of the sheet's drawing; none for a sheet outside a drawing, whose list is not kept.
-std::optional<std::uint64_t> StructureVersionOf(const Feature& sheet)
+/// What the list depends on in the sheet's drawing; none for a sheet outside a drawing, whose list is not kept.
+std::optional<std::uint64_t> ReferencesVersionOf(const Feature& sheet)
 {
     const VQTDocument* const document = sheet.GetDocument();
-    return document ? std::optional(document->GetStructureVersion()) : std::nullopt;
+    if (!document) return std::nullopt;
+    return document->GetStructureVersion(structure::kReferenceView.key) + document->GetStructureVersion(kRelation.key);
 }
 
-/// The views of `sheet` that take `reference` as theirs, found without passing the sheet unless its links changed.
+/// The views of `sheet` that take `reference` as theirs, found without passing the sheet unless a reference changed.
 std::span<const Referral> ReferringTo(ReferringViews& kept, const Feature& sheet, const Feature& reference)
 {
-    const std::optional<std::uint64_t> version = StructureVersionOf(sheet);
+    const std::optional<std::uint64_t> version = ReferencesVersionOf(sheet);
     if (!version || kept.madeAt != version) {
         kept.referrals.clear();
         for (const Ref<Feature>& view : sheet.GetChildren(structure::kViews)) {
@@ -246,7 +248,8 @@ std::vector<Ref<Feature>> AlignedFollowersOf(const VQTIView* view)
     const Feature* const moved = As<Feature>(view);
     const Feature* const sheet = moved ? moved->GetParent() : nullptr;
     const Ref<ReferringViews> referring = sheet;
-    if (!referring) return {};
+    // No view refers to a removed one.
+    if (!referring || moved->IsNull()) return {};
 
     // A view has one reference, so a walk down its followers meets no view twice, unless a damaged file made this
     // view a follower of its own followers.
@@ -256,7 +259,8 @@ std::vector<Ref<Feature>> AlignedFollowersOf(const VQTIView* view)
         const std::span<const Referral> led = ReferringTo(*referring, *sheet, *leaders.back());
         leaders.pop_back();
         for (const Referral& follower : led) {
-            if (follower.view == moved || !follower.relation || !follower.relation->Get(kAligned)) continue;
+            const Feature* const relation = follower.relation.Get();
+            if (follower.view == moved || !relation || relation->IsNull() || !relation->Get(kAligned)) continue;
             leaders.push_back(follower.view);
             followers.emplace_back(follower.makeUp);
         }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <unordered_map>
 
 VQT_HANDLE(VQTDocument);
 VQT_HANDLE(VQTIDocEvents);
@@ -70,6 +71,9 @@ public:
     /// Moves on whenever a feature is made, removed, moved or renamed, a link or a child changes, or a change is
     /// undone or redone: what is worked out from the links and names of the features alone holds while it stays.
     std::uint64_t GetStructureVersion() const { return structureVersion_; }
+    /// The same for the links and children of one attribute: it moves on whenever they change in a feature, a feature
+    /// that has any is placed or removed, or a change is undone or redone.
+    std::uint64_t GetStructureVersion(vqt::AttributeKey key) const;
 
 private:
     friend class VQTSession;
@@ -88,7 +92,13 @@ private:
     vqt::Ref<vqt::Container> compound_;
     vqt::Ref<vqt::UndoLog> undoLog_;
     int lastFeatureId_ = 0;
+    /// Counts a structural change of the attribute of a feature.
+    void NoteStructureChange(vqt::AttributeKey key);
+
     std::uint64_t structureVersion_ = 0;
+    /// Changes by attribute, by the hash of its key, to which every undo, redo and removal of a container adds.
+    std::unordered_map<std::uint64_t, std::uint64_t> keyVersions_;
+    std::uint64_t sweepingChanges_ = 0;
     bool dirty_ = false;
     bool closed_ = false;
 };
