@@ -301,4 +301,71 @@ TEST_F(CostPerItem, AMoveTakesAlongTheViewsAlignedWithTheMovedOneSinceTheLastMov
     EXPECT_EQ(height(follower), placed) << "it refers to another view";
 }
 
+TEST_F(CostPerItem, ChangingTheProjectionMethodCostsWhatTheViewsAre)
+{
+    const VQTISheet_var small = AddSheet();
+    const VQTISheet_var large = AddSheet();
+    AddLeftChain(small, kFew / 2);
+    const vqt::List<VQTIView_var> longer = AddLeftChain(large, kFew * 5);
+    const auto seconds = [](const VQTISheet_var& of) {
+        return BestSeconds([&] {
+            of->SetProjectionMethod(of->GetProjectionMethod() == ProjectionMethod::FirstAngle
+                                        ? ProjectionMethod::ThirdAngle
+                                        : ProjectionMethod::FirstAngle);
+        });
+    };
+    const double ratio = seconds(large) / seconds(small);
+    EXPECT_LT(ratio, 25) << "ten times the views, and so about ten times the time";
+    EXPECT_EQ(longer[longer.Size()]->GetMakeUp()->GetPosition().x, -10 * (longer.Size() - 1));
+}
+
+TEST_F(CostPerItem, ChangingTheProjectionMethodTakesEachAlignedViewAcrossWithWhatFollowsIt)
+{
+    const vqt::List<VQTIView_var> chain = AddLeftChain(sheet, 3);
+    const auto follow = [&](DrwViewType type, const VQTIView_var& reference, VQTMathVector2D offset, bool aligned) {
+        const VQTIView_var view = AddDrawnView(sheet, type);
+        view->SetReferenceView(reference);
+        view->GetMakeUp()->SetPosition(reference->GetMakeUp()->GetPosition() + offset);
+        if (aligned) {
+            EXPECT_EQ(VQTIDbiViewPositioningLink_var(view)->Link(), S_OK);
+        }
+        return view;
+    };
+    const VQTIView_var right = follow(Right, chain[3], {-4, 0}, true);
+    const VQTIView_var top = follow(Top, right, {0, 7}, true);
+    const VQTIView_var loose = follow(Left, chain[2], {3, 5}, false);
+    const VQTIView_var led = follow(Left, loose, {6, 0}, true);
+    const VQTIView_var auxiliary = follow(Auxiliary, chain[4], {2, 2}, true);
+    sheet->SetProjectionMethod(sheet->GetProjectionMethod() == ProjectionMethod::FirstAngle
+                                   ? ProjectionMethod::ThirdAngle
+                                   : ProjectionMethod::FirstAngle);
+    const std::vector<std::pair<VQTIView_var, VQTMathPoint2D>> landings{
+        {chain[2], {-10, 0}}, {chain[3], {-20, 0}}, {chain[4], {-30, 0}}, {right, {-16, 0}},
+        {top, {-16, -7}},     {loose, {13, 5}},     {led, {7, 5}},        {auxiliary, {-28, 2}},
+    };
+    for (const auto& [view, landing] : landings)
+        EXPECT_LT(view->GetMakeUp()->GetPosition().DistanceTo(landing), 1e-9) << AliasOf(view);
+    EXPECT_TRUE(
+        std::ranges::all_of(std::vector{chain[2], chain[3], right, top, led, auxiliary}, [](const VQTIView_var& view) {
+            const VQTIDrwRelation_var relation = vqt::PositioningRelationOf(view->GetMakeUp());
+            return relation && relation->IsAligned();
+        }));
+}
+
+TEST_F(CostPerItem, ChangingTheProjectionMethodMovesViewsThatADamagedFileAlignedRoundAsOne)
+{
+    const vqt::List<VQTIView_var> chain = AddLeftChain(sheet, 3);
+    // The front view follows the last left view, which no command allows.
+    vqt::As<vqt::Feature>(chain[1].Get())->SetLink(vqt::LinkAttribute{"ReferenceView"}, chain[4]);
+    chain[1]->GetMakeUp()->SetPosition({40, 0});
+    ASSERT_EQ(VQTIDbiViewPositioningLink_var(chain[1])->Link(), S_OK);
+    sheet->SetProjectionMethod(sheet->GetProjectionMethod() == ProjectionMethod::FirstAngle
+                                   ? ProjectionMethod::ThirdAngle
+                                   : ProjectionMethod::FirstAngle);
+    for (const auto& [view, landing] : std::vector<std::pair<VQTIView_var, VQTMathPoint2D>>{
+             {chain[1], {-20, 0}}, {chain[2], {-10, 0}}, {chain[3], {0, 0}}, {chain[4], {10, 0}}}) {
+        EXPECT_LT(view->GetMakeUp()->GetPosition().DistanceTo(landing), 1e-9) << AliasOf(view);
+    }
+}
+
 } // namespace

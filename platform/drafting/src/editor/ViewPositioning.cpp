@@ -2,6 +2,7 @@
 
 #include "drafting/Generation.h"
 #include "drafting/Sheet.h"
+#include "math/Finite.h"
 #include "model/Document.h"
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <numbers>
 #include <span>
+#include <unordered_map>
 
 namespace vqt {
 namespace {
@@ -225,6 +227,54 @@ std::span<const Referral> ReferringTo(ReferringViews& kept, const Feature& sheet
     return std::ranges::equal_range(kept.referrals, &reference, {}, &Referral::reference);
 }
 
+/// The view that `view` follows when that one moves: its reference on the same sheet, if the two are aligned.
+const Feature* AlignedLeaderOf(const Feature& view)
+{
+    const Feature* const reference = view.GetLink(structure::kReferenceView);
+    if (!reference || reference->GetParent() != view.GetParent()) return nullptr;
+    const Feature* const makeUp = view.GetChild(structure::kMakeUp);
+    const Feature* const relation = makeUp ? makeUp->GetChild(kRelation) : nullptr;
+    return relation && relation->Get(kAligned) ? reference : nullptr;
+}
+
+using Moves = std::unordered_map<const Feature*, VQTMathVector2D>;
+
+/// How far each of `views` moves when each moves by its own crossing and takes the views that follow it along: by its
+/// crossing and those of all the views that it follows.
+Moves MovesOf(const FeatureList& views, const Moves& crossings)
+{
+    const auto own = [&](const Feature* view) {
+        const auto found = crossings.find(view);
+        return found != crossings.end() ? found->second : VQTMathVector2D();
+    };
+    Moves moves;
+    for (const Feature* start : views) {
+        // The views from `start` up to one whose move is known, that follows none, or that is on the way already.
+        std::vector<const Feature*> path;
+        std::unordered_map<const Feature*, std::size_t> onPath;
+        const Feature* view = start;
+        while (view && !moves.contains(view) && !onPath.contains(view)) {
+            onPath.emplace(view, path.size());
+            path.push_back(view);
+            view = AlignedLeaderOf(*view);
+        }
+        VQTMathVector2D above = view && moves.contains(view) ? moves.at(view) : VQTMathVector2D();
+        std::size_t below = path.size();
+        if (view && onPath.contains(view)) {
+            // A damaged file made these views follow one another round: whichever moves takes all the others along.
+            below = onPath.at(view);
+            above = {};
+            for (std::size_t index = below; index < path.size(); ++index) above = above + own(path[index]);
+            for (std::size_t index = below; index < path.size(); ++index) moves[path[index]] = above;
+        }
+        while (below-- > 0) {
+            above = own(path[below]) + above;
+            moves[path[below]] = above;
+        }
+    }
+    return moves;
+}
+
 const LateTypes kTypes{kFeatureType, {kPositioningRelationType}};
 const ExtensionOf<Relation> kRelationExtension{kPositioningRelationType};
 const ExtensionOf<PositioningLink> kLinkExtension(kViewTypes);
@@ -289,16 +339,32 @@ void AlignWithNewReference(const VQTIView* view)
 void FollowProjectionMethod(const VQTISheet* sheet, ProjectionMethod previous)
 {
     if (!sheet || sheet->GetProjectionMethod() == previous) return;
-    // Each crossing is measured before any view moves: a view that follows its reference across then crosses by its
-    // own, and so ends as far from its reference as it was.
-    std::vector<std::pair<VQTIDftViewMakeUp_var, VQTMathVector2D>> crossings;
-    for (const VQTIView_var& view : Select<VQTIView>(sheet->GetViewList())) {
-        if (const auto crossing = CrossingOf(*view, previous, sheet->GetProjectionMethod()))
-            crossings.emplace_back(view->GetMakeUp(), *crossing);
+    // Each crossing is measured before any view moves. A view that follows another across then crosses by its own, and
+    // so ends as far from its reference as it was. Each position is written once, and none where a file cannot follow.
+    const FeatureList views = Select<Feature>(sheet->GetViewList());
+    Moves crossings;
+    for (const Feature* view : views) {
+        if (const auto crossing = CrossingOf(*VQTIView_var(view), previous, sheet->GetProjectionMethod()))
+            crossings.emplace(view, *crossing);
     }
-    for (const auto& [makeUp, crossing] : crossings) {
-        makeUp->SetPosition(makeUp->GetPosition() + crossing);
+    if (crossings.empty()) return;
+
+    const Moves moves = MovesOf(views, crossings);
+    std::vector<std::pair<Feature*, VQTMathPoint2D>> landings;
+    for (const Feature* view : views) {
+        const VQTMathVector2D move = moves.at(view);
+        Feature* const makeUp = view->GetChild(structure::kMakeUp);
+        if (!makeUp || move == VQTMathVector2D()) continue;
+        const VQTMathPoint2D landing = makeUp->Get(structure::kPosition) + move;
+        if (!AllFinite(landing)) return;
+        landings.emplace_back(makeUp, landing);
+    }
+    for (const auto& [makeUp, landing] : landings) {
+        makeUp->Set(structure::kPosition, landing);
         AnnounceModified(makeUp);
+    }
+    for (const Feature* view : views) {
+        if (crossings.contains(view)) LeaveAlignmentIfAstray(VQTIView_var(view)->GetMakeUp());
     }
 }
 

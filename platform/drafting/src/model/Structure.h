@@ -15,6 +15,8 @@ inline constexpr Attribute<bool> kIsDetailSheet{"IsDetail"};
 
 inline constexpr Attribute<DrwViewType> kViewType{"ViewType", DrwViewType::Untyped};
 inline constexpr ChildAttribute kMakeUp{"MakeUp"};
+/// Of a make-up, on the sheet.
+inline constexpr Attribute<VQTMathPoint2D> kPosition{"Position"};
 inline constexpr LinkAttribute kReferenceView{"ReferenceView"};
 inline constexpr ChildAttribute kLinks{"Links"};
 inline constexpr ChildAttribute kDefinition{"Definition"};

@@ -25,7 +25,6 @@ using namespace structure;
 constexpr Attribute<bool> kLocked{"Locked"};
 constexpr Attribute<std::string> kOwner{"Owner"};
 
-constexpr Attribute<VQTMathPoint2D> kPosition{"Position"};
 constexpr Attribute<VQTMathVector2D> kOffset{"Offset"};
 constexpr Attribute<double> kScale{"Scale", 1.0};
 constexpr Attribute<double> kAngle{"Angle"};
