@@ -655,7 +655,7 @@ void ReadDimensions(State& state)
 }
 
 /// A front view and a chain of left views, each aligned with the one before, cross to the other side.
-void ChangeProjectionMethod(State& state)
+void FlipProjection(State& state)
 {
     const Drawing drawing;
     const VQTISheet_var sheet = drawing.Sheet();
@@ -710,7 +710,7 @@ BENCHMARK(ReadViews)->Arg(300)->Arg(3'000);
 BENCHMARK(ReadSheets)->Arg(300)->Arg(3'000);
 BENCHMARK(ReadTexts)->Arg(300)->Arg(3'000);
 BENCHMARK(ReadDimensions)->Arg(300)->Arg(3'000);
-BENCHMARK(ChangeProjectionMethod)->Arg(100)->Arg(1'000);
+BENCHMARK(FlipProjection)->Arg(100)->Arg(1'000);
 BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);
 BENCHMARK(InterfaceQuery)->Iterations(5'000'000);
 BENCHMARK(CrossCast)->Iterations(5'000'000);

@@ -43,7 +43,7 @@ std::vector<Target> Targets()
                              "ReadTexts", "ReadDimensions"}) {
         targets.push_back({work + std::string("/3000"), work + std::string("/300"), 13});
     }
-    targets.push_back({"ChangeProjectionMethod/1000", "ChangeProjectionMethod/100", 13});
+    targets.push_back({"FlipProjection/1000", "FlipProjection/100", 13});
     for (const char* work : {"MakeInstances", "FillComponent", "DrawInComponent"}) {
         targets.push_back(
             {work + ('/' + std::to_string(kManyInstances)), work + ('/' + std::to_string(kFewInstances)), 13});

@@ -32,8 +32,15 @@ protected:
         return best;
     }
 
+    /// Makes a holder of that many items, and gives the work to be timed on it.
+    using Holding = std::function<std::function<void()>(int)>;
+    struct Case {
+        const char* kind;
+        Holding holding;
+    };
+
     /// How much longer a batch of `work` takes on what `holding(kMany)` made than on what `holding(kFew)` made.
-    static double Growth(const std::function<std::function<void()>(int)>& holding)
+    static double Growth(const Holding& holding)
     {
         const std::function<void()> few = holding(kFew);
         const std::function<void()> many = holding(kMany);
@@ -61,6 +68,24 @@ protected:
     static OVRINDrawingText_var AddText(const OVRINDrawingTexts_var& to)
     {
         return Ask<OVRINDrawingText_var>(to, &OVRINDrawingTexts::Add, "Note", 10, 20);
+    }
+
+    static OVRINDrawingDimension_var AddRadius(const OVRINDrawingDimensions_var& to, const VQTI2DWFGeometry_var& circle)
+    {
+        constexpr int kRadius = 5;
+        constexpr int kAuto = 3;
+        return Ask<OVRINDrawingDimension_var>(to, &OVRINDrawingDimensions::Add, kRadius, SAFEARRAY{circle}, SAFEARRAY{},
+                                              kAuto);
+    }
+
+    /// Reads the first items of a collection by their numbers.
+    template <class Item, class Items>
+    static std::function<void()> ReadingFirst(const vqt::Ref<Items>& items)
+    {
+        return [items] {
+            Item item;
+            for (int number = 1; number <= kBatch; ++number) EXPECT_EQ(items->Item(number, item), S_OK);
+        };
     }
 
     /// A sheet of `count` views, every second one aligned with the one before it.
@@ -98,11 +123,7 @@ private:
 
 TEST_F(CostPerItem, NamingANewViewSheetOrTextCostsTheSameWhateverItsHolderHolds)
 {
-    struct Holder {
-        const char* kind;
-        std::function<std::function<void()>(int)> holding;
-    };
-    for (const auto& [kind, holding] : std::vector<Holder>{
+    for (const auto& [kind, holding] : std::vector<Case>{
              {"views of a sheet",
               [&](int count) {
                   const VQTISheet_var on = AddSheet();
@@ -174,54 +195,30 @@ TEST_F(CostPerItem, ANewNameTakesTheLowestNumberThatNoSiblingHasThroughRenamesRe
 
 TEST_F(CostPerItem, ReadingAnItemByItsNumberCostsTheSameWhateverTheCount)
 {
-    struct Collection {
-        const char* kind;
-        std::function<std::function<void()>(int)> holding;
-    };
-    const auto itemOf = []<class Items, class Item>(const vqt::Ref<Items>& items, int number, vqt::Ref<Item>& item) {
-        EXPECT_EQ(items->Item(number, item), S_OK);
-    };
-    for (const auto& [kind, holding] : std::vector<Collection>{
+    for (const auto& [kind, holding] : std::vector<Case>{
              {"Views",
               [&](int count) {
-                  const OVRINDrawingViews_var views = SheetOfViews(count);
-                  return [=] {
-                      OVRINDrawingView_var view;
-                      for (int number = 1; number <= kBatch; ++number) itemOf(views, number, view);
-                  };
+                  return ReadingFirst<OVRINDrawingView_var>(OVRINDrawingViews_var(SheetOfViews(count)));
               }},
              {"Sheets",
               [&](int count) {
                   const VQTIDrawing_var of = NewDrawing();
                   for (int added = 1; added < count; ++added) AddSheetTo(of);
-                  const OVRINDrawingSheets_var sheets = of;
-                  return [=] {
-                      OVRINDrawingSheet_var sheet;
-                      for (int number = 1; number <= kBatch; ++number) itemOf(sheets, number, sheet);
-                  };
+                  return ReadingFirst<OVRINDrawingSheet_var>(OVRINDrawingSheets_var(of));
               }},
              {"Texts",
               [&](int count) {
                   const OVRINDrawingTexts_var texts = GET(OVRINDrawingView_var(AddDrawnView()), Texts);
                   for (int text = 0; text < count; ++text) AddText(texts);
-                  return [=] {
-                      OVRINDrawingText_var text;
-                      for (int number = 1; number <= kBatch; ++number) itemOf(texts, number, text);
-                  };
+                  return ReadingFirst<OVRINDrawingText_var>(texts);
               }},
              {"Dimensions",
               [&](int count) {
                   const VQTISketch_var view = AddDrawnView();
                   const VQTI2DWFGeometry_var circle = view->AddGeometry(vqt::Arc2D{{30, 40}, 4});
                   const OVRINDrawingDimensions_var dimensions = view;
-                  for (int added = 0; added < count; ++added) {
-                      Ask<OVRINDrawingDimension_var>(dimensions, &OVRINDrawingDimensions::Add, 5, SAFEARRAY{circle},
-                                                     SAFEARRAY{}, 3);
-                  }
-                  return [=] {
-                      OVRINDrawingDimension_var dimension;
-                      for (int number = 1; number <= kBatch; ++number) itemOf(dimensions, number, dimension);
-                  };
+                  for (int added = 0; added < count; ++added) AddRadius(dimensions, circle);
+                  return ReadingFirst<OVRINDrawingDimension_var>(dimensions);
               }},
          }) {
         EXPECT_LT(Growth(holding), 3) << kind;
@@ -250,13 +247,9 @@ TEST_F(CostPerItem, AnItemByItsNumberIsTheOneThereAfterEachChange)
     const auto dimension = [&](int number) {
         return Ask<OVRINDrawingDimension_var>(dimensions, &OVRINDrawingDimensions::Item, number);
     };
-    const auto addDimension = [&] {
-        return Ask<OVRINDrawingDimension_var>(dimensions, &OVRINDrawingDimensions::Add, 5, SAFEARRAY{circle},
-                                              SAFEARRAY{}, 3);
-    };
-    const OVRINDrawingDimension_var first = addDimension();
+    const OVRINDrawingDimension_var first = AddRadius(dimensions, circle);
     EXPECT_EQ(dimension(1), first);
-    const OVRINDrawingDimension_var second = addDimension();
+    const OVRINDrawingDimension_var second = AddRadius(dimensions, circle);
     EXPECT_EQ(dimension(2), second);
     EXPECT_EQ(dimensions->Remove(1), S_OK);
     EXPECT_EQ(dimension(1), second);

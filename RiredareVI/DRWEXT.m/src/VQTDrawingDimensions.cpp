@@ -141,20 +141,15 @@ private:
     /// reads each by its number passes them once.
     const std::optional<VQTListValVQTBaseUnknown_var>& CurrentDimensions()
     {
-        const VQTDocument* const document = vqt::DocumentOf(this);
-        const std::optional<std::uint64_t> version =
-            document ? std::optional(document->GetStructureVersion()) : std::nullopt;
-        if (!version || version != listedAt_) {
-            current_ = ListDimensions();
-            listedAt_ = version;
-        }
-        return current_;
+        static const std::optional<VQTListValVQTBaseUnknown_var> none;
+        if (!vqt::Answers<VQTIDrwDimContainer>(VQTIView_var(this))) return none;
+        return current_.Get(vqt::DocumentOf(this), [this] { return ListDimensions(); });
     }
 
     /// Returns the number of dimensions.
     int Rebuild()
     {
-        held_ = ListDimensions().value_or(VQTListValVQTBaseUnknown_var{});
+        held_ = CurrentDimensions().value_or(VQTListValVQTBaseUnknown_var{});
         return held_.Size();
     }
 
@@ -163,9 +158,7 @@ private:
 
     /// The view's dimensions as this collection last saw them. New ones are named after their number.
     VQTListValVQTBaseUnknown_var held_;
-    std::optional<VQTListValVQTBaseUnknown_var> current_;
-    /// The structure version at which `current_` was listed.
-    std::optional<std::uint64_t> listedAt_;
+    vqt::KeptWhileStructureStays<std::optional<VQTListValVQTBaseUnknown_var>> current_;
 };
 
 HRESULT VQTDrawingDimensions::Create(std::optional<VQTDimensionDefinition> definition, Orientation orientation,

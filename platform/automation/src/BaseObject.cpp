@@ -1,7 +1,6 @@
 #include "automation/BaseObject.h"
 
 #include "automation/Application.h"
-#include "model/Document.h"
 #include "model/SpecObject.h"
 #include "runtime/Dictionary.h"
 
@@ -97,14 +96,7 @@ VQTDocument* ListCollection::ListedDocument() const
 
 const VQTListValVQTBaseUnknown_var& ListCollection::Elements() const
 {
-    const VQTDocument* const document = ListedDocument();
-    const std::optional<std::uint64_t> version =
-        document ? std::optional(document->GetStructureVersion()) : std::nullopt;
-    if (!version || version != listedAt_) {
-        elements_ = ListElements();
-        listedAt_ = version;
-    }
-    return elements_;
+    return elements_.Get(ListedDocument(), [this] { return ListElements(); });
 }
 
 VQTBaseUnknown_var ListCollection::FindElement(const VARIANT& index) const

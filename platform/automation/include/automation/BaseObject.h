@@ -1,10 +1,9 @@
 #pragma once
 
 #include "automation/Interface.h"
+#include "model/Document.h"
 
 VQT_HANDLE(IEnumVARIANT);
-
-class VQTDocument;
 
 /// For a member list: declares each member as a plain function of an implementation.
 #define VQT_MEMBER_SIGNATURE(name, parameters, arguments) HRESULT name parameters;
@@ -109,9 +108,7 @@ protected:
     }
 
 private:
-    mutable VQTListValVQTBaseUnknown_var elements_;
-    /// The structure version at which `elements_` was listed.
-    mutable std::optional<std::uint64_t> listedAt_;
+    mutable KeptWhileStructureStays<VQTListValVQTBaseUnknown_var> elements_;
 };
 
 /// The base of the platform's own objects, which implement their interface themselves and so pass no hooks.

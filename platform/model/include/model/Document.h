@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <unordered_map>
 
 VQT_HANDLE(VQTDocument);
@@ -108,6 +109,28 @@ VQTBaseUnknown_var OVRINCreateRootContainer(VQTDocument* document, std::string_v
                                             std::string_view interfaceName, std::string_view kind);
 
 namespace vqt {
+
+/// What is worked out from the structure of a document alone, kept while that stays as it was, and made afresh at each
+/// call where there is no document.
+template <class T>
+class KeptWhileStructureStays {
+public:
+    template <class Make>
+    const T& Get(const VQTDocument* document, Make&& make)
+    {
+        const std::optional<std::uint64_t> version =
+            document ? std::optional(document->GetStructureVersion()) : std::nullopt;
+        if (!version || version != madeAt_) {
+            value_ = std::forward<Make>(make)();
+            madeAt_ = version;
+        }
+        return value_;
+    }
+
+private:
+    T value_{};
+    std::optional<std::uint64_t> madeAt_;
+};
 
 /// The base of the platform's extensions of documents.
 template <class... Interfaces>
