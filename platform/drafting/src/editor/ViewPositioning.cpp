@@ -164,9 +164,9 @@ DrwViewType TypeAsFromFront(DrwViewType type, DrwViewType reference)
 /// under the method `to`, when the wizard puts it on the other side of its reference; nothing for a view that stays.
 std::optional<VQTMathVector2D> CrossingOf(const VQTIView& view, ProjectionMethod from, ProjectionMethod to)
 {
+    if (!FixedDirectionOf(view.GetViewType()) || DefinedByCallout(view)) return std::nullopt;
     const Feature* const relation = As<Feature>(PositioningRelationOf(view.GetMakeUp()).Get());
-    if (!FixedDirectionOf(view.GetViewType()) || DefinedByCallout(view) || !relation || !relation->Get(kAligned))
-        return std::nullopt;
+    if (!relation || !relation->Get(kAligned)) return std::nullopt;
 
     const double direction = relation->Get(kDirection);
     const VQTMathVector2D along{std::cos(direction), std::sin(direction)};
@@ -248,10 +248,13 @@ Moves MovesOf(const FeatureList& views, const Moves& crossings)
         return found != crossings.end() ? found->second : VQTMathVector2D();
     };
     Moves moves;
+    moves.reserve(views.Size());
+    // The views from a start up to one whose move is known, that follows none, or that is on the way already.
+    std::vector<const Feature*> path;
+    std::unordered_map<const Feature*, std::size_t> onPath;
     for (const Feature* start : views) {
-        // The views from `start` up to one whose move is known, that follows none, or that is on the way already.
-        std::vector<const Feature*> path;
-        std::unordered_map<const Feature*, std::size_t> onPath;
+        for (const Feature* passed : path) onPath.erase(passed);
+        path.clear();
         const Feature* view = start;
         while (view && !moves.contains(view) && !onPath.contains(view)) {
             onPath.emplace(view, path.size());
@@ -342,10 +345,11 @@ void FollowProjectionMethod(const VQTISheet* sheet, ProjectionMethod previous)
     // Each crossing is measured before any view moves. A view that follows another across then crosses by its own, and
     // so ends as far from its reference as it was. Each position is written once, and none where a file cannot follow.
     const FeatureList views = Select<Feature>(sheet->GetViewList());
+    const ProjectionMethod method = sheet->GetProjectionMethod();
     Moves crossings;
+    crossings.reserve(views.Size());
     for (const Feature* view : views) {
-        if (const auto crossing = CrossingOf(*VQTIView_var(view), previous, sheet->GetProjectionMethod()))
-            crossings.emplace(view, *crossing);
+        if (const auto crossing = CrossingOf(*VQTIView_var(view), previous, method)) crossings.emplace(view, *crossing);
     }
     if (crossings.empty()) return;
 
@@ -359,12 +363,10 @@ void FollowProjectionMethod(const VQTISheet* sheet, ProjectionMethod previous)
         if (!AllFinite(landing)) return;
         landings.emplace_back(makeUp, landing);
     }
+    // A view crosses along its line, and its reference moves as far as it does besides: it stays aligned.
     for (const auto& [makeUp, landing] : landings) {
         makeUp->Set(structure::kPosition, landing);
         AnnounceModified(makeUp);
-    }
-    for (const Feature* view : views) {
-        if (crossings.contains(view)) LeaveAlignmentIfAstray(VQTIView_var(view)->GetMakeUp());
     }
 }
 
