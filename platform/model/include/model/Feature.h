@@ -158,11 +158,12 @@ private:
     void RemoveWithChildren();
     static void CountRemoval();
     ChildAliases& KeptAliases() const;
-    /// Each after the change: the feature has joined its parent's `key`, has lost the alias `before`, or has left its
-    /// parent; the last also where an undo may have changed its children, or the feature in any way.
+    /// Each tells what a parent keeps of its children's aliases, after the change, that the feature has joined the
+    /// parent's `key`, has lost the alias `before`, or has left `parent`.
     void NoteJoined(AttributeKey key);
     void NoteRenamed(const std::string& before);
     void NoteLeft(Feature* parent);
+    /// For a change that is not followed, such as a replay: the aliases are gathered again when next asked for.
     void ForgetChildAliases();
 
     const VQTMetaClass* type_;
