@@ -6,6 +6,7 @@
 #include "support/DrawingTest.h"
 
 #include <regex>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -147,6 +148,25 @@ TEST_F(LinkedPart, ALinkToAFileTooLargeForMemoryIsSavedAsItWasAndRefusedOnOpenin
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_EQ(errors[0].GetNLSMessage(),
               "Cannot open " + TemporaryPath("A/bracket.VQTPart").string() + ": it is larger than the memory.");
+}
+
+TEST_F(LinkedPart, AFileLargerThanTheProgramCanHoldIsRefusedOnOpening)
+{
+    // The sanitizers reserve more address space than any limit that would leave room for the test.
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The address space cannot be limited under the address sanitizer.";
+#endif
+    std::filesystem::resize_file(TemporaryPath("A/bracket.VQTPart"), std::uintmax_t{8} << 30);
+    InForkedProcess([&] {
+        const rlimit addressSpace{.rlim_cur = std::uintmax_t{3} << 30, .rlim_max = std::uintmax_t{3} << 30};
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &addressSpace), 0);
+        VQTDocument_var part;
+        EXPECT_EQ(session.Open(TemporaryPath("A/bracket.VQTPart"), part), E_FAIL);
+        const std::vector<VQTSaveLoadError> errors = session.TakeErrors();
+        ASSERT_EQ(errors.size(), 1U);
+        EXPECT_EQ(errors[0].GetNLSMessage(),
+                  "Cannot open " + TemporaryPath("A/bracket.VQTPart").string() + ": it is larger than the memory.");
+    });
 }
 
 TEST_F(LinkedPart, AFileThatHoldsAnotherPartIsABrokenLinkForThePdmSideToo)
