@@ -124,6 +124,36 @@ TEST_F(LinkedPart, APartSavedAwayIsFollowedWhateverCopiesOfItWereClosedMeanwhile
     EXPECT_EQ(LinkPathIn(TemporaryPath("A/bracket.VQTDrawing")), "../further/bracket.VQTPart");
 }
 
+TEST_F(LinkedPart, APartSavedAwayIsLoadedFromWhereItWentThoughACopyOfItIsOpen)
+{
+    std::filesystem::copy(TemporaryPath("A"), TemporaryPath("copy"));
+    MoveDocument(TemporaryPath("A/bracket.VQTPart"), TemporaryPath("moved/bracket.VQTPart"));
+    EXPECT_EQ(OpenAndUpdate(TemporaryPath("copy/bracket.VQTDrawing")), TemporaryPath("copy/bracket.VQTPart"));
+
+    EXPECT_EQ(OpenAndUpdate(TemporaryPath("A/bracket.VQTDrawing")), TemporaryPath("moved/bracket.VQTPart"));
+    ASSERT_EQ(session.SaveAs(*document, TemporaryPath("A/bracket.VQTDrawing")), S_OK);
+    EXPECT_EQ(LinkPathIn(TemporaryPath("A/bracket.VQTDrawing")), "../moved/bracket.VQTPart");
+}
+
+TEST_F(LinkedPart, APartSavedAwayFromASymbolicLinkIsFollowedFromTheFileThatItLeadsTo)
+{
+    // Each road has a folder of its own, as the session remembers every move.
+    for (const bool throughTheLink : {true, false}) {
+        const std::string road = throughTheLink ? "link" : "own";
+        SCOPED_TRACE(road);
+        const std::filesystem::path shared = TemporaryPath("shared-" + road);
+        std::filesystem::copy(TemporaryPath("A"), shared);
+        std::filesystem::create_directories(TemporaryPath("project-" + road));
+        const std::filesystem::path link = TemporaryPath("project-" + road) / "bracket.VQTPart";
+        std::filesystem::create_symlink("../shared-" + road + "/bracket.VQTPart", link);
+
+        const std::filesystem::path moved = TemporaryPath("moved-" + road) / "bracket.VQTPart";
+        MoveDocument(throughTheLink ? link : shared / "bracket.VQTPart", moved);
+        EXPECT_EQ(OpenAndUpdate(shared / "bracket.VQTDrawing"), moved);
+        session.CloseSession();
+    }
+}
+
 TEST_F(LinkedPart, TwoCopiesOfAFolderOpenAtOnceEachDrawFromTheirOwnPart)
 {
     std::filesystem::copy(TemporaryPath("A"), TemporaryPath("B"));

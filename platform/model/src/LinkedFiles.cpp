@@ -16,7 +16,8 @@ namespace {
 struct Whereabouts {
     /// Where the document was when it was last closed.
     std::filesystem::path file;
-    /// Each file that the document was saved away from, and the one it was saved to.
+    /// Each file that the document was saved away from, by the path that it has without links, and the path that it
+    /// was saved to.
     std::map<std::filesystem::path, std::filesystem::path> movedTo;
 };
 
@@ -45,8 +46,8 @@ std::string IdentifierReadFrom(const std::filesystem::path& file)
 /// so that it has no loop.
 std::filesystem::path Followed(const Whereabouts& whereabouts, std::filesystem::path file)
 {
-    for (auto move = whereabouts.movedTo.find(file); move != whereabouts.movedTo.end();
-         move = whereabouts.movedTo.find(file)) {
+    for (auto move = whereabouts.movedTo.find(FileWrittenAt(file)); move != whereabouts.movedTo.end();
+         move = whereabouts.movedTo.find(FileWrittenAt(file))) {
         file = move->second;
     }
     return file;
@@ -65,7 +66,7 @@ bool LeadsToItsOwnFile(const ExternalAddress& address)
     const std::filesystem::path own = address.documentPath;
     const auto& known = Known().byIdentifier;
     const auto found = known.find(address.documentId);
-    if (found != known.end() && found->second.movedTo.contains(own)) return false;
+    if (found != known.end() && found->second.movedTo.contains(FileWrittenAt(own))) return false;
     return Holds(own, address.documentId);
 }
 
@@ -88,11 +89,13 @@ void RememberFileOf(const VQTDocument& document)
 
 void RememberMoveOf(const VQTDocument& document, const std::filesystem::path& file)
 {
-    if (document.GetPath().empty() || document.GetPath() == file) return;
+    if (document.GetPath().empty() || IsSameFile(document.GetPath(), file)) return;
+    // A document opened through a link was saved away from the file that the link leads to, where other links lead
+    // too.
     std::map<std::filesystem::path, std::filesystem::path>& moves =
         Known().byIdentifier[document.GetIdentifier()].movedTo;
-    moves.erase(file);
-    moves[document.GetPath()] = file;
+    moves.erase(FileWrittenAt(file));
+    moves[FileWrittenAt(document.GetPath())] = file;
 }
 
 std::filesystem::path FileOf(const ExternalAddress& address)
@@ -126,9 +129,11 @@ const VQTDocument* DocumentStandingFor(const ExternalAddress& address)
         copies.push_back(document);
     }
     if (copies.empty() || LeadsToItsOwnFile(address)) return nullptr;
+    // Any other copy is another folder's, and would draw what that folder holds.
     const std::filesystem::path file = FileOf(address);
-    const auto atFile = std::ranges::find(copies, file, &VQTDocument::GetPath);
-    return atFile != copies.end() ? *atFile : copies.front();
+    const auto atFile =
+        std::ranges::find_if(copies, [&](const VQTDocument* copy) { return IsSameFile(copy->GetPath(), file); });
+    return atFile != copies.end() ? *atFile : nullptr;
 }
 
 } // namespace vqt
