@@ -1,6 +1,7 @@
 #include "model/Session.h"
 
 #include "DocumentFile.h"
+#include "model/AutoSave.h"
 #include "model/Container.h"
 #include "model/LinkedFiles.h"
 #include "model/Persistency.h"
@@ -142,6 +143,8 @@ HRESULT VQTSession::SaveAs(VQTDocument& document, const std::filesystem::path& p
 
     vqt::RememberMoveOf(document, file);
     document.SetFile(file);
+    if (VQTOmbAutoSaveManager* const autoSave = VQTOmbAutoSaveManager::GetAutoSaveManager())
+        autoSave->DocumentSaved(document);
     RunExits(document, &VQTIDocPersistencyExits::AfterSave);
     vqt::RaiseEvent(&document, VQTIDocEvents::SaveLoadEvent());
     return S_OK;
@@ -155,6 +158,8 @@ HRESULT VQTSession::Remove(VQTDocument& document)
     vqt::RaiseEvent(this, DocumentRemovalEvent(), nullptr, &document);
     RunExits(document, &VQTIDocPersistencyExits::BeforeClose);
     vqt::RememberFileOf(document);
+    if (VQTOmbAutoSaveManager* const autoSave = VQTOmbAutoSaveManager::GetAutoSaveManager())
+        autoSave->DocumentClosing(document);
     document.Close();
     return S_OK;
 }
