@@ -3,6 +3,7 @@
 #include "mechanical/Product.h"
 #include "model/AutoSave.h"
 #include "model/SpecObject.h"
+#include "runtime/Files.h"
 #include "support/DrawingTest.h"
 
 #include <regex>
@@ -152,6 +153,20 @@ TEST_F(LinkedPart, APartSavedAwayFromASymbolicLinkIsFollowedFromTheFileThatItLea
         EXPECT_EQ(OpenAndUpdate(shared / "bracket.VQTDrawing"), moved);
         session.CloseSession();
     }
+}
+
+TEST_F(LinkedPart, APartSavedThroughALinkThatNowLeadsBackIsStillFound)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(TemporaryPath("elsewhere"));
+    const fs::path link = TemporaryPath("link.VQTPart");
+    fs::create_symlink("elsewhere/bracket.VQTPart", link);
+    MoveDocument(TemporaryPath("A/bracket.VQTPart"), link);
+    fs::remove(link);
+    fs::create_symlink("A/bracket.VQTPart", link);
+
+    EXPECT_TRUE(
+        vqt::IsSameFile(OpenAndUpdate(TemporaryPath("A/bracket.VQTDrawing")), TemporaryPath("A/bracket.VQTPart")));
 }
 
 TEST_F(LinkedPart, TwoCopiesOfAFolderOpenAtOnceEachDrawFromTheirOwnPart)

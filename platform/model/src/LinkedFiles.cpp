@@ -43,11 +43,12 @@ std::string IdentifierReadFrom(const std::filesystem::path& file)
 }
 
 /// Where a document went that was at `file`, from one save away to the next. A save to a file ends the chain there,
-/// so that it has no loop.
+/// so that it has no loop; a link changed since may still close one, and so no move is taken twice.
 std::filesystem::path Followed(const Whereabouts& whereabouts, std::filesystem::path file)
 {
-    for (auto move = whereabouts.movedTo.find(FileWrittenAt(file)); move != whereabouts.movedTo.end();
-         move = whereabouts.movedTo.find(FileWrittenAt(file))) {
+    for (std::size_t steps = 0; steps < whereabouts.movedTo.size(); ++steps) {
+        const auto move = whereabouts.movedTo.find(FileWrittenAt(file));
+        if (move == whereabouts.movedTo.end()) break;
         file = move->second;
     }
     return file;

@@ -127,7 +127,8 @@ std::filesystem::path FileWrittenAt(const std::filesystem::path& path)
 {
     if (path.empty()) return path;
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
+    // Not normalised by its spelling, as a `..` after a link to a folder leads from where the link leads.
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     if (error) return path;
     const std::filesystem::path target = FileLedTo(absolute, error);
     if (error) return absolute;
