@@ -5,6 +5,10 @@
 #include "visualisation/Layers.h"
 #include "visualisation/Visu.h"
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 class Saving : public EditorTest {
@@ -52,7 +56,29 @@ protected:
         session.Remove(*document);
         return history;
     }
+
+    std::vector<std::string> ErrorMessages()
+    {
+        std::vector<std::string> messages;
+        for (const VQTSaveLoadError& error : session.TakeErrors()) messages.push_back(error.GetNLSMessage());
+        return messages;
+    }
+
+    static struct stat StatusOf(const std::filesystem::path& file)
+    {
+        struct stat status {};
+        EXPECT_EQ(stat(file.c_str(), &status), 0) << file;
+        return status;
+    }
+
+    static void AddEdgeTo(VQTDocument& part)
+    {
+        VQTIPrtContainer_var(part.GetRoot())->GetPart()->GetMainBody()->AddEdge(vqt::Segment3D{{0, 0, 0}, {50, 30, 0}});
+    }
 };
+
+/// The user that a test running as root becomes to be refused what root may do.
+constexpr uid_t kOrdinaryUser = 65534;
 
 TEST_F(Saving, LeavesUndoAndRedoAsTheyWere)
 {
@@ -121,6 +147,71 @@ TEST_F(Saving, OntoTheFileOfAnotherOpenDocumentIsRefusedAndWritesNothing)
     EXPECT_TRUE(fs::is_symlink(TemporaryPath("link.VQTPart")));
     EXPECT_EQ(part.GetPath(), TemporaryPath("bracket.VQTPart"));
     EXPECT_EQ(document->GetPath(), fs::path());
+}
+
+TEST_F(Saving, KeepsTheModeAndOwnerOfTheFileThatItReplaces)
+{
+    const std::filesystem::path file = TemporaryPath("Kept.VQTDrawing");
+    const mode_t userMask = umask(0);
+    umask(userMask);
+    ASSERT_EQ(session.SaveAs(*document, file), S_OK);
+    EXPECT_EQ(StatusOf(file).st_mode & 07777, 0666 & ~userMask) << "A new file takes the usual mode.";
+
+    for (const mode_t mode : {0600, 0640, 0664, 0755, 0444}) {
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+        EXPECT_EQ(session.SaveAs(*document, file), S_OK);
+        EXPECT_EQ(StatusOf(file).st_mode & 07777, mode) << std::oct << mode;
+    }
+    if (geteuid() != 0) return;
+    ASSERT_EQ(chown(file.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+    EXPECT_EQ(session.SaveAs(*document, file), S_OK);
+    EXPECT_EQ(std::pair(StatusOf(file).st_uid, StatusOf(file).st_gid), std::pair(kOrdinaryUser, kOrdinaryUser));
+}
+
+TEST_F(Saving, AFileThatItsUserMayNotWriteIsRefusedAndLeftAsItWas)
+{
+    VQTDocument& part = *vqt::DocumentOf(Block());
+    const std::filesystem::path file = TemporaryPath("bracket.VQTPart");
+    ASSERT_EQ(session.SaveAs(part, file), S_OK);
+    const std::string saved = Contents(file);
+    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    // The user owns the file and its folder, so only the file's own mode stands in the way.
+    const bool asRoot = geteuid() == 0;
+    for (const std::filesystem::path& owned : {TemporaryPath(), file}) {
+        if (asRoot) {
+            ASSERT_EQ(chown(owned.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+        }
+    }
+
+    InForkedProcess([&] {
+        if (asRoot) {
+            ASSERT_EQ(setgroups(0, nullptr), 0);
+            ASSERT_EQ(setgid(kOrdinaryUser), 0);
+            ASSERT_EQ(setuid(kOrdinaryUser), 0);
+        }
+        AddEdgeTo(part);
+        EXPECT_EQ(session.SaveAs(part, file), E_FAIL);
+        EXPECT_THAT(ErrorMessages(), testing::ElementsAre("Cannot save " + file.string() + ": it is read-only."));
+        EXPECT_TRUE(Contents(file) == saved) << "The file was written.";
+        EXPECT_EQ(StatusOf(file).st_mode & 07777, 0444);
+    });
+}
+
+TEST_F(Saving, ThroughADanglingLinkToTheFileOfAnotherOpenDocumentIsRefused)
+{
+    namespace fs = std::filesystem;
+    VQTDocument& part = *vqt::DocumentOf(Block());
+    ASSERT_EQ(session.SaveAs(part, TemporaryPath("Sheets.VQTPart")), S_OK);
+    fs::remove(TemporaryPath("Sheets.VQTPart")); // as by another program
+    fs::create_directories(TemporaryPath("project"));
+    const fs::path link = TemporaryPath("project/Sheets.VQTPart");
+    fs::create_symlink("../Sheets.VQTPart", link);
+
+    EXPECT_EQ(session.SaveAs(*document, link), E_FAIL);
+    EXPECT_THAT(ErrorMessages(), testing::ElementsAre("Cannot save " + link.string() +
+                                                      ": another open document, Sheets.VQTPart, has this file."));
+    EXPECT_FALSE(fs::exists(TemporaryPath("Sheets.VQTPart")));
+    EXPECT_EQ(session.SaveAs(part, part.GetPath()), S_OK);
 }
 
 } // namespace

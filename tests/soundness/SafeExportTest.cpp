@@ -1,8 +1,10 @@
 #include "PopulatedDrawing.h"
+#include "dialog/Notify.h"
 #include "exchange/LiteScene.h"
 
 #include <clocale>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -120,6 +122,24 @@ TEST_F(SafeExport, ADecimalCommaChangesNoFile)
     EXPECT_STREQ(std::localeconv()->decimal_point, ",");
     for (const fs::path& file : std::vector<fs::path>(fs::directory_iterator(plain), {})) {
         EXPECT_TRUE(LastingContents(file) == LastingContents(comma / file.filename())) << file.filename();
+    }
+}
+
+TEST_F(SafeExport, EveryWriterKeepsThePrivateModeOfTheFileThatItReplaces)
+{
+    const fs::path folder = ExportEveryFormat("kept");
+    const std::set<fs::path> written = Files();
+    for (const fs::path& file : written) ASSERT_EQ(chmod(file.c_str(), 0600), 0) << file;
+    CloseDrawings();
+    ASSERT_TRUE(Open(folder / "D.VQTDrawing"));
+
+    vqt::QueueAnswer(vqt::Answer::Yes); // to writing over the files of the sheets
+    ExportEveryFormat("kept");
+    EXPECT_EQ(Files(), written);
+    for (const fs::path& file : written) {
+        struct stat status {};
+        ASSERT_EQ(stat(file.c_str(), &status), 0) << file;
+        EXPECT_EQ(status.st_mode & 07777, 0600) << file.filename();
     }
 }
 

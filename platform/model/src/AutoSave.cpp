@@ -6,6 +6,9 @@
 #include "runtime/Log.h"
 #include "runtime/SessionLocal.h"
 
+#include <optional>
+#include <set>
+
 namespace {
 
 struct AutoSaveState {
@@ -13,18 +16,30 @@ struct AutoSaveState {
     bool warmStart = false;
 };
 
-/// The reason for a failure; empty on success.
-std::string WriteCopy(const VQTDocument& document, const std::filesystem::path& folder)
+/// The files that the open documents have, by the path that each has without links.
+std::set<std::filesystem::path> FilesOfOpenDocuments()
 {
-    // The identifier may have come from a file, so it is never taken for a path. The copies of one file share it, and
-    // each keeps a copy of its own by its own path.
-    const std::string key = document.GetIdentifier() + '\n' + document.GetPath().string();
-    const std::string name = std::to_string(vqt::HashText(key)) + '.' + document.IsA();
-    try {
-        const std::error_code error = vqt::WriteFileAtomically(folder / name, vqt::WriteDocument(document, folder));
-        return error ? error.message() : "";
-    } catch (const vqt::DocumentFileError& refusal) {
-        return refusal.what();
+    std::set<std::filesystem::path> files;
+    for (const VQTDocument* document : VQTSession::GetPtrSession()->ListDocuments()) {
+        if (!document->GetPath().empty()) files.insert(vqt::FileWrittenAt(document->GetPath()));
+    }
+    return files;
+}
+
+/// A name in the folder that no file has yet, nor any open document, whose file may have gone meanwhile.
+std::filesystem::path NewCopyFile(const VQTDocument& document, const std::filesystem::path& folder,
+                                  const std::set<std::filesystem::path>& taken)
+{
+    // The identifier may have come from a file, so it is never taken for a path.
+    const std::string stem =
+        std::to_string(vqt::HashText(document.GetIdentifier() + '\n' + document.GetPath().string()));
+    std::error_code ignored;
+    for (int other = 0;; ++other) {
+        const std::filesystem::path name =
+            folder / ((other == 0 ? stem : stem + '-' + std::to_string(other)) + '.' + document.IsA());
+        // A link there is somebody's too, and would lead the copy out of the folder.
+        if (std::filesystem::exists(std::filesystem::symlink_status(name, ignored))) continue;
+        if (std::filesystem::path file = vqt::FileWrittenAt(name); !taken.contains(file)) return file;
     }
 }
 
@@ -54,8 +69,51 @@ void VQTOmbAutoSaveManager::SetWarmStartRunning(bool running)
 void VQTOmbAutoSaveManager::CommitTransaction()
 {
     ++commitCount_;
+    // The user may have opened a copy, or saved a document onto one, since it was written.
+    std::optional<std::set<std::filesystem::path>> taken;
     for (const VQTDocument* document : VQTSession::GetPtrSession()->ListDocuments()) {
-        const std::string failure = document->IsDirty() ? WriteCopy(*document, folder_) : "";
+        if (!document->IsDirty()) continue;
+        if (!taken) taken = FilesOfOpenDocuments();
+        auto copy = copies_.find(document);
+        if (copy == copies_.end() || taken->contains(copy->second))
+            copy = copies_.insert_or_assign(document, NewCopyFile(*document, folder_, *taken)).first;
+        const std::string failure = WriteCopy(*document, copy->second);
         if (!failure.empty()) VQTSysLogError("Cannot auto-save " + document->DisplayName() + ": " + failure + '\n');
+    }
+}
+
+std::string VQTOmbAutoSaveManager::WriteCopy(const VQTDocument& document, const std::filesystem::path& file) const
+{
+    try {
+        const std::error_code error = vqt::WriteFileAtomically(file, vqt::WriteDocument(document, folder_));
+        return error ? error.message() : "";
+    } catch (const vqt::DocumentFileError& refusal) {
+        return refusal.what();
+    }
+}
+
+void VQTOmbAutoSaveManager::DocumentSaved(const VQTDocument& document)
+{
+    RemoveCopyOf(document);
+}
+
+void VQTOmbAutoSaveManager::DocumentClosing(const VQTDocument& document)
+{
+    if (document.IsDirty()) {
+        copies_.erase(&document);
+    } else {
+        RemoveCopyOf(document);
+    }
+}
+
+void VQTOmbAutoSaveManager::RemoveCopyOf(const VQTDocument& document)
+{
+    const auto copy = copies_.extract(&document);
+    if (!copy || FilesOfOpenDocuments().contains(copy.mapped())) return;
+    std::error_code error;
+    std::filesystem::remove(copy.mapped(), error);
+    if (error) {
+        VQTSysLogError("Cannot remove the auto-saved copy of " + document.DisplayName() + ": " + error.message() +
+                       '\n');
     }
 }

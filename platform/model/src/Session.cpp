@@ -1,14 +1,13 @@
 #include "model/Session.h"
 
 #include "DocumentFile.h"
+#include "model/AutoSave.h"
 #include "model/Container.h"
 #include "model/LinkedFiles.h"
 #include "model/Persistency.h"
 #include "runtime/Events.h"
 #include "runtime/Files.h"
 #include "runtime/SessionLocal.h"
-
-#include <unistd.h>
 
 VQT_DEFINE_PLATFORM_CLASS(VQTSaveLoadError, VQTError);
 VQT_DEFINE_PLATFORM_CLASS(VQTSession, VQTBaseUnknown);
@@ -36,17 +35,6 @@ std::filesystem::path Absolute(const std::filesystem::path& path)
 {
     std::error_code ignored;
     return std::filesystem::absolute(path, ignored).lexically_normal();
-}
-
-/// A document is read whole, and what it holds takes more room again.
-bool IsLargerThanMemory(const std::filesystem::path& file)
-{
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (error || pages <= 0 || pageSize <= 0) return false;
-    return size / static_cast<std::uintmax_t>(pageSize) >= static_cast<std::uintmax_t>(pages);
 }
 
 /// Whether a document was read from, or saved to, this file, by this path or by another, such as a link's.
@@ -99,7 +87,6 @@ HRESULT VQTSession::Open(const std::filesystem::path& path, VQTDocument_var& doc
     document = FindOpen(documents_, file);
     if (document) return S_FALSE;
 
-    if (IsLargerThanMemory(file)) return Report("CannotOpen", path, "it is larger than the memory");
     std::error_code error;
     std::optional<std::string> contents = vqt::ReadFile(file, error);
     if (!contents) return Report("CannotOpen", path, error.message());
@@ -109,6 +96,8 @@ HRESULT VQTSession::Open(const std::filesystem::path& path, VQTDocument_var& doc
         read = vqt::ReadDocument(*std::move(contents), file.parent_path());
     } catch (const vqt::DocumentFileError& refusal) {
         return Report("CannotOpen", path, refusal.what());
+    } catch (const std::bad_alloc&) {
+        return Report("CannotOpen", path, make_error_code(vqt::FileRefusal::TooLarge).message());
     }
     read->SetFile(file);
     documents_.Append(read);
@@ -154,6 +143,8 @@ HRESULT VQTSession::SaveAs(VQTDocument& document, const std::filesystem::path& p
 
     vqt::RememberMoveOf(document, file);
     document.SetFile(file);
+    if (VQTOmbAutoSaveManager* const autoSave = VQTOmbAutoSaveManager::GetAutoSaveManager())
+        autoSave->DocumentSaved(document);
     RunExits(document, &VQTIDocPersistencyExits::AfterSave);
     vqt::RaiseEvent(&document, VQTIDocEvents::SaveLoadEvent());
     return S_OK;
@@ -167,6 +158,8 @@ HRESULT VQTSession::Remove(VQTDocument& document)
     vqt::RaiseEvent(this, DocumentRemovalEvent(), nullptr, &document);
     RunExits(document, &VQTIDocPersistencyExits::BeforeClose);
     vqt::RememberFileOf(document);
+    if (VQTOmbAutoSaveManager* const autoSave = VQTOmbAutoSaveManager::GetAutoSaveManager())
+        autoSave->DocumentClosing(document);
     document.Close();
     return S_OK;
 }
