@@ -508,8 +508,16 @@ TEST_F(SheetUpdate, WhatARemovedSheetHandedOutAnswersAnErrorAndChangesNothing)
         {"OVRIN2DPrintArea::put_ActivationState", [&] { return area->put_ActivationState(false); }},
         {"OVRINDrawingPageSetup::put_Zoom", [&] { return setup->put_Zoom(70); }},
         {"OVRINDrawingDimLine::put_LineAttr1", [&] { return OVRINDrawingDimLine_var(dimension)->put_LineAttr1(3); }},
+        {"OVRINDrawingText::put_Name", [&] { return text->put_Name("Renamed"); }},
+        {"OVRINGenerativeViewBehavior::put_Name", [&] { return behaviour->put_Name("Renamed"); }},
+        {"OVRINGenerativeViewLinks::put_Name", [&] { return links->put_Name("Renamed"); }},
+        {"OVRIN2DPrintArea::put_Name", [&] { return area->put_Name("Renamed"); }},
     };
+    const std::vector<VQTBaseUnknown_var> named{second, view, text, links};
+    std::vector<VQTUnicodeString> names;
+    for (const VQTBaseUnknown* element : named) names.push_back(AliasOf(element));
     ExpectEachRefused(members);
+    for (std::size_t index = 0; index < named.size(); ++index) EXPECT_EQ(AliasOf(named[index]), names[index]);
     EXPECT_FALSE(document->GetUndoLog().CanUndo());
 }
 
