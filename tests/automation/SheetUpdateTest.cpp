@@ -521,4 +521,39 @@ TEST_F(SheetUpdate, WhatARemovedSheetHandedOutAnswersAnErrorAndChangesNothing)
     EXPECT_FALSE(document->GetUndoLog().CanUndo());
 }
 
+TEST_F(SheetUpdate, APageSetupWhoseSheetIsGoneAnswersAnErrorWhileTheWindowsOwnKeepsWorking)
+{
+    const OVRINDrawingSheets_var sheets = drawing;
+    const auto pageSetupOf = [](const VQTISheet_var& of) { return GET(OVRINDrawingSheet_var(of), PageSetup); };
+    const auto useEach = [](const OVRINPageSetup_var& setup) {
+        float zoom = 0;
+        return std::vector<HRESULT>{setup->put_Zoom(70), setup->put_PaperSize(VqtPaperSize::A2),
+                                    setup->put_Orientation(VqtPaperOrientation::Portrait), setup->get_Zoom(zoom)};
+    };
+    const std::vector<HRESULT> refused(4, E_FAIL);
+    const std::vector<std::string> logged{"OVRINDrawingPageSetup::put_Zoom", "OVRINDrawingPageSetup::put_PaperSize",
+                                          "OVRINDrawingPageSetup::put_Orientation", "OVRINDrawingPageSetup::get_Zoom"};
+
+    // A sheet added after the removal empties the undo log, which held the removed sheet.
+    const OVRINDrawingPageSetup_var ofRemoved = pageSetupOf(AddSheet());
+    ASSERT_EQ(sheets->Remove(2), S_OK);
+    OVRINDrawingSheet_var added;
+    ASSERT_EQ(sheets->Add("Added", added), S_OK);
+    EXPECT_EQ(useEach(ofRemoved), refused);
+    ExpectLog(logged);
+    EXPECT_EQ(GET(pageSetupOf(added), Zoom), 100);
+
+    const VQTDocument_var other = session.New("VQTDrawing", "Other");
+    const OVRINDrawingPageSetup_var ofClosed = pageSetupOf(vqt::DrawingOf(other)->GetCurrentSheet());
+    session.Remove(*other);
+    EXPECT_EQ(useEach(ofClosed), refused);
+    ExpectLog(logged);
+
+    const OVRINWindow_var window = new VQTFrmWindow("Window", editor);
+    const OVRINPageSetup_var own = GET(window, PageSetup);
+    EXPECT_EQ(useEach(own), std::vector<HRESULT>(4, S_OK));
+    EXPECT_EQ(GET(own, Zoom), 70);
+    EXPECT_EQ(GET(own, PaperSize), VqtPaperSize::A2);
+}
+
 } // namespace
