@@ -508,9 +508,52 @@ TEST_F(SheetUpdate, WhatARemovedSheetHandedOutAnswersAnErrorAndChangesNothing)
         {"OVRIN2DPrintArea::put_ActivationState", [&] { return area->put_ActivationState(false); }},
         {"OVRINDrawingPageSetup::put_Zoom", [&] { return setup->put_Zoom(70); }},
         {"OVRINDrawingDimLine::put_LineAttr1", [&] { return OVRINDrawingDimLine_var(dimension)->put_LineAttr1(3); }},
+        {"OVRINDrawingText::put_Name", [&] { return text->put_Name("Renamed"); }},
+        {"OVRINGenerativeViewBehavior::put_Name", [&] { return behaviour->put_Name("Renamed"); }},
+        {"OVRINGenerativeViewLinks::put_Name", [&] { return links->put_Name("Renamed"); }},
+        {"OVRIN2DPrintArea::put_Name", [&] { return area->put_Name("Renamed"); }},
     };
+    const std::vector<VQTBaseUnknown_var> named{second, view, text, links};
+    std::vector<VQTUnicodeString> names;
+    for (const VQTBaseUnknown* element : named) names.push_back(AliasOf(element));
     ExpectEachRefused(members);
+    for (std::size_t index = 0; index < named.size(); ++index) EXPECT_EQ(AliasOf(named[index]), names[index]);
     EXPECT_FALSE(document->GetUndoLog().CanUndo());
+}
+
+TEST_F(SheetUpdate, APageSetupWhoseSheetIsGoneAnswersAnErrorWhileTheWindowsOwnKeepsWorking)
+{
+    const OVRINDrawingSheets_var sheets = drawing;
+    const auto pageSetupOf = [](const VQTISheet_var& of) { return GET(OVRINDrawingSheet_var(of), PageSetup); };
+    const auto useEach = [](const OVRINPageSetup_var& setup) {
+        float zoom = 0;
+        return std::vector<HRESULT>{setup->put_Zoom(70), setup->put_PaperSize(VqtPaperSize::A2),
+                                    setup->put_Orientation(VqtPaperOrientation::Portrait), setup->get_Zoom(zoom)};
+    };
+    const std::vector<HRESULT> refused(4, E_FAIL);
+    const std::vector<std::string> logged{"OVRINDrawingPageSetup::put_Zoom", "OVRINDrawingPageSetup::put_PaperSize",
+                                          "OVRINDrawingPageSetup::put_Orientation", "OVRINDrawingPageSetup::get_Zoom"};
+
+    // A sheet added after the removal empties the undo log, which held the removed sheet.
+    const OVRINDrawingPageSetup_var ofRemoved = pageSetupOf(AddSheet());
+    ASSERT_EQ(sheets->Remove(2), S_OK);
+    OVRINDrawingSheet_var added;
+    ASSERT_EQ(sheets->Add("Added", added), S_OK);
+    EXPECT_EQ(useEach(ofRemoved), refused);
+    ExpectLog(logged);
+    EXPECT_EQ(GET(pageSetupOf(added), Zoom), 100);
+
+    const VQTDocument_var other = session.New("VQTDrawing", "Other");
+    const OVRINDrawingPageSetup_var ofClosed = pageSetupOf(vqt::DrawingOf(other)->GetCurrentSheet());
+    session.Remove(*other);
+    EXPECT_EQ(useEach(ofClosed), refused);
+    ExpectLog(logged);
+
+    const OVRINWindow_var window = new VQTFrmWindow("Window", editor);
+    const OVRINPageSetup_var own = GET(window, PageSetup);
+    EXPECT_EQ(useEach(own), std::vector<HRESULT>(4, S_OK));
+    EXPECT_EQ(GET(own, Zoom), 70);
+    EXPECT_EQ(GET(own, PaperSize), VqtPaperSize::A2);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "drafting/ViewProperties.h"
 #include "model/Container.h"
+#include "model/Knowledge.h"
 #include "model/Undo.h"
 #include "support/EditorTest.h"
 #include "support/RecordingPainter.h"
@@ -79,6 +81,32 @@ protected:
 
 /// The user that a test running as root becomes to be refused what root may do.
 constexpr uid_t kOrdinaryUser = 65534;
+
+TEST_F(Saving, ADrawingWhoseViewNameFeedsItselfOpensTheSameEachTime)
+{
+    AddDrawnView();
+    const auto lastView = [this] {
+        const VQTListValVQTISpecObject_var views = sheet->GetViewList();
+        return VQTIView_var(views[views.Size()]);
+    };
+    const auto partsOf = [](const VQTIView_var& view) {
+        std::vector<VQTUnicodeString> parts{AliasOf(view)};
+        for (const vqt::AttributeKey key : VQTIDftViewName::kPartKeys)
+            parts.push_back(vqt::NameFeatureOf(view)->GetPart(key)->Show());
+        return parts;
+    };
+    // A damaged file: the formula that joins the parts into the name writes into the suffix.
+    vqt::Feature& name = *vqt::Ref<vqt::Feature>(vqt::NameFeatureOf(lastView()));
+    name.GetChild({VQTIDftViewName::kFormulaKey})
+        ->SetLink(vqt::LinkAttribute{"Output"}, name.GetChild({VQTIDftViewName::kPartKeys[2]}));
+    const std::vector<VQTUnicodeString> saved = partsOf(lastView());
+
+    for (int opening = 1; opening <= 3; ++opening) {
+        SaveAndReopen();
+        EXPECT_EQ(partsOf(lastView()), saved) << "opening " << opening;
+        ExpectLog({"is among its own inputs"});
+    }
+}
 
 TEST_F(Saving, LeavesUndoAndRedoAsTheyWere)
 {

@@ -60,6 +60,8 @@ class PageSetupTie : public virtual VQTBaseUnknown {
     VQT_INTERFACE(PageSetupTie);
 
     vqt::Weak<vqt::Feature> keeper;
+    /// Stays true once the keeper is freed, so that the parameters do not pass for the session's defaults then.
+    bool kept = false;
 };
 
 class Tie final : public vqt::Implements<PageSetupTie> {};
@@ -114,7 +116,9 @@ void Store(VQTPrintParameters& parameters)
 VQTPrintParameters_var vqt::PageSetupOf(const IUnknown* feature)
 {
     const auto parameters = Make<VQTPrintParameters>(VQTPrinterManager::GetDefaultParameters());
-    Ref<PageSetupTie>(parameters)->keeper = As<Feature>(feature);
+    const Ref<PageSetupTie> tie = parameters;
+    tie->keeper = As<Feature>(feature);
+    tie->kept = tie->keeper.Get() != nullptr;
     Load(*parameters);
     return parameters;
 }
@@ -122,8 +126,9 @@ VQTPrintParameters_var vqt::PageSetupOf(const IUnknown* feature)
 bool vqt::IsPageSetupOfRemoved(const IUnknown* object)
 {
     const Ref<PageSetupTie> tie = object;
-    const Feature* const keeper = tie ? tie->keeper.Get() : nullptr;
-    return keeper && keeper->IsNull();
+    if (!tie || !tie->kept) return false;
+    const Feature* const keeper = tie->keeper.Get();
+    return !keeper || keeper->IsNull();
 }
 
 VQTPrintParameters& OVRINPageSetupImpl::Parameters() const

@@ -147,6 +147,7 @@ void Container::Remove()
     for (Feature* feature : features_) {
         if (feature) feature->placement_.removed = true;
     }
+    Feature::CountRemoval();
     // Taken out first, so that whatever a dying feature's extensions ask finds the container empty.
     positionsByType_.clear();
     std::exchange(features_, {});

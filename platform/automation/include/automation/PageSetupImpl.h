@@ -14,7 +14,7 @@ namespace vqt {
 /// New print parameters that stand for the page setup of a feature. What a script writes to them goes into the
 /// feature's attributes, so that it is saved, copied and undone. Without a feature they are the session's defaults.
 VQTPrintParameters_var PageSetupOf(const IUnknown* feature);
-/// Whether the object is such print parameters, of a feature that has since been removed.
+/// Whether the object is such print parameters, of a feature that has since been removed or has gone altogether.
 bool IsPageSetupOfRemoved(const IUnknown* object);
 
 /// The type in which an attribute holds a `T`. None has single precision.

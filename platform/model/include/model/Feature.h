@@ -119,6 +119,8 @@ public:
     /// Goes up whenever a feature leaves the model, and whenever an undo or a redo has been replayed, which can also
     /// take an element out of the user's sight. What keeps features in lists of its own tells by it when to look again.
     static std::uint64_t GetRemovalCount();
+    /// Moves that count on for an element that leaves the user's sight while the model keeps it.
+    static void CountRemoval();
 
     /// A copy without father, with copies of the children. Links among the copied features lead to the copies.
     Feature& CopyInto(Container& container) const;
@@ -145,7 +147,6 @@ private:
     void SwapPlacement(Placement& other);
     void LeaveParent();
     void RemoveWithChildren();
-    static void CountRemoval();
 
     const VQTMetaClass* type_;
     Weak<Container> container_;
