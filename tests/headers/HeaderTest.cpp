@@ -9,6 +9,7 @@
 #include "frame/UndoEngine.h"
 #include "model/Container.h"
 #include "model/Feature.h"
+#include "model/Undo.h"
 #include "support/EditorTest.h"
 #include "support/EventRecorder.h"
 #include "support/RecordingCommands.h"
@@ -48,6 +49,12 @@ protected:
     {
         const VQTCmdWorkbench& workbench = *frame.GetWorkbench();
         VQTCmdStarter_var(workbench.Find(name) ? workbench.Find(name) : workbench.GetMenu()->Find(name))->Press();
+    }
+
+    /// Presses an item of the selection's contextual menu, as the user does.
+    void PressInContextualMenu(std::string_view name) const
+    {
+        VQTCmdStarter_var(editor->GetContextualMenu()->Find(name))->Press();
     }
 
     void LockActiveView() const { VQTIDrwLock_var(sheet->GetCurrentView())->SetLocked(true); }
@@ -251,6 +258,37 @@ TEST_F(Headers, LinkAndUnlinkActOnTheViewOfASelectedFrame)
     VQTIDbiViewPositioningLink_var(view)->Link();
     Start("DrwUnLink");
     EXPECT_FALSE(vqt::PositioningRelationOf(makeUp)->IsAligned());
+}
+
+TEST_F(Headers, LinkUnlinkAndSetAsDefaultAreEachAnUndoStepOfItsOwn)
+{
+    const VQTIView_var view = AddProjectedView();
+    const VQTIDftViewMakeUp_var makeUp = view->GetMakeUp();
+    const VQTIDrwDefaultContainer_var defaults =
+        VQTIDrwAccessContainer_var(VQTISpecObject_var(drawing)->GetFeatContainer())->GetDefaultContainer();
+    const auto state = [&] {
+        const VQTIDrwRelation_var relation = vqt::PositioningRelationOf(makeUp);
+        return std::tuple(makeUp->GetPosition().y, relation && relation->IsAligned(),
+                          defaults->GetDefault("View") != nullptr);
+    };
+    vqt::UndoLog& log = document->GetUndoLog();
+
+    // The first thing done in the drawing is recorded too.
+    Select({view});
+    PressInContextualMenu("DrwLink");
+    Select({view});
+    PressInContextualMenu("DrwUnLink");
+    Select({view});
+    PressInContextualMenu("DrwSetAsDefault");
+    EXPECT_EQ(state(), std::tuple(0.0, false, true));
+    EXPECT_EQ(log.GetUndoTitles(), (std::vector<VQTUnicodeString>{"Link", "Unlink", "Set as Default"}));
+
+    for (const auto& expected :
+         {std::tuple(0.0, false, false), std::tuple(0.0, true, false), std::tuple(7.0, false, false)}) {
+        EXPECT_TRUE(log.Undo());
+        EXPECT_EQ(state(), expected);
+    }
+    EXPECT_FALSE(log.CanUndo());
 }
 
 TEST_F(Headers, WithItsSwitchEitherLinkHeaderTogglesTheAlignment)
