@@ -260,31 +260,32 @@ TEST_F(Headers, LinkAndUnlinkActOnTheViewOfASelectedFrame)
     EXPECT_FALSE(vqt::PositioningRelationOf(makeUp)->IsAligned());
 }
 
-TEST_F(Headers, LinkUnlinkAndSetAsDefaultAreEachAnUndoStepOfItsOwn)
+TEST_F(Headers, ThoseThatActWithoutACommandAreEachAnUndoStepOfItsOwn)
 {
     const VQTIView_var view = AddProjectedView();
     const VQTIDftViewMakeUp_var makeUp = view->GetMakeUp();
+    const VQTIView_var elsewhere = AddDrawnView(AddSheet());
     const VQTIDrwDefaultContainer_var defaults =
         VQTIDrwAccessContainer_var(VQTISpecObject_var(drawing)->GetFeatContainer())->GetDefaultContainer();
     const auto state = [&] {
         const VQTIDrwRelation_var relation = vqt::PositioningRelationOf(makeUp);
         return std::tuple(makeUp->GetPosition().y, relation && relation->IsAligned(),
-                          defaults->GetDefault("View") != nullptr);
+                          defaults->GetDefault("View") != nullptr, drawing->GetCurrentSheet() == sheet);
     };
     vqt::UndoLog& log = document->GetUndoLog();
 
     // The first thing done in the drawing is recorded too.
-    Select({view});
-    PressInContextualMenu("DrwLink");
-    Select({view});
-    PressInContextualMenu("DrwUnLink");
-    Select({view});
-    PressInContextualMenu("DrwSetAsDefault");
-    EXPECT_EQ(state(), std::tuple(0.0, false, true));
-    EXPECT_EQ(log.GetUndoTitles(), (std::vector<VQTUnicodeString>{"Link", "Unlink", "Set as Default"}));
+    for (const auto& [selected, item] : std::vector<std::pair<VQTIView_var, const char*>>{
+             {view, "DrwLink"}, {view, "DrwUnLink"}, {view, "DrwSetAsDefault"}, {elsewhere, "ActivateView"}}) {
+        Select({selected});
+        PressInContextualMenu(item);
+    }
+    EXPECT_EQ(state(), std::tuple(0.0, false, true, false));
+    EXPECT_EQ(log.GetUndoTitles(),
+              (std::vector<VQTUnicodeString>{"Link", "Unlink", "Set as Default", "Activate View"}));
 
-    for (const auto& expected :
-         {std::tuple(0.0, false, false), std::tuple(0.0, true, false), std::tuple(7.0, false, false)}) {
+    for (const auto& expected : {std::tuple(0.0, false, true, true), std::tuple(0.0, false, false, true),
+                                 std::tuple(0.0, true, false, true), std::tuple(7.0, false, false, true)}) {
         EXPECT_TRUE(log.Undo());
         EXPECT_EQ(state(), expected);
     }

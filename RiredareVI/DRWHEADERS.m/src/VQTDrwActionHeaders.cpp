@@ -121,18 +121,24 @@ void ToggleAlignment(const VQTPathElement* path)
 VQTActiveHeader::VQTActiveHeader(const VQTString& id, const VQTString&) : VQTCommandHeader(id, kNoLibrary)
 {
     SetVisibility(false);
+    GiveTitle(*this);
 }
 
 VQTActiveHeader::VQTActiveHeader(const VQTString& id, unsigned style) : VQTCommandHeader(id, kNoLibrary)
 {
     VQTDrwHdrDefines::SetBasicModesOnHeader(this, style);
+    GiveTitle(*this);
 }
 
 VQTCommand* VQTActiveHeader::StartCommand()
 {
     VQTFrmEditor* const editor = VQTFrmEditor::GetCurrentEditor();
     if (!IsAvailable() || !editor || editor->GetCSO()->GetSize() == 0) return nullptr;
-    if (const vqt::Ref<VQTPathElement> path = FirstSelectedPath(editor)) ActivateViewOrSheet(*path);
+    if (const vqt::Ref<VQTPathElement> path = FirstSelectedPath(editor)) {
+        // The current sheet and view are the drawing's own, and so are undone with the rest.
+        const VQTUndoStep step(GetTitle());
+        ActivateViewOrSheet(*path);
+    }
     VQTDfuHeadersAvailabilityMgr::StartIconMgr(editor);
     return nullptr;
 }
