@@ -18,7 +18,8 @@ VQT_DEFINE_HEADER(VQTLinkHeader, VQTCommandHeader, "VQTLinkHeader");
 
 namespace {
 
-/// Its undo step is called after it too. A header that the catalogue of its class leaves out keeps its identifier.
+/// The title that menus show and that the header's undo step takes. Without one in the catalogue of its class, the
+/// identifier stands in.
 void GiveTitle(VQTCommandHeader& header)
 {
     const VQTString catalog = header.GetResourceFile(0);
