@@ -9,6 +9,7 @@
 #include "frame/UndoEngine.h"
 #include "model/Container.h"
 #include "model/Feature.h"
+#include "model/Undo.h"
 #include "support/EditorTest.h"
 #include "support/EventRecorder.h"
 #include "support/RecordingCommands.h"
@@ -48,6 +49,12 @@ protected:
     {
         const VQTCmdWorkbench& workbench = *frame.GetWorkbench();
         VQTCmdStarter_var(workbench.Find(name) ? workbench.Find(name) : workbench.GetMenu()->Find(name))->Press();
+    }
+
+    /// Presses an item of the selection's contextual menu, as the user does.
+    void PressInContextualMenu(std::string_view name) const
+    {
+        VQTCmdStarter_var(editor->GetContextualMenu()->Find(name))->Press();
     }
 
     void LockActiveView() const { VQTIDrwLock_var(sheet->GetCurrentView())->SetLocked(true); }
@@ -251,6 +258,38 @@ TEST_F(Headers, LinkAndUnlinkActOnTheViewOfASelectedFrame)
     VQTIDbiViewPositioningLink_var(view)->Link();
     Start("DrwUnLink");
     EXPECT_FALSE(vqt::PositioningRelationOf(makeUp)->IsAligned());
+}
+
+TEST_F(Headers, ThoseThatActWithoutACommandAreEachAnUndoStepOfItsOwn)
+{
+    const VQTIView_var view = AddProjectedView();
+    const VQTIDftViewMakeUp_var makeUp = view->GetMakeUp();
+    const VQTIView_var elsewhere = AddDrawnView(AddSheet());
+    const VQTIDrwDefaultContainer_var defaults =
+        VQTIDrwAccessContainer_var(VQTISpecObject_var(drawing)->GetFeatContainer())->GetDefaultContainer();
+    const auto state = [&] {
+        const VQTIDrwRelation_var relation = vqt::PositioningRelationOf(makeUp);
+        return std::tuple(makeUp->GetPosition().y, relation && relation->IsAligned(),
+                          defaults->GetDefault("View") != nullptr, drawing->GetCurrentSheet() == sheet);
+    };
+    vqt::UndoLog& log = document->GetUndoLog();
+
+    // The first thing done in the drawing is recorded too.
+    for (const auto& [selected, item] : std::vector<std::pair<VQTIView_var, const char*>>{
+             {view, "DrwLink"}, {view, "DrwUnLink"}, {view, "DrwSetAsDefault"}, {elsewhere, "ActivateView"}}) {
+        Select({selected});
+        PressInContextualMenu(item);
+    }
+    EXPECT_EQ(state(), std::tuple(0.0, false, true, false));
+    EXPECT_EQ(log.GetUndoTitles(),
+              (std::vector<VQTUnicodeString>{"Link", "Unlink", "Set as Default", "Activate View"}));
+
+    for (const auto& expected : {std::tuple(0.0, false, true, true), std::tuple(0.0, false, false, true),
+                                 std::tuple(0.0, true, false, true), std::tuple(7.0, false, false, true)}) {
+        EXPECT_TRUE(log.Undo());
+        EXPECT_EQ(state(), expected);
+    }
+    EXPECT_FALSE(log.CanUndo());
 }
 
 TEST_F(Headers, WithItsSwitchEitherLinkHeaderTogglesTheAlignment)

@@ -28,15 +28,6 @@ bool IsNeverUpdated(DrwViewType type)
     return type == DrwViewType::Untyped || type == DrwViewType::Sketched;
 }
 
-/// A locked view is not drawn again, but whether it is out of date is known only with its parts at hand: they are
-/// opened to compare.
-bool IsOutOfDate(const VQTIView_var& lockedView)
-{
-    const VQTIDftGenView_var generated = lockedView;
-    if (const VQTIDftGenViewLinks_var links = generated ? generated->GetLinks() : nullptr) links->LoadLinkedDocuments();
-    return VQTDfuDSVToolbox::GetViewUpdateStatus(lockedView) != UpdateStatus::UpToDate;
-}
-
 VQTPrintParameters_var PrintParametersOfCurrentWindow()
 {
     const VQTFrmLayout* const layout = VQTFrmLayout::GetCurrentLayout();
@@ -68,7 +59,7 @@ HRESULT VQTDrawingSheet::Update()
             if (!VQTDfuDSVToolbox::GetLockStatus(view).value_or(false)) {
                 result |= behaviour->Update();
             } else {
-                anyLockedOutOfDate |= IsOutOfDate(view);
+                anyLockedOutOfDate |= VQTDfuDSVToolbox::IsKeptOutOfDateByLock(view);
             }
         }
         UpdateConverter(view);

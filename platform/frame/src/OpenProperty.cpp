@@ -2,6 +2,7 @@
 
 #include "frame/ApplicationFrame.h"
 #include "frame/CommandHeader.h"
+#include "frame/CutCopyPaste.h"
 #include "frame/Editor.h"
 #include "frame/UndoEngine.h"
 #include "frame/Window.h"
@@ -32,6 +33,17 @@ std::vector<VQTString> ListEditorNames()
         if (name.ends_with(kFactorySuffix)) names.emplace_back(name.substr(0, name.size() - kFactorySuffix.size()));
     }
     return names;
+}
+
+/// What an undo, a cut or a deletion has taken away since the dialog was opened is not written, so that a redo can
+/// still bring it back as it was.
+VQTListValVQTBaseUnknown_var StillThere(const VQTListValVQTBaseUnknown_var& elements)
+{
+    VQTListValVQTBaseUnknown_var kept;
+    for (const VQTBaseUnknown_var& element : elements) {
+        if (!vqt::HoldsRemoved(element)) kept.Append(element);
+    }
+    return kept;
 }
 
 } // namespace
@@ -83,10 +95,12 @@ VQTPropertiesDialog::~VQTPropertiesDialog()
 void VQTPropertiesDialog::Commit()
 {
     for (const Page& page : pages_) {
-        page.editor->CommitEditor(page.elements);
+        const VQTListValVQTBaseUnknown_var elements = StillThere(page.elements);
+        if (elements.IsEmpty()) continue;
+        page.editor->CommitEditor(elements);
         if (!page.editor->GetUndoFromEditor()) VQTUndoCommand{GetTitle(), transaction_}.Post();
         if (!page.editor->OKToRepaintOnCommit()) continue;
-        for (const VQTBaseUnknown_var& element : page.elements) vqt::AnnounceModified(vqt::LeafOf(element));
+        for (const VQTBaseUnknown_var& element : elements) vqt::AnnounceModified(vqt::LeafOf(element));
     }
 }
 

@@ -59,6 +59,12 @@ void UndoLog::SetTitle(int transaction, VQTUnicodeString title)
     if (found != done_.end()) found->title = std::move(title);
 }
 
+bool UndoLog::HasChanges(int transaction) const
+{
+    const auto found = std::ranges::find(done_, transaction, &Transaction::number);
+    return found != done_.end() && !found->changes.empty();
+}
+
 std::vector<VQTUnicodeString> UndoLog::GetUndoTitles() const
 {
     std::vector<VQTUnicodeString> titles;

@@ -181,6 +181,14 @@ void VQTDfuDSVToolbox::ShowLockPanel(LockedAction action)
          .text = VQTMsgCatalog::BuildMessage(catalog, action == LockedAction::Update ? "NotUpdated" : "NotEdited")});
 }
 
+bool VQTDfuDSVToolbox::IsKeptOutOfDateByLock(const IUnknown* view)
+{
+    if (!GetLockStatus(view).value_or(false)) return false;
+    const VQTIDftGenView_var generated = view;
+    if (const VQTIDftGenViewLinks_var links = generated ? generated->GetLinks() : nullptr) links->LoadLinkedDocuments();
+    return GetViewUpdateStatus(view) != UpdateStatus::UpToDate;
+}
+
 std::optional<UpdateStatus> VQTDfuDSVToolbox::GetViewUpdateStatus(const IUnknown* view)
 {
     if (!vqt::Answers<VQTIView>(view)) return std::nullopt;

@@ -44,6 +44,8 @@ public:
     int NewTransaction();
     /// Gives a transaction the title that the user sees, which keeps it in the log even if it changed nothing.
     void SetTitle(int transaction, VQTUnicodeString title);
+    /// Whether the transaction, open or closed, holds a change that can be undone.
+    bool HasChanges(int transaction) const;
     /// The titles of what can be undone, oldest first; empty texts for transactions that have none.
     std::vector<VQTUnicodeString> GetUndoTitles() const;
 
