@@ -100,6 +100,32 @@ TEST_F(FileFormats, HoldSeveralPagesOfDifferentSizes)
     EXPECT_THAT(Contents(TemporaryPath("file")), HasSubstr("PG;\nIN;\nPS4000,2000;"));
 }
 
+TEST_F(FileFormats, PostScriptOfSeveralPagesNamesABoxThatHoldsEveryPage)
+{
+    // The document's box stands in its header, or is put off to its end.
+    const auto documentBox = [this] {
+        const std::string file = Contents(TemporaryPath("file"));
+        const std::string_view keyword = "\n%%BoundingBox: ";
+        std::size_t at = file.find(keyword);
+        if (file.compare(at + keyword.size(), 7, "(atend)") == 0) at = file.rfind(keyword);
+        at += keyword.size();
+        return file.substr(at, file.find('\n', at) - at);
+    };
+    const VQTPrintImage_var small = vqt::Make<DrawnImage>(20, 10, [](vqt::Painter&) {});
+    const VQTPrintImage_var tall = vqt::Make<DrawnImage>(10, 100, [](vqt::Painter&) {});
+    for (const auto& [order, box] : std::vector<std::pair<std::vector<VQTPrintImage_var>, std::string>>{
+             {{small, SamplePicture()}, "0 0 567 426"},
+             {{SamplePicture(), small}, "0 0 567 426"},
+             {{small, tall}, "0 0 57 284"},
+         }) {
+        const auto pages = vqt::Make<VQTPrintMultiPageImage>();
+        for (const VQTPrintImage_var& image : order) pages->AddImage(image, AtImageSize());
+        ASSERT_TRUE(Print(pages, "EPS"));
+        EXPECT_EQ(documentBox(), box);
+        Run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage file");
+    }
+}
+
 TEST_F(FileFormats, ParametersPlaceTheImage)
 {
     using Parameters = VQTPrintParameters;
