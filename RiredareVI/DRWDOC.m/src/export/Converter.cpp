@@ -30,13 +30,12 @@ PublishSettings PublishSettings::Read()
     return {settings->GetAllSheetsInOneFile(), settings->GetCurrentSheetFirst()};
 }
 
-VQTPrintParameters SingleSheetParameters(SheetSize size)
+VQTPrintParameters SingleSheetParameters()
 {
     VQTPrintParameters parameters;
     parameters.SetScale(1);
     parameters.SetMargins({});
     parameters.SetPosition({});
-    parameters.SetCurrentForm({static_cast<float>(size.width), static_cast<float>(size.height)});
     return parameters;
 }
 
@@ -54,6 +53,22 @@ void PrintToFile(const IUnknown* object, const VQTPrintParameters& parameters, c
     VQTPrintFileDevice device(path, format.name, format.profile);
     device.SetApplicationPropertiesChoice(true);
     device.Print(object, parameters);
+}
+
+void PrintSheetToFile(const VQTIDftSheetFormat& sheet, VQTPrintParameters parameters, const std::filesystem::path& path,
+                      const DeviceFormat& format)
+{
+    const VQTIPrintableDrafting_var printable = &sheet;
+    if (!printable) return PrintToFile(&sheet, parameters, path, format); // which tells that nothing can be printed
+
+    // The paper is measured on the image that is printed, so that the two cannot differ.
+    const VQTPrintImage_var image = printable->CreateSheetImage(true);
+    if (image) {
+        const VQTMathVector2D size = image->GetBox().high - image->GetBox().low;
+        parameters.SetCurrentForm({static_cast<float>(size.x), static_cast<float>(size.y)});
+    }
+    PrintToFile(image, parameters, path, format);
+    printable->EndPrinting();
 }
 
 void PrintAsPages(const VQTListValVQTISpecObject_var& sheets, bool currentSheetFirst,
