@@ -1,5 +1,8 @@
+#include "automation/PageSetup.h"
 #include "drafting/AreaFill.h"
 #include "drafting/ElementQueries.h"
+#include "drafting/automation/PageSetup.h"
+#include "drafting/automation/Sheet.h"
 #include "exchange/Conversion.h"
 #include "support/DrawingTest.h"
 #include "support/Scan.h"
@@ -7,7 +10,7 @@
 
 namespace {
 
-using vqt::kRed;
+using vqt::kBlack, vqt::kRed, vqt::kWhite;
 constexpr vqt::Rgb kGreen{0, 255, 0}, kBlue{0, 0, 255};
 
 /// Reads a JPEG at 100 dots per inch as a scan.
@@ -17,7 +20,8 @@ const std::string kScanJpeg =
 
 const std::string kScanTiff = "tiff2pdf -o t.pdf D.tif && " + kScanPdf + "t.pdf";
 
-/// An A3 sheet: a blue frame 400 mm wide, a red square of 100 mm in its middle and a green square near its corner. The
+/// An A3 sheet: a blue frame 400 mm wide, a red square of 100 mm in its middle with a small white patch, and a green
+/// square near the sheet's corner. The
 /// print area that the tests choose holds only the red square.
 class PrintedSheet : public DrawingTest {
 protected:
@@ -27,6 +31,7 @@ protected:
         const VQTIView_var view = AddDrawnView();
         Fill(view, {Rectangle({10, 10}, {410, 287}), Rectangle({12, 12}, {408, 285})}, kBlue);
         Fill(view, {Rectangle({150, 100}, {250, 200})}, kRed);
+        Fill(view, {Rectangle({160, 110}, {170, 120})}, kWhite);
         Fill(view, {Rectangle({20, 20}, {60, 60})}, kGreen);
     }
 
@@ -45,6 +50,13 @@ protected:
         const VQTIDft2DPrintArea_var area = sheet;
         area->SetArea({low, high});
         area->SetActive(true);
+    }
+
+    void SetColourMode(VqtPrintColor mode)
+    {
+        OVRINDrawingPageSetup_var setup;
+        ASSERT_EQ(OVRINDrawingSheet_var(sheet)->get_PageSetup(setup), S_OK);
+        ASSERT_EQ(setup->put_Color(mode), S_OK);
     }
 
     /// Exports the drawing as "D" with the extension, and answers what the command puts out in the file's folder.
@@ -107,6 +119,44 @@ TEST_F(PrintedSheet, TheTiffShowsWhatThePdfShows)
             EXPECT_THAT(tiff.BoxOf(colour), Spans(expected.low.x, expected.low.y, expected.high.x, expected.high.y));
         }
     }
+}
+
+TEST_F(PrintedSheet, ExportsInTheColourModeOfItsPageSetup)
+{
+    std::vector<std::pair<std::string, std::string>> formats = kScannedFormats;
+    formats.emplace_back("tif", kScanTiff);
+    for (const auto& [extension, reader] : formats) {
+        SCOPED_TRACE(extension);
+        const double tolerance = extension == "jpg" ? 4 : 1;
+        SetColourMode(VqtPrintColor::Color);
+        EXPECT_EQ(Scan(Export(extension, reader)).At({200, 150}), kRed);
+
+        SetColourMode(VqtPrintColor::Monochrome);
+        const Scan monochrome(Export(extension, reader));
+        EXPECT_TRUE(monochrome.BoxOf(kRed).IsEmpty());
+        EXPECT_THAT(monochrome.BoxOf(kBlack), Spans(10, 10, 410, 287));
+        EXPECT_EQ(monochrome.At({100, 100}), kWhite);
+        EXPECT_EQ(monochrome.At({165, 115}), kWhite) << "a white patch clears the paper still";
+
+        SetColourMode(VqtPrintColor::GreyScale);
+        const Scan grey(Export(extension, reader));
+        for (const auto& [at, level] : {std::pair{VQTMathPoint2D{200, 150}, 127}, {{11, 150}, 76}, {{40, 40}, 220}}) {
+            const vqt::Rgb pixel = grey.ExactlyAt(at);
+            EXPECT_NEAR(pixel.red, level, tolerance) << at.x;
+            EXPECT_NEAR(pixel.green, level, tolerance) << at.x;
+            EXPECT_NEAR(pixel.blue, level, tolerance) << at.x;
+        }
+    }
+
+    // A plot and a metafile name their colours. Red, and then blue, in grey:
+    EXPECT_THAT(Export("gl2", "cat D.gl2"), testing::HasSubstr("PC2,127,127,127;"));
+    EXPECT_THAT(Export("cgm", "cat D.cgm"), testing::HasSubstr("\x52\xE3\x4C\x4C\x4C"));
+    SetColourMode(VqtPrintColor::Monochrome);
+    EXPECT_EQ(Export("gl2", "grep -o 'PC[0-9,]*' D.gl2"), "PC1,0,0,0\nPC2,255,255,255\n") << "black, and the patch";
+
+    SetColourMode(VqtPrintColor::GreyScale);
+    VQTIPublishSettingAtt_var(GetVQTPublishSettingCtrl())->SetAllSheetsInOneFile(true);
+    EXPECT_EQ(ExportAsPdf().ExactlyAt({200, 150}), (vqt::Rgb{127, 127, 127})) << "as a page of several";
 }
 
 } // namespace

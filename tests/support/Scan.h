@@ -29,6 +29,15 @@ public:
                      static_cast<int>(point.y * kPixelsPerMillimetre));
     }
 
+    /// The colour of a pixel as it stands in the file.
+    vqt::Rgb ExactlyAt(VQTMathPoint2D point) const
+    {
+        const char* const pixel = PixelData(static_cast<int>(point.x * kPixelsPerMillimetre),
+                                            static_cast<int>(point.y * kPixelsPerMillimetre));
+        const auto channel = [pixel](int index) { return static_cast<std::uint8_t>(pixel[index]); };
+        return {channel(0), channel(1), channel(2)};
+    }
+
     VQTMathBox2D BoxOf(vqt::Rgb colour) const
     {
         VQTMathBox2D box;
@@ -42,10 +51,12 @@ public:
     }
 
 private:
+    const char* PixelData(int x, int y) const { return &pixels_.at(3UL * ((height_ - 1 - y) * width_ + x)); }
+
     /// Each channel is rounded to all or nothing.
     vqt::Rgb Pixel(int x, int y) const
     {
-        const char* const pixel = &pixels_.at(3UL * ((height_ - 1 - y) * width_ + x));
+        const char* const pixel = PixelData(x, y);
         const auto channel = [pixel](int index) -> std::uint8_t { return pixel[index] & 0x80 ? 255 : 0; };
         return {channel(0), channel(1), channel(2)};
     }

@@ -2,8 +2,7 @@
 
 #include "Traces.h"
 #include "VQTDrwIsolateServices.h"
-#include "automation/Application.h"
-#include "automation/PageSetup.h"
+#include "WindowPageSetup.h"
 #include "drafting/EditorToolboxes.h"
 #include "drafting/GeneratedDimensions.h"
 #include "drafting/ModelToolboxes.h"
@@ -11,7 +10,6 @@
 #include "drafting/automation/Generative.h"
 #include "frame/ApplicationFrame.h"
 #include "frame/Journal.h"
-#include "frame/Window.h"
 #include "model/Document.h"
 #include "print/PrintDevice.h"
 #include "runtime/Messages.h"
@@ -35,15 +33,6 @@ bool IsOutOfDate(const VQTIView_var& lockedView)
     const VQTIDftGenView_var generated = lockedView;
     if (const VQTIDftGenViewLinks_var links = generated ? generated->GetLinks() : nullptr) links->LoadLinkedDocuments();
     return VQTDfuDSVToolbox::GetViewUpdateStatus(lockedView) != UpdateStatus::UpToDate;
-}
-
-VQTPrintParameters_var PrintParametersOfCurrentWindow()
-{
-    const VQTFrmLayout* const layout = VQTFrmLayout::GetCurrentLayout();
-    const OVRINWindow_var window = layout ? layout->GetCurrentWindow() : nullptr;
-    OVRINPageSetup_var pageSetup;
-    if (window) window->get_PageSetup(pageSetup);
-    return pageSetup;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "export/Converter.h"
 
+#include "automation/PageSetupImpl.h"
 #include "print/PrintImage.h"
 #include "runtime/Log.h"
 
@@ -30,6 +31,17 @@ PublishSettings PublishSettings::Read()
     return {settings->GetAllSheetsInOneFile(), settings->GetCurrentSheetFirst()};
 }
 
+namespace {
+
+/// A sheet's page setup chooses its colours in every export; its paper, margins and zoom are a printer's.
+VQTPrintParameters InColoursOf(const IUnknown* sheet, VQTPrintParameters parameters)
+{
+    parameters.SetColourMode(vqt::PageSetupOf(sheet)->GetColourMode());
+    return parameters;
+}
+
+} // namespace
+
 VQTPrintParameters SingleSheetParameters()
 {
     VQTPrintParameters parameters;
@@ -58,6 +70,7 @@ void PrintToFile(const IUnknown* object, const VQTPrintParameters& parameters, c
 void PrintSheetToFile(const VQTIDftSheetFormat& sheet, VQTPrintParameters parameters, const std::filesystem::path& path,
                       const DeviceFormat& format)
 {
+    parameters = InColoursOf(&sheet, parameters);
     const VQTIPrintableDrafting_var printable = &sheet;
     if (!printable) return PrintToFile(&sheet, parameters, path, format); // which tells that nothing can be printed
 
@@ -79,6 +92,6 @@ void PrintAsPages(const VQTListValVQTISpecObject_var& sheets, bool currentSheetF
         std::ranges::stable_partition(pages, [](const VQTISheet* sheet) { return sheet->IsCurrent(); });
 
     const auto image = vqt::Make<VQTPrintMultiPageImage>();
-    for (const VQTISheet* sheet : pages) image->AddImage(sheet, parameters);
+    for (const VQTISheet* sheet : pages) image->AddImage(sheet, InColoursOf(sheet, parameters));
     PrintToFile(image, parameters, path, format);
 }

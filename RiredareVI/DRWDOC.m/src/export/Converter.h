@@ -43,10 +43,11 @@ VQTPrintParameters MultiPageParameters();
 void PrintToFile(const IUnknown* object, const VQTPrintParameters& parameters, const std::filesystem::path& path,
                  const DeviceFormat& format);
 
-/// Prints a sheet on paper as large as what it prints: its print area, or else the whole sheet.
+/// Prints a sheet in the colours of its page setup, on paper as large as what it prints: its print area, or else the
+/// whole sheet.
 void PrintSheetToFile(const VQTIDftSheetFormat& sheet, VQTPrintParameters parameters, const std::filesystem::path& path,
                       const DeviceFormat& format);
 
-/// Prints the sheets as the pages of one file.
+/// Prints the sheets as the pages of one file, each in the colours of its page setup.
 void PrintAsPages(const VQTListValVQTISpecObject_var& sheets, bool currentSheetFirst,
                   const VQTPrintParameters& parameters, const std::filesystem::path& path, const DeviceFormat& format);
