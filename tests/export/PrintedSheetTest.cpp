@@ -20,8 +20,8 @@ const std::string kScanJpeg =
 
 const std::string kScanTiff = "tiff2pdf -o t.pdf D.tif && " + kScanPdf + "t.pdf";
 
-/// An A3 sheet: a blue frame 400 mm wide, a red square of 100 mm in its middle with a small white patch, and a green
-/// square near the sheet's corner. The
+/// An A3 sheet: a blue frame 400 mm wide, a red square of 100 mm at (150,100)-(250,200) with a small white patch, and
+/// a green square near the sheet's corner. The square and its patch lie in a view that is moved, scaled and turned. The
 /// print area that the tests choose holds only the red square.
 class PrintedSheet : public DrawingTest {
 protected:
@@ -30,9 +30,14 @@ protected:
         GiveFormat(sheet);
         const VQTIView_var view = AddDrawnView();
         Fill(view, {Rectangle({10, 10}, {410, 287}), Rectangle({12, 12}, {408, 285})}, kBlue);
-        Fill(view, {Rectangle({150, 100}, {250, 200})}, kRed);
-        Fill(view, {Rectangle({160, 110}, {170, 120})}, kWhite);
         Fill(view, {Rectangle({20, 20}, {60, 60})}, kGreen);
+
+        const VQTIView_var turned = AddDrawnView();
+        turned->GetMakeUp()->SetPosition({250, 100});
+        turned->GetMakeUp()->SetScale(2);
+        turned->GetMakeUp()->SetAngle(VQTPI / 2);
+        Fill(turned, {Rectangle({0, 0}, {50, 50})}, kRed);
+        Fill(turned, {Rectangle({5, 40}, {10, 45})}, kWhite); // (160,110)-(170,120) on the sheet
     }
 
     static vqt::Contour Rectangle(VQTMathPoint2D low, VQTMathPoint2D high)
@@ -100,7 +105,7 @@ TEST_F(PrintedSheet, ExportsItsPrintAreaOnPaperOfTheAreasSize)
         const std::string plot = Export("gl2", "cat D.gl2");
         EXPECT_THAT(plot, testing::HasSubstr("PS8000,8000;"));
         EXPECT_THAT(plot, testing::HasSubstr("IW0,0,8000,8000;"));
-        EXPECT_THAT(plot, testing::HasSubstr("PU2000,2000;"));
+        EXPECT_THAT(plot, testing::HasSubstr("PU6000,2000;\nPM0;\nPD6000,6000,2000,6000,2000,2000;"));
         const std::string extent("\x20\xD0\0\0\0\0\0\0\0\0\0\0\x4E\x20\0\0\x4E\x20", 18);
         EXPECT_THAT(Export("cgm", "cat D.cgm"), testing::HasSubstr(extent));
     }
@@ -148,8 +153,8 @@ TEST_F(PrintedSheet, ExportsInTheColourModeOfItsPageSetup)
         }
     }
 
-    // A plot and a metafile name their colours. Red, and then blue, in grey:
-    EXPECT_THAT(Export("gl2", "cat D.gl2"), testing::HasSubstr("PC2,127,127,127;"));
+    // A plot and a metafile name their colours: the red square and the blue frame in grey.
+    EXPECT_THAT(Export("gl2", "cat D.gl2"), testing::HasSubstr("PC3,127,127,127;"));
     EXPECT_THAT(Export("cgm", "cat D.cgm"), testing::HasSubstr("\x52\xE3\x4C\x4C\x4C"));
     SetColourMode(VqtPrintColor::Monochrome);
     EXPECT_EQ(Export("gl2", "grep -o 'PC[0-9,]*' D.gl2"), "PC1,0,0,0\nPC2,255,255,255\n") << "black, and the patch";
