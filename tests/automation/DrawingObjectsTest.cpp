@@ -350,7 +350,9 @@ TEST_F(DrawingObjects, ThePageSetupActsOnThePrintParametersAndIsSavedWithItsShee
     setup->put_FitToPrinterFormat(true);
     setup->put_Banner("Draft");
     setup->put_Gamma(1.5F);
+    setup->put_Color(VqtPrintColor::GreyScale);
     EXPECT_EQ(setup->put_PaperWidth(0), E_INVALIDARG);
+    EXPECT_EQ(setup->put_Color(static_cast<VqtPrintColor>(3)), E_INVALIDARG);
     EXPECT_EQ(setup->put_Gamma(std::nanf("")), E_INVALIDARG);
 
     GET(Sheet(), PageSetup)->put_Left(7);
@@ -363,6 +365,7 @@ TEST_F(DrawingObjects, ThePageSetupActsOnThePrintParametersAndIsSavedWithItsShee
     EXPECT_EQ(parameters->GetScale(), 0.5F);
     EXPECT_EQ(parameters->GetMargins().top, 3);
     EXPECT_EQ(parameters->GetMapToPaper(), VQTPrintParameters::MapToPaper::FitToPage);
+    EXPECT_EQ(parameters->GetColourMode(), VQTPrintParameters::ColourMode::GreyScale);
     EXPECT_EQ(GET(OVRINPageSetup_var(parameters), Banner), "Draft");
     EXPECT_EQ(GET(OVRINPageSetup_var(parameters), Gamma), 1.5F);
 }

@@ -2,8 +2,7 @@
 
 #include "Traces.h"
 #include "VQTDrwIsolateServices.h"
-#include "automation/Application.h"
-#include "automation/PageSetup.h"
+#include "WindowPageSetup.h"
 #include "drafting/EditorToolboxes.h"
 #include "drafting/GeneratedDimensions.h"
 #include "drafting/ModelToolboxes.h"
@@ -11,7 +10,6 @@
 #include "drafting/automation/Generative.h"
 #include "frame/ApplicationFrame.h"
 #include "frame/Journal.h"
-#include "frame/Window.h"
 #include "model/Document.h"
 #include "print/PrintDevice.h"
 #include "runtime/Messages.h"
@@ -26,15 +24,6 @@ namespace {
 bool IsNeverUpdated(DrwViewType type)
 {
     return type == DrwViewType::Untyped || type == DrwViewType::Sketched;
-}
-
-VQTPrintParameters_var PrintParametersOfCurrentWindow()
-{
-    const VQTFrmLayout* const layout = VQTFrmLayout::GetCurrentLayout();
-    const OVRINWindow_var window = layout ? layout->GetCurrentWindow() : nullptr;
-    OVRINPageSetup_var pageSetup;
-    if (window) window->get_PageSetup(pageSetup);
-    return pageSetup;
 }
 
 } // namespace

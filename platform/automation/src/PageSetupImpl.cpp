@@ -11,6 +11,11 @@ using MapToPaper = VQTPrintParameters::MapToPaper;
 using Margins = VQTPrintParameters::Margins;
 
 constexpr float kPercent = 100;
+
+static_assert(static_cast<int>(VqtPrintColor::GreyScale) ==
+              static_cast<int>(VQTPrintParameters::ColourMode::GreyScale));
+static_assert(static_cast<int>(VqtPrintColor::Monochrome) ==
+              static_cast<int>(VQTPrintParameters::ColourMode::Monochrome));
 /// The size last set by its code, which the sides alone may not tell.
 constexpr vqt::AttributeKey kPaperSizeKey{"PagePaperSize"};
 
@@ -90,6 +95,7 @@ void Transfer(const VQTPrintParameters& from, VQTPrintParameters& to, Pass pass)
     to.SetUseImageFormat(pass("PageUseImageFormat", from.GetUseImageFormat()));
     to.SetTextBlanking(pass("PageTextBlanking", from.GetTextBlanking()));
     to.SetWhitePixel(pass("PageWhiteInBlack", from.GetWhitePixel()));
+    to.SetColourMode(pass("PageColor", from.GetColourMode()));
 }
 
 void Load(VQTPrintParameters& parameters)
@@ -345,6 +351,18 @@ HRESULT OVRINPageSetupImpl::get_WhiteVectorsInBlack(bool& value)
 HRESULT OVRINPageSetupImpl::put_WhiteVectorsInBlack(bool value)
 {
     Parameters().SetWhitePixel(value);
+    return Commit();
+}
+
+HRESULT OVRINPageSetupImpl::get_Color(VqtPrintColor& value)
+{
+    return Answer(value, static_cast<VqtPrintColor>(Parameters().GetColourMode()));
+}
+
+HRESULT OVRINPageSetupImpl::put_Color(VqtPrintColor value)
+{
+    if (value < VqtPrintColor::Color || value > VqtPrintColor::Monochrome) return E_INVALIDARG;
+    Parameters().SetColourMode(static_cast<VQTPrintParameters::ColourMode>(value));
     return Commit();
 }
 

@@ -1,4 +1,5 @@
 #include "Registration.h"
+#include "WindowPageSetup.h"
 #include "drafting/EditorToolboxes.h"
 #include "drafting/Sheet.h"
 #include "frame/ApplicationFrame.h"
@@ -40,9 +41,17 @@ VQTBaseUnknown_var FindCurrentPrintable()
     return VQTIPrintableDrafting_var(drawing ? drawing->GetCurrentSheet() : nullptr);
 }
 
+/// A print keeps the colours of the window's page setup, and fits the drawing to the printer in its own way.
+VQTPrintParameters::ColourMode ColourModeOfCurrentWindow()
+{
+    const VQTPrintParameters_var pageSetup = PrintParametersOfCurrentWindow();
+    return (pageSetup ? *pageSetup : VQTPrinterManager::GetDefaultParameters()).GetColourMode();
+}
+
 VQTPrintParameters TrueSizeParameters(const VQTPrinter& printer)
 {
     VQTPrintParameters parameters = VQTPrinterManager::GetDefaultParameters();
+    parameters.SetColourMode(ColourModeOfCurrentWindow());
     parameters.SetCurrentForm(printer.GetDefaultForm());
     parameters.SetRotation(VQTPrintParameters::Rotation::None);
     parameters.SetMapToPaper(VQTPrintParameters::MapToPaper::TrueSize);
@@ -138,6 +147,7 @@ private:
                                                         printables.initial, VQTIPrintable_var(window), showsGraph);
         dialog_ = dialog;
         dialog->AttachViewer(viewer);
+        dialog->SetColourModeSource(ColourModeOfCurrentWindow);
         dialog->On(dialog, VQTPrintDialog::GetWindCloseNotification(), [self = vqt::Weak(this)] {
             if (self) self.Get()->Cancel(nullptr, nullptr);
         });
