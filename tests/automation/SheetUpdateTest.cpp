@@ -545,9 +545,14 @@ TEST_F(SheetUpdate, APageSetupWhoseSheetIsGoneAnswersAnErrorWhileTheWindowsOwnKe
 
     const VQTDocument_var other = session.New("VQTDrawing", "Other");
     const OVRINDrawingPageSetup_var ofClosed = pageSetupOf(vqt::DrawingOf(other)->GetCurrentSheet());
+    const OVRINWindow_var windowOfClosed = OpenEditor(other)->GetWindows().at(0);
     session.Remove(*other);
     EXPECT_EQ(useEach(ofClosed), refused);
     ExpectLog(logged);
+    OVRINPageSetup_var askedAfterClosing;
+    EXPECT_EQ(windowOfClosed->get_PageSetup(askedAfterClosing), E_FAIL);
+    EXPECT_EQ(askedAfterClosing, nullptr);
+    ExpectLog({"OVRINWindow::get_PageSetup FAILED: its drawing was closed"});
 
     const OVRINWindow_var window = new VQTFrmWindow("Window", editor);
     const OVRINPageSetup_var own = GET(window, PageSetup);

@@ -84,7 +84,8 @@ constexpr uid_t kOrdinaryUser = 65534;
 
 TEST_F(Saving, ADrawingWhoseViewNameFeedsItselfOpensTheSameEachTime)
 {
-    AddDrawnView();
+    constexpr vqt::LinkAttribute output{"Output"};
+    constexpr vqt::LinkAttribute relation{"Relation"};
     const auto lastView = [this] {
         const VQTListValVQTISpecObject_var views = sheet->GetViewList();
         return VQTIView_var(views[views.Size()]);
@@ -95,16 +96,43 @@ TEST_F(Saving, ADrawingWhoseViewNameFeedsItselfOpensTheSameEachTime)
             parts.push_back(vqt::NameFeatureOf(view)->GetPart(key)->Show());
         return parts;
     };
-    // A damaged file: the formula that joins the parts into the name writes into the suffix.
-    vqt::Feature& name = *vqt::Ref<vqt::Feature>(vqt::NameFeatureOf(lastView()));
-    name.GetChild({VQTIDftViewName::kFormulaKey})
-        ->SetLink(vqt::LinkAttribute{"Output"}, name.GetChild({VQTIDftViewName::kPartKeys[2]}));
-    const std::vector<VQTUnicodeString> saved = partsOf(lastView());
+    struct Damage {
+        const char* name;
+        /// Damages the feature that builds a view's name, as a file may come damaged.
+        std::function<void(vqt::Feature& name)> make;
+        std::vector<std::string> loggedAtEachOpening;
+    };
+    for (const auto& [damage, make, logged] : std::vector<Damage>{
+             {"the formula that joins the parts into the name writes into the suffix",
+              [&](vqt::Feature& name) {
+                  name.GetChild({VQTIDftViewName::kFormulaKey})
+                      ->SetLink(output, name.GetChild({VQTIDftViewName::kPartKeys[2]}));
+              },
+              {"is among its own inputs"}},
+             {"a second formula writes the name into the suffix, and neither result names the formula that writes it",
+              [&](vqt::Feature& name) {
+                  vqt::Feature& whole = *vqt::Ref<vqt::Feature>(VQTIDftViewName_var(&name)->GetNameParameter());
+                  vqt::Feature& suffix = *name.GetChild({VQTIDftViewName::kPartKeys[2]});
+                  vqt::CreateFormula(name, {"Echo"}, suffix, {&whole});
+                  ExpectLog({"is among its own inputs"});
+                  whole.SetLink(relation, nullptr);
+                  suffix.SetLink(relation, nullptr);
+              },
+              {"does not name it as its relation", "does not name it as its relation"}},
+         }) {
+        document = session.New("VQTDrawing", "Damaged.VQTDrawing");
+        drawing = vqt::DrawingOf(document);
+        sheet = drawing->GetCurrentSheet();
+        AddDrawnView();
+        make(*vqt::Ref<vqt::Feature>(vqt::NameFeatureOf(lastView())));
+        const std::vector<VQTUnicodeString> saved = partsOf(lastView());
 
-    for (int opening = 1; opening <= 3; ++opening) {
-        SaveAndReopen();
-        EXPECT_EQ(partsOf(lastView()), saved) << "opening " << opening;
-        ExpectLog({"is among its own inputs"});
+        for (int opening = 1; opening <= 3; ++opening) {
+            SaveAndReopen();
+            EXPECT_EQ(partsOf(lastView()), saved) << damage << ", opening " << opening;
+            ExpectLog(logged);
+        }
+        session.Remove(*document);
     }
 }
 

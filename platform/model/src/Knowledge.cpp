@@ -108,11 +108,14 @@ void Evaluate(const Feature& relation)
 {
     Feature* const output = relation.GetLink(kOutput);
     if (!output || relation.Get(kDeactivated)) return;
-    if (FeedsItself(relation, *output)) {
+    const auto refuse = [&](std::string_view reason) {
         VQTSysLogError("The relation " + relation.Get(kAlias) + " is not evaluated: its output " + output->Get(kAlias) +
-                       " is among its own inputs\n");
-        return;
-    }
+                       " " + std::string(reason) + "\n");
+    };
+    if (FeedsItself(relation, *output)) return refuse("is among its own inputs");
+    // A parameter is computed by the one relation that it names, so that the look for inputs computed from the output
+    // finds every relation that writes them.
+    if (output->GetLink(kRelation) != &relation) return refuse("does not name it as its relation");
 
     std::string text;
     for (const VQTICkeParm* input : Select<VQTICkeParm>(relation.GetLinks(kInputs))) {
