@@ -6,6 +6,8 @@
 #include "drafting/PropertyToolbar.h"
 #include "drafting/ViewPositioning.h"
 #include "frame/CommandAccess.h"
+#include "frame/CommandSelector.h"
+#include "frame/StateCommand.h"
 #include "frame/UndoEngine.h"
 #include "model/Container.h"
 #include "model/Feature.h"
@@ -290,6 +292,46 @@ TEST_F(Headers, ThoseThatActWithoutACommandAreEachAnUndoStepOfItsOwn)
         EXPECT_EQ(state(), expected);
     }
     EXPECT_FALSE(log.CanUndo());
+}
+
+/// Moves a view to each point that it is given, until it is cancelled.
+class MoveView final : public VQTStateCommand {
+public:
+    explicit MoveView(VQTIDftViewMakeUp_var makeUp) : VQTStateCommand("MoveView"), makeUp_(std::move(makeUp)) {}
+
+private:
+    void BuildGraph() override
+    {
+        auto* const point = new VQTIndicationAgent("Point", VQTDlgEngBehavior::Repeat);
+        VQTDialogState* const moving = GetInitialState("Moving");
+        moving->AddDialogAgent(point);
+        AddTransition(moving, moving, IsLastModifiedAgentCondition(point), [this, point] {
+            makeUp_->SetPosition(point->GetValue());
+            return true;
+        });
+    }
+
+    VQTIDftViewMakeUp_var makeUp_;
+};
+
+TEST_F(Headers, OnePressedWhileACommandWaitsForInputTakesNoneOfTheCommandsWork)
+{
+    const VQTIView_var linked = AddProjectedView();
+    const VQTIDftViewMakeUp_var moved = AddDrawnView()->GetMakeUp();
+    vqt::UndoLog& log = document->GetUndoLog();
+    vqt::StartCommand(new MoveView(moved));
+    vqt::SendInput({.point = VQTMathPoint2D{0, 10}});
+
+    Select({linked});
+    PressInContextualMenu("DrwLink");
+    vqt::SendInput({.point = VQTMathPoint2D{0, 20}});
+
+    EXPECT_EQ(log.GetUndoTitles(), (std::vector<VQTUnicodeString>{"", "Link", ""}));
+    for (const auto& [y, aligned] : {std::pair(10.0, true), std::pair(10.0, false), std::pair(0.0, false)}) {
+        EXPECT_TRUE(log.Undo());
+        const VQTIDrwRelation_var relation = vqt::PositioningRelationOf(linked->GetMakeUp());
+        EXPECT_EQ(std::pair(moved->GetPosition().y, relation && relation->IsAligned()), std::pair(y, aligned));
+    }
 }
 
 TEST_F(Headers, WithItsSwitchEitherLinkHeaderTogglesTheAlignment)

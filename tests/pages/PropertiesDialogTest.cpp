@@ -67,6 +67,24 @@ TEST_F(PropertiesDialog, ThePreviewOfACalloutStaysOutOfTheUndoLog)
     EXPECT_EQ(std::pair(callout->GetThickness(), CountCallouts()), std::pair(7, 1));
 }
 
+TEST_F(PropertiesDialog, AnApplyIsATitledStepOnlyIfItChangesSomethingAlsoAfterAnUndo)
+{
+    vqt::UndoLog& log = editor->GetNoEngine()->GetLog();
+    Open({a});
+    Apply();
+    EXPECT_THAT(log.GetUndoTitles(), IsEmpty());
+
+    Scale().Type("0.5");
+    Apply();
+    EXPECT_TRUE(log.Undo());
+    Scale().Type("0.25");
+    Apply();
+    EXPECT_EQ(log.GetUndoTitles(), std::vector<VQTUnicodeString>{"Properties"});
+    EXPECT_TRUE(log.Undo());
+    EXPECT_EQ(a->GetMakeUp()->GetScale(), 1.0);
+    EXPECT_FALSE(log.CanUndo());
+}
+
 TEST_F(PropertiesDialog, EveryPageLeavesWhatAnUndoRemovedAloneAndKeepsTheRedo)
 {
     struct Case {

@@ -292,6 +292,21 @@ TEST_F(ViewPage, AnEmptiedFieldLeavesEachViewItsOwnAngleAndName)
     }
 }
 
+TEST_F(ViewPage, AViewWhoseNamePartsAreAllEmptiedKeepsAName)
+{
+    for (const char* typedAsAWhole : {"", "Cut"}) {
+        VQTIAlias_var(a)->SetAlias("Section");
+        Open({a});
+        if (*typedAsAWhole) {
+            Editor("Value").Type(typedAsAWhole);
+            Apply();
+        }
+        Editor("namePrefixEdt").Type("");
+        Apply();
+        EXPECT_EQ(AliasOf(a), "View.1") << typedAsAWhole;
+    }
+}
+
 TEST_F(ViewPage, AnAnnotationViewHasOnlyAnAliasAndAFrame)
 {
     const VQTIView_var view = &vqt::As<vqt::Feature>(a.Get())->GetContainer()->CreateFeature("VQTTPSView");

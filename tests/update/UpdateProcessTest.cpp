@@ -89,6 +89,9 @@ TEST_F(Update, ASelectedSheetGetsStepsForItsStaleViewsAndAReportOfTheirErrors)
 TEST_F(Update, ASelectedLockedViewThatIsOutOfDateShowsTheLockPanelOnceWhateverElseIsSelected)
 {
     VQTIDrwLock_var(a)->SetLocked(true);
+    const VQTISheet_var other = AddSheet();
+    const VQTIView_var elsewhere = AddGeneratedView(other);
+    VQTIDrwLock_var(elsewhere)->SetLocked(true);
     struct Selection {
         const char* name;
         VQTListValVQTBaseUnknown_var elements;
@@ -100,8 +103,9 @@ TEST_F(Update, ASelectedLockedViewThatIsOutOfDateShowsTheLockPanelOnceWhateverEl
              {"the view and its sheet", {a, sheet}, 1},
              {"its sheet", {sheet}, 1},
              {"the drawing", {drawing}, 1},
+             {"the view and another sheet", {a, other}, 0},
          }) {
-        for (const VQTIView_var& view : {a, b}) vqt::InvalidateView(view);
+        for (const VQTIView_var& view : {a, b, elsewhere}) vqt::InvalidateView(view);
         generations.entries.clear();
         Select(elements);
         Start("VQTDrwUpdateSelectionHdr");

@@ -183,6 +183,8 @@ HRESULT VQTUpdateProcess::InterruptProcess()
 
 HRESULT VQTUpdateProcess::StartUpdateProcess()
 {
+    // Each selected view, sheet or drawing may find locked views; the user is told once.
+    const VQTDfuOneLockPanel onePanel;
     BeforeUpdateProcess();
     toProcess_ = Outermost(toUpdate_);
     const VQTListValVQTISpecObject_var workingList = WorkingList(toProcess_);

@@ -94,14 +94,22 @@ VQTPropertiesDialog::~VQTPropertiesDialog()
 
 void VQTPropertiesDialog::Commit()
 {
+    const VQTFrmEditor* const editor = VQTFrmEditor::GetCurrentEditor();
+    vqt::UndoLog* const log = editor && editor->GetNoEngine() ? &editor->GetNoEngine()->GetLog() : nullptr;
+    // An undo, or a step that the user took meanwhile, has ended the transaction of the earlier applies.
+    if (log && !log->IsOpen(transaction_)) transaction_ = log->NewTransaction();
+
+    bool titled = false;
     for (const Page& page : pages_) {
         const VQTListValVQTBaseUnknown_var elements = StillThere(page.elements);
         if (elements.IsEmpty()) continue;
         page.editor->CommitEditor(elements);
-        if (!page.editor->GetUndoFromEditor()) VQTUndoCommand{GetTitle(), transaction_}.Post();
+        titled |= !page.editor->GetUndoFromEditor();
         if (!page.editor->OKToRepaintOnCommit()) continue;
         for (const VQTBaseUnknown_var& element : elements) vqt::AnnounceModified(vqt::LeafOf(element));
     }
+    // An apply that changed nothing is no step to undo.
+    if (titled && log && log->HasChanges(transaction_)) VQTUndoCommand{GetTitle(), transaction_}.Post();
 }
 
 void VQTPropertiesDialog::Confirm()

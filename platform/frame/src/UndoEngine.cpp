@@ -26,5 +26,8 @@ VQTUndoStep::VQTUndoStep(VQTUnicodeString title) : title_(std::move(title))
 
 VQTUndoStep::~VQTUndoStep()
 {
-    if (log_ && log_->HasChanges(transaction_)) log_->SetTitle(transaction_, std::move(title_));
+    if (!log_) return;
+    if (log_->HasChanges(transaction_)) log_->SetTitle(transaction_, std::move(title_));
+    // The next input of a command that waits, or of a script, is no part of this step.
+    log_->EndTransaction(transaction_);
 }

@@ -65,6 +65,16 @@ bool UndoLog::HasChanges(int transaction) const
     return found != done_.end() && !found->changes.empty();
 }
 
+bool UndoLog::IsOpen(int transaction) const
+{
+    return open_ && !done_.empty() && done_.back().number == transaction;
+}
+
+void UndoLog::EndTransaction(int transaction)
+{
+    if (IsOpen(transaction)) CloseTransaction();
+}
+
 std::vector<VQTUnicodeString> UndoLog::GetUndoTitles() const
 {
     std::vector<VQTUnicodeString> titles;

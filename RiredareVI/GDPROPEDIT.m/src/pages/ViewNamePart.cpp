@@ -205,9 +205,10 @@ void ViewNamePart::ApplyName(const VQTIView_var& view, ApplyTally& tally)
         ++tally.changes;
         partChanged = true;
     }
-    if (!tally.locked) VQTDbuNamingToolbox::CorrectViewName(VQTPathElement(view));
     if (views_.IsSingle() && !noFormula_) ApplyWholeName(tally);
     if (partChanged) ReactivateFormula(*name);
+    // Once active again, the formula names the view after its parts, which may all be empty by now.
+    if (!tally.locked) VQTDbuNamingToolbox::CorrectViewName(VQTPathElement(view));
 }
 
 void ViewNamePart::ApplyWholeName(ApplyTally& tally)

@@ -37,6 +37,16 @@ struct VQTDfuDSVToolbox {
     static std::optional<UpdateStatus> GetDrawingUpdateStatus(const IUnknown* drawing);
 };
 
+/// While one lives, the lock panel is shown once for each action: an update of many objects tells the user once,
+/// however many of them hold locked views.
+class VQTDfuOneLockPanel {
+public:
+    VQTDfuOneLockPanel();
+    VQTDfuOneLockPanel(const VQTDfuOneLockPanel&) = delete;
+    VQTDfuOneLockPanel& operator=(const VQTDfuOneLockPanel&) = delete;
+    ~VQTDfuOneLockPanel();
+};
+
 enum class ActivationMode {
     Exclusive = 1, ///< The view becomes its sheet's current view, and the sheet's other views inactive.
     Additive = 2,  ///< The other views stay as they are.

@@ -14,6 +14,7 @@
 #include "sketcher/Detail.h"
 #include "visualisation/VisuEvents.h"
 
+#include <set>
 #include <unordered_set>
 
 using vqt::Feature;
@@ -40,6 +41,9 @@ VQT_DEFINE_PLATFORM_CLASS(Activation, VQTBaseUnknown);
 struct DraftingSession {
     std::optional<VQTDrwSession> session{std::in_place};
     std::vector<VQTDrwError::Raised> errors;
+    /// How many `VQTDfuOneLockPanel` live, and the actions whose panel has been shown since the outermost began.
+    int lockPanelScopes = 0;
+    std::set<LockedAction> lockPanelsShown;
 };
 
 VQTIView_var ActiveView()
@@ -173,12 +177,25 @@ std::optional<bool> VQTDfuDSVToolbox::GetLockStatus(const IUnknown* view)
 
 void VQTDfuDSVToolbox::ShowLockPanel(LockedAction action)
 {
+    DraftingSession& state = vqt::SessionLocal<DraftingSession>();
+    if (state.lockPanelScopes > 0 && !state.lockPanelsShown.insert(action).second) return;
     constexpr std::string_view catalog = "VQTDrwLock";
     vqt::ShowNotifyBox(
         {.name = "LockPanel",
          .style = VQTDlgNotify::Information | VQTDlgNotify::Ok,
          .title = VQTMsgCatalog::BuildMessage(catalog, "Title"),
          .text = VQTMsgCatalog::BuildMessage(catalog, action == LockedAction::Update ? "NotUpdated" : "NotEdited")});
+}
+
+VQTDfuOneLockPanel::VQTDfuOneLockPanel()
+{
+    ++vqt::SessionLocal<DraftingSession>().lockPanelScopes;
+}
+
+VQTDfuOneLockPanel::~VQTDfuOneLockPanel()
+{
+    DraftingSession& state = vqt::SessionLocal<DraftingSession>();
+    if (--state.lockPanelScopes == 0) state.lockPanelsShown.clear();
 }
 
 bool VQTDfuDSVToolbox::IsKeptOutOfDateByLock(const IUnknown* view)

@@ -30,7 +30,7 @@ struct VQTUndoCommand {
 };
 
 /// One step of the current editor's undo log for what the user does without a command: it opens a transaction, and
-/// gives it the title when it ends, unless nothing was changed.
+/// when it ends gives it the title, unless nothing was changed, and closes it.
 class VQTUndoStep {
 public:
     explicit VQTUndoStep(VQTUnicodeString title);
