@@ -397,23 +397,25 @@ TEST_F(SheetUpdate, PrintsTheSheetThatIsAskedOrWhatTheUserWorksInOnIt)
     ReplaceInterface<VQTIPrintable, PrintableInPlace>(inPlace, inPlace);
     VQTPrinterManager::AddPrinter(VQTPrinter("Plotter"));
     GET(Sheet(), PageSetup)->put_Zoom(50);
+    GET(OVRINDrawingSheet_var(second), PageSetup)->put_Zoom(25);
     struct Case {
         VQTBaseUnknown_var active;
         VQTISheet_var asked;
         VQTBaseUnknown_var printed;
+        float scale;
     };
-    for (const auto& [active, asked, printed] : std::vector<Case>{
-             {sheet, second, second},
-             {sheet, sheet, sheet},
-             {inPlace, second, inPlace},
-             {inPlace, sheet, sheet},
+    for (const auto& [active, asked, printed, scale] : std::vector<Case>{
+             {sheet, second, second, 0.25F},
+             {sheet, sheet, sheet, 0.5F},
+             {inPlace, second, inPlace, 0.25F},
+             {inPlace, sheet, sheet, 0.5F},
          }) {
         editor->SetUIActiveObject(*VQTPathElement::To(active));
         EXPECT_EQ(OVRINDrawingSheet_var(asked)->PrintOut(), S_OK);
         jobs = vqt::TakePrintJobs();
         ASSERT_EQ(jobs.size(), 1U);
         EXPECT_EQ(jobs[0].printer, "Plotter");
-        EXPECT_EQ(jobs[0].pages.at(0).parameters.GetScale(), 0.5F) << "the window's page setup";
+        EXPECT_EQ(jobs[0].pages.at(0).parameters.GetScale(), scale) << "the page setup of the sheet asked";
         const VQTBaseUnknown* const source = jobs[0].pages.at(0).source.Get();
         EXPECT_EQ(printed, source) << AliasOf(asked) << " asked with " << AliasOf(active) << " active printed "
                                    << AliasOf(source);

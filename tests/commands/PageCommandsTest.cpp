@@ -278,6 +278,31 @@ TEST_F(Print, KeepsToTheColourModeOfThePageSetup)
     }
 }
 
+TEST_F(Print, ASheetThatIsNotCurrentPrintsInTheColourModeOfItsOwnPageSetup)
+{
+    VQTPrinterManager::AddPrinter(VQTPrinter("Plotter"));
+    OVRINDrawingPageSetup_var setup;
+    OVRINDrawingSheet_var(second)->get_PageSetup(setup);
+    setup->put_Color(VqtPrintColor::Monochrome);
+    const auto onlyPageOf = [](const std::vector<vqt::PrintJob>& jobs) {
+        EXPECT_EQ(jobs.size(), 1U);
+        return jobs.empty() ? vqt::PrintJob::PrintedPage{} : jobs[0].pages.at(0);
+    };
+
+    Start("Print");
+    ASSERT_TRUE(Dialog()->Find<VQTDlgCombo>("comboPrintable")->Choose(1));
+    Dialog()->PressOk();
+    vqt::PrintJob::PrintedPage page = onlyPageOf(vqt::TakePrintJobs());
+    EXPECT_EQ(page.source.Get(), second.Identity());
+    EXPECT_EQ(page.parameters.GetColourMode(), VQTPrintParameters::ColourMode::Monochrome) << "by the dialog";
+
+    EXPECT_EQ(OVRINDrawingSheet_var(second)->PrintToFile(TemporaryPath("printed").string()), S_OK);
+    page = onlyPageOf(vqt::TakePrintJobs());
+    EXPECT_EQ(page.source.Get(), second.Identity());
+    EXPECT_EQ(page.parameters.GetColourMode(), VQTPrintParameters::ColourMode::Monochrome)
+        << "by the sheet's own print";
+}
+
 TEST_F(Print, ASwitchPrintsAtOnceOnTheDefaultPrinter)
 {
     if (!InFreshProcess({"PRINT_DIALOG_NO_SHOW=1"})) return;

@@ -2,5 +2,6 @@
 
 #include "print/PrintParameters.h"
 
-/// The page setup of the current window, by which whatever prints from it is printed. Null without a window.
-VQTPrintParameters_var PrintParametersOfCurrentWindow();
+/// The page setup by which `printable` is printed from the current window: a sheet's own, or else the window's. Null
+/// without a window.
+VQTPrintParameters_var PrintParametersFor(const IUnknown* printable);

@@ -162,14 +162,14 @@ HRESULT VQTDrawingSheet::Print(const std::optional<BSTR>& fileName)
     const VQTPathElement active = editor ? editor->GetUIActiveObject() : VQTPathElement();
     const VQTIPrintable_var printable = active.GetLeaf();
     const bool standsForThis = printable && active.FindElement<VQTISheet>() == VQTISheet_var(this);
-    return PrintSheet(standsForThis ? printable.Identity() : GetImpl(), fileName);
+    return PrintSheet(standsForThis ? printable.Identity() : GetImpl(), PrintParametersFor(this), fileName);
 }
 
-HRESULT VQTDrawingSheet::PrintSheet(IUnknown* object, const std::optional<BSTR>& fileName)
+HRESULT VQTDrawingSheet::PrintSheet(IUnknown* object, const VQTPrintParameters_var& parameters,
+                                    const std::optional<BSTR>& fileName)
 {
     VQTPrinterDevice device =
         fileName ? VQTPrinterDevice(VQTPrinterManager::GetDefaultPrinter(), *fileName) : VQTPrinterDevice();
-    const VQTPrintParameters_var parameters = PrintParametersOfCurrentWindow();
     if (!parameters) return E_FAIL;
 
     const VQTISpecObject_var feature = object;

@@ -41,17 +41,17 @@ VQTBaseUnknown_var FindCurrentPrintable()
     return VQTIPrintableDrafting_var(drawing ? drawing->GetCurrentSheet() : nullptr);
 }
 
-/// A print keeps the colours of the window's page setup, and fits the drawing to the printer in its own way.
-VQTPrintParameters::ColourMode ColourModeOfCurrentWindow()
+/// A print keeps the colours of the page setup of what it prints, and fits the drawing to the printer in its own way.
+VQTPrintParameters::ColourMode ColourModeOf(const IUnknown* printable)
 {
-    const VQTPrintParameters_var pageSetup = PrintParametersOfCurrentWindow();
+    const VQTPrintParameters_var pageSetup = PrintParametersFor(printable);
     return (pageSetup ? *pageSetup : VQTPrinterManager::GetDefaultParameters()).GetColourMode();
 }
 
-VQTPrintParameters TrueSizeParameters(const VQTPrinter& printer)
+VQTPrintParameters TrueSizeParameters(const VQTPrinter& printer, const IUnknown* printable)
 {
     VQTPrintParameters parameters = VQTPrinterManager::GetDefaultParameters();
-    parameters.SetColourMode(ColourModeOfCurrentWindow());
+    parameters.SetColourMode(ColourModeOf(printable));
     parameters.SetCurrentForm(printer.GetDefaultForm());
     parameters.SetRotation(VQTPrintParameters::Rotation::None);
     parameters.SetMapToPaper(VQTPrintParameters::MapToPaper::TrueSize);
@@ -85,7 +85,7 @@ void PrintAtOnce()
 
     vqt::SetBusyCursor();
     const VQTPrinter printer = VQTPrinterManager::GetDefaultPrinter().value();
-    if (!VQTPrinterDevice(printer).Print(printable, TrueSizeParameters(printer))) return;
+    if (!VQTPrinterDevice(printer).Print(printable, TrueSizeParameters(printer, printable))) return;
     if (VQTApplicationFrame* const frame = VQTApplicationFrame::GetFrame()) frame->SetMessage(PrintedMessage(printer));
 }
 
@@ -147,7 +147,7 @@ private:
                                                         printables.initial, VQTIPrintable_var(window), showsGraph);
         dialog_ = dialog;
         dialog->AttachViewer(viewer);
-        dialog->SetColourModeSource(ColourModeOfCurrentWindow);
+        dialog->SetColourModeSource(ColourModeOf);
         dialog->On(dialog, VQTPrintDialog::GetWindCloseNotification(), [self = vqt::Weak(this)] {
             if (self) self.Get()->Cancel(nullptr, nullptr);
         });

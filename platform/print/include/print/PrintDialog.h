@@ -21,8 +21,9 @@ class VQTPrintDialog : public VQTDlgDialog {
     void AttachViewer(VQTViewer* viewer);
     void DetachViewer() { AttachViewer(nullptr); }
 
-    /// Asked each time the dialog prints. Without it, the colours are those of the session's default parameters.
-    void SetColourModeSource(std::function<VQTPrintParameters::ColourMode()> source)
+    /// Asked for the chosen printable each time the dialog prints. Without it, the colours are those of the session's
+    /// default parameters.
+    void SetColourModeSource(std::function<VQTPrintParameters::ColourMode(const IUnknown* printable)> source)
     {
         colourModeSource_ = std::move(source);
     }
@@ -35,7 +36,7 @@ private:
     void Print();
 
     vqt::Weak<VQTViewer> viewer_;
-    std::function<VQTPrintParameters::ColourMode()> colourModeSource_;
+    std::function<VQTPrintParameters::ColourMode(const IUnknown* printable)> colourModeSource_;
 };
 
 /// Offers the sheets of a drawing and, after them, the current window.
