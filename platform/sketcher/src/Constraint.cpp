@@ -3,6 +3,9 @@
 #include "model/Feature.h"
 #include "runtime/Error.h"
 #include "sketcher/Detail.h"
+#include "sketcher/Sketch.h"
+
+#include <unordered_set>
 
 VQT2DCstGenericType Get2DCstGenericType(VQT2DCstType type)
 {
@@ -88,7 +91,27 @@ public:
     void SetInactive(bool inactive) override { Self().Set(kInactive, inactive); }
 };
 
+/// A constraint, fixed or not, ties each of its elements, and is nothing without any one of them. A group that fixes
+/// elements together keeps those that are left.
+void ConstraintsOfRemovedGeometry(const Feature& feature, FeatureList& along)
+{
+    if (!Answers<IDMCurve2D>(&feature) && !Answers<IDMPoint2D>(&feature)) return;
+    const Feature* const parent = feature.GetParent();
+    const Ref<Feature> sketch = parent ? parent->FindUpwards<VQTISketch>() : nullptr;
+    if (!sketch) return;
+
+    // A curve takes its end points along.
+    std::unordered_set<const Feature*> removed{&feature};
+    for (const Feature* point : feature.GetChildren()) removed.insert(point);
+    for (Feature* constraint : sketch->GetChildren(kConstraints)) {
+        if (!Answers<VQTICst>(constraint)) continue;
+        const auto ties = [&](LinkAttribute element) { return removed.contains(constraint->GetLink(element)); };
+        if (std::ranges::any_of(kElements, ties)) along.Append(constraint);
+    }
+}
+
 const LateTypes kTypes{kFeatureType, {kConstraintType, kHybridConstraintType, kFixTogetherType}};
+const RemovalCompanions kConstraintsGoAlong{&ConstraintsOfRemovedGeometry};
 const ExtensionOf<Constraint> kConstraint{kConstraintType, kHybridConstraintType};
 const ExtensionOf<SketchConstraint> kSketchConstraint{kConstraintType};
 const ExtensionOf<HybridConstraint> kHybridConstraint{kHybridConstraintType};

@@ -46,10 +46,16 @@ VQTVisManager::VQTVisManager()
 void VQTVisManager::OnModelEvent(const vqt::Event& event)
 {
     if (const auto* const creation = dynamic_cast<const VQTCreate*>(event.notification)) {
+        RebuildDrawnFromLater(creation->GetElement());
         RebuildHolderLater(creation->GetFather());
     } else if (const auto* const deletion = dynamic_cast<const VQTDelete*>(event.notification)) {
+        RebuildDrawnFromLater(deletion->GetElement());
         DestroyRepOf(deletion->GetElement());
     } else if (event.notification) {
+        // How a source itself looks is none of what is drawn from it.
+        if (!vqt::IsAnyOf<VQTModifyVisProperties, VQTModifyAttribut, VQTModifyShowAttribut, VQTModifyPickAttribut,
+                          VQTModifyLayerFilter>(*event.notification))
+            RebuildDrawnFromLater(event.sender);
         OnModified(*event.sender, *event.notification);
     }
 }
@@ -88,6 +94,52 @@ void VQTVisManager::RebuildHolderLater(const IUnknown* father)
         RebuildLater(*visu);
         if (visu->GiveRep()) return;
     }
+}
+
+void VQTVisManager::RebuildDrawnFromLater(const IUnknown* element)
+{
+    if (drawersOf_.empty()) return;
+    for (const IUnknown* each = element; each; each = FatherOf(each)) {
+        const auto found = drawersOf_.find(each->GetImpl());
+        if (found == drawersOf_.end()) continue;
+        if (found->second.source.Get() != found->first) {
+            drawersOf_.erase(found);
+            continue;
+        }
+        std::vector<Known>& visus = found->second.visus;
+        std::erase_if(visus, [](const Known& drawer) { return !drawer.IsAlive(); });
+        for (const Known& drawer : std::vector(visus)) {
+            const VQTI2DGeoVisu_var visu = drawer.object.Get();
+            if (visu && visu->GiveRep()) RebuildLater(*visu);
+        }
+    }
+}
+
+void VQTVisManager::DrawsFrom(const VQTI2DGeoVisu& visu, const IUnknown* source)
+{
+    VQTBaseUnknown* const drawer = visu.GetImpl();
+    VQTBaseUnknown* const from = source ? source->GetImpl() : nullptr;
+    if (!from || from == drawer) return;
+
+    Drawers& drawers = drawersOf_[from];
+    // The address may be that of a source that has died since.
+    if (drawers.source.Get() != from) drawers = {from, {}};
+    if (std::ranges::find(drawers.visus, drawer, &Known::address) != drawers.visus.end()) return;
+    drawers.visus.push_back({drawer, drawer});
+    sourcesOf_[drawer].push_back(from);
+}
+
+void VQTVisManager::ForgetSources(const VQTI2DGeoVisu& visu)
+{
+    const auto found = sourcesOf_.find(visu.GetImpl());
+    if (found == sourcesOf_.end()) return;
+    for (const VQTBaseUnknown* const source : found->second) {
+        const auto drawers = drawersOf_.find(source);
+        if (drawers == drawersOf_.end()) continue;
+        std::erase_if(drawers->second.visus, [&](const Known& each) { return each.address == found->first; });
+        if (drawers->second.visus.empty()) drawersOf_.erase(drawers);
+    }
+    sourcesOf_.erase(found);
 }
 
 void VQTVisManager::EndTransaction()

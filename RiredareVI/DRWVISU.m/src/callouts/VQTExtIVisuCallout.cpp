@@ -6,6 +6,7 @@
 #include "model/SpecEvents.h"
 #include "visualisation/PathElement.h"
 #include "visualisation/Toolboxes.h"
+#include "visualisation/VisManager.h"
 
 VQT_DEFINE_CLASS(VQTExtIVisuCallout, Implementation, VQTExtIVisu);
 
@@ -68,6 +69,8 @@ VQTRep_var VQTExtIVisuCallout::BuildRep()
     const int code = callout ? callout->GetTypeCode() : 0;
     const VQTISpecObject_var definition = code != 0 ? callout->GetDefinition() : nullptr;
     if (!definition) return bag;
+    // The profile, with its curves, and the line of sight.
+    VQTVisManager::GetVisManager()->DrawsFrom(*this, definition);
 
     VQTMathPlane viewPlane;
     VQTIDrwBreakView_var viewBreak;

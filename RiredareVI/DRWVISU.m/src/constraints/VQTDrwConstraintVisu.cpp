@@ -8,8 +8,10 @@
 #include "runtime/Log.h"
 #include "runtime/Record.h"
 #include "runtime/Settings.h"
+#include "sketcher/Constraint.h"
 #include "sketcher/SketcherSettings.h"
 #include "visualisation/Toolboxes.h"
+#include "visualisation/VisManager.h"
 #include "visualisation/VisuEvents.h"
 
 VQT_DEFINE_CLASS(VQTDrwConstraintVisu, DataExtension, VQTBaseUnknown, "ConstraintDYS", "ConstraintHYB",
@@ -100,6 +102,16 @@ void VQTDrwConstraintVisu::ReadConstraintVisuSettings()
 
 VQTRep_var VQTDrwConstraintVisu::BuildRep()
 {
+    // The symbol stands on the curves and points that it ties, which are drawn on their own.
+    const auto drawsFrom = [this](const VQTBaseUnknown_var& element) {
+        if (vqt::Answers<IDMCurve2D>(element) || vqt::Answers<IDMPoint2D>(element))
+            VQTVisManager::GetVisManager()->DrawsFrom(*this, element);
+    };
+    if (const VQTICst_var constraint = this) {
+        for (const int number : {1, 2, 3}) drawsFrom(constraint->GetElement(number));
+    }
+    if (const VQTI2DFixTogether_var group = this) std::ranges::for_each(group->GetElements(), drawsFrom);
+
     VQT3x3Matrix matrix;
     const VQTIDrwEltInView_var element = Settings().shown ? this : nullptr;
     if (const auto makeUp = element ? VQTDftModelToolbox::FindMakeup(element->GetView()) : nullptr) {

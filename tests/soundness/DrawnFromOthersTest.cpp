@@ -1,0 +1,212 @@
+#include "PopulatedDrawing.h"
+#include "drafting/AreaFill.h"
+#include "drafting/BrokenView.h"
+#include "drafting/CalloutKinds.h"
+#include "frame/UndoEngine.h"
+#include "sketcher/Constraint.h"
+#include "support/RecordingPainter.h"
+#include "visualisation/Visu.h"
+
+#include <iomanip>
+#include <sstream>
+
+namespace {
+
+/// What other elements draw from an element follows it, whatever the road: the sheet paints the same before a save as
+/// after the drawing has been opened again.
+class DrawnFromOthers : public PopulatedDrawing {
+protected:
+    DrawnFromOthers() { EXPECT_EQ(session.SaveAs(*document, original_), S_OK); }
+
+    /// Everything that every sheet paints, one line of text each, in an order that does not depend on the rep tree.
+    std::vector<std::string> Painted() const
+    {
+        std::vector<std::string> items;
+        for (const VQTISheet* each : vqt::Select<VQTISheet>(drawing->GetSheetList())) {
+            const RecordingPainter painted(vqt::RepOf(each));
+            const auto item = [&](const char* kind, vqt::Rgb colour) {
+                std::ostringstream text;
+                text << std::fixed << std::setprecision(3) << AliasOf(each) << ' ' << kind << " #" << int(colour.red)
+                     << ',' << int(colour.green) << ',' << int(colour.blue);
+                return text;
+            };
+            const auto at = [](std::ostringstream& text, VQTMathPoint2D point) {
+                text << " (" << point.x + 0.0 << ' ' << point.y + 0.0 << ')';
+            };
+            for (const auto& line : painted.lines) {
+                auto text = item("line", line.pen.colour);
+                text << ' ' << line.pen.width;
+                for (const VQTMathPoint2D point : line.points) at(text, point);
+                items.push_back(text.str());
+            }
+            for (const auto& arc : painted.arcs) {
+                auto text = item("arc", arc.pen.colour);
+                at(text, arc.arc.centre);
+                text << ' ' << arc.arc.radius << ' ' << arc.arc.startAngle << ' ' << arc.arc.endAngle;
+                items.push_back(text.str());
+            }
+            for (const auto& area : painted.areas) {
+                auto text = item("area", area.colour);
+                for (const vqt::Contour& contour : area.contours) {
+                    text << " [";
+                    for (const VQTMathPoint2D point : contour) at(text, point);
+                    text << " ]";
+                }
+                items.push_back(text.str());
+            }
+            for (const auto& written : painted.texts) {
+                auto text = item("text", written.colour);
+                text << ' ' << written.text;
+                at(text, written.anchor);
+                text << ' ' << written.height << ' ' << written.angle;
+                items.push_back(text.str());
+            }
+        }
+        std::ranges::sort(items);
+        return items;
+    }
+
+    /// What the sheet paints once the drawing has been saved and opened again. The fixture then stands for what was
+    /// opened.
+    std::vector<std::string> PaintedAfterReopening()
+    {
+        const std::filesystem::path file = TemporaryPath("Reopened.VQTDrawing");
+        EXPECT_EQ(session.SaveAs(*document, file), S_OK);
+        CloseDrawings();
+        EXPECT_TRUE(Open(file));
+        return Painted();
+    }
+
+    void StartAgain()
+    {
+        CloseDrawings();
+        ASSERT_TRUE(Open(original_));
+        for (const VQTISheet* each : vqt::Select<VQTISheet>(drawing->GetSheetList()))
+            RecordingPainter{vqt::RepOf(each)};
+    }
+
+    std::vector<vqt::Ref<vqt::Feature>> OfType(std::string_view type) const
+    {
+        std::vector<vqt::Ref<vqt::Feature>> found = Features();
+        std::erase_if(found, [&](const vqt::Ref<vqt::Feature>& feature) { return !feature->IsAKindOf(type); });
+        return found;
+    }
+
+    /// What is painted only before, then only after; empty when both paint the same.
+    static std::string Differences(const std::vector<std::string>& before, const std::vector<std::string>& after)
+    {
+        std::vector<std::string> onlyBefore;
+        std::vector<std::string> onlyAfter;
+        std::ranges::set_difference(before, after, std::back_inserter(onlyBefore));
+        std::ranges::set_difference(after, before, std::back_inserter(onlyAfter));
+        if (onlyBefore.empty() && onlyAfter.empty()) return "";
+        return "only before: " + testing::PrintToString(onlyBefore) +
+               "\nonly after: " + testing::PrintToString(onlyAfter);
+    }
+
+    const std::filesystem::path original_ = TemporaryPath("Original.VQTDrawing");
+};
+
+TEST_F(DrawnFromOthers, TheSheetPaintsWhatItPaintsOnceSavedAndOpenedAgainWhateverRoadChangedAnElementDrawnFrom)
+{
+    using Elements = VQTListValVQTBaseUnknown_var;
+    const auto profileOf = [this](std::string_view type) {
+        const VQTIDrwCallout_var callout = OfType(type).at(0);
+        return VQTIViewDefinition_var(callout->GetDefinition())->GetProfileSketch();
+    };
+    struct Source {
+        const char* what;
+        std::function<Elements()> elements;
+    };
+    const std::vector<Source> sources{
+        {"a line of a section's profile",
+         [&] { return Elements{profileOf(vqt::kSectionCalloutType)->GetComponents<VQTI2DLine>()[1]}; }},
+        {"a line of a projection's profile",
+         [&] { return Elements{profileOf(vqt::kProjectionCalloutType)->GetComponents<VQTI2DLine>()[1]}; }},
+        {"a curve of a detail's profile",
+         [&] { return Elements{profileOf(vqt::kDetailCalloutType)->GetComponents<IDMCurve2D>()[1]}; }},
+        {"a line of a break",
+         [&] {
+             const VQTIDrwCallout_var callout = OfType(vqt::kBreakCalloutType).at(0);
+             return Elements{VQTIDrwBrokenLines_var(callout->GetDefinition())->GetCurves()[0][1]};
+         }},
+        {"a fill's pattern", [&] { return Elements{VQTIDrawShape_var(OfType("DrwAreaFill").at(0))->GetPattern()}; }},
+        {"a line that constraints tie and dimensions measure",
+         [&] { return Elements{VQTISketch_var(OfType("View").back())->GetComponents<VQTI2DLine>()[1]}; }},
+        {"a circle that a fill rests on",
+         [&] {
+             for (const VQTIDrwAreaFill_var fill : OfType("DrwAreaFill")) {
+                 if (!fill->IsIsolated()) return Elements{fill->GetSupportGeometry()[1]};
+             }
+             return Elements{};
+         }},
+    };
+    struct Road {
+        const char* name;
+        std::function<void(const Elements&)> take;
+    };
+    const std::vector<Road> roads{
+        {"cut", [&](const Elements& elements) { Select(elements), Start("Cut"); }},
+        {"deleted", [&](const Elements& elements) { Select(elements), Start("Delete"); }},
+        {"duplicated", [&](const Elements& elements) { Select(elements), StartClass("VQTDuiDuplicateCmd"); }},
+        {"moved",
+         [](const Elements& elements) {
+             for (VQTI2DWFGeometry* geometry : vqt::Select<VQTI2DWFGeometry>(elements)) {
+                 geometry->SetGeometry(
+                     vqt::Transformed(geometry->GetGeometry(), VQTMathTransformation2D::Translation({3, 4})));
+             }
+         }},
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> afterwards{
+        {"", [] {}},
+        {", then undone", [&] { editor->GetNoEngine()->Undo(); }},
+        {", undone and redone", [&] { editor->GetNoEngine()->Undo(), editor->GetNoEngine()->Redo(); }},
+    };
+
+    for (const auto& [what, elements] : sources) {
+        for (const auto& [road, take] : roads) {
+            for (const auto& [then, follow] : afterwards) {
+                StartAgain();
+                take(elements());
+                vqt::Idle();
+                follow();
+                const std::vector<std::string> before = Painted();
+                EXPECT_EQ(Differences(before, PaintedAfterReopening()), "") << what << ' ' << road << then;
+                DismissMessages();
+            }
+        }
+    }
+}
+
+TEST_F(DrawnFromOthers, AConstraintGoesWithTheGeometryThatItTiesAndComesBackWithItsUndo)
+{
+    for (const std::string_view header : {"Cut", "Delete"}) {
+        StartAgain();
+        const VQTBaseUnknown_var line = VQTISketch_var(OfType("View").back())->GetComponents<VQTI2DLine>()[1];
+        std::vector<VQTISpecObject_var> tying;
+        std::vector<VQTISpecObject_var> others;
+        for (const VQTICst* constraint : vqt::Select<VQTICst>(Features())) {
+            const bool ties = std::ranges::any_of(std::array{1, 2, 3},
+                                                  [&](int number) { return constraint->GetElement(number) == line; });
+            (ties ? tying : others).emplace_back(constraint);
+        }
+        ASSERT_EQ(tying.size(), 4U);
+        ASSERT_EQ(others.size(), 2U);
+        const auto removed = [](const std::vector<VQTISpecObject_var>& constraints) {
+            return std::ranges::count_if(constraints, [](const VQTISpecObject_var& each) { return each->IsNull(); });
+        };
+
+        Select({line});
+        Start(header);
+        vqt::Idle();
+        EXPECT_EQ(removed(tying), 4) << header;
+        EXPECT_EQ(removed(others), 0) << header;
+        editor->GetNoEngine()->Undo();
+        EXPECT_EQ(removed(tying), 0) << header << ", undone";
+        editor->GetNoEngine()->Redo();
+        EXPECT_EQ(removed(tying), 4) << header << ", redone";
+        EXPECT_EQ(removed(others), 0) << header << ", redone";
+    }
+}
+
+} // namespace
