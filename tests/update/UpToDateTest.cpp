@@ -12,6 +12,11 @@
 
 namespace {
 
+MATCHER(IsNear, "")
+{
+    return std::get<0>(arg).DistanceTo(std::get<1>(arg)) < 1e-6;
+}
+
 /// A view counts as up to date only while nothing that it shows or that defines it has changed since it was drawn.
 class UpToDate : public EditorTest {
 protected:
@@ -263,6 +268,19 @@ TEST_F(UpToDate, CalloutsFollowTheViewThatTheyLieInWhenItTurnsAndAnUpdateMakesTh
         EXPECT_TRUE(pointsOf(callout) == pointsOf(freshCallout)) << what;
         EXPECT_EQ(planeOf(view), planeOf(fresh)) << what;
         EXPECT_EQ(Painted(view).lines.size(), Painted(fresh).lines.size()) << what;
+        // Arrows at the ends of the line and texts beside them, wherever the update has turned the view.
+        const RecordingPainter painted(vqt::RepOf(callout));
+        const RecordingPainter freshlyPainted(vqt::RepOf(freshCallout));
+        ASSERT_EQ(painted.lines.size(), freshlyPainted.lines.size()) << what;
+        for (std::size_t line = 0; line < painted.lines.size(); ++line) {
+            EXPECT_THAT(painted.lines[line].points, testing::Pointwise(IsNear(), freshlyPainted.lines[line].points))
+                << what << ", line " << line;
+        }
+        ASSERT_EQ(painted.texts.size(), freshlyPainted.texts.size()) << what;
+        for (std::size_t text = 0; text < painted.texts.size(); ++text) {
+            EXPECT_LT(painted.texts[text].anchor.DistanceTo(freshlyPainted.texts[text].anchor), 1e-6)
+                << what << ", text " << text;
+        }
         VQTDftModelToolbox::DeleteSpec(fresh);
     };
 
