@@ -133,6 +133,11 @@ TEST_F(DrawnFromOthers, TheSheetPaintsWhatItPaintsOnceSavedAndOpenedAgainWhateve
         {"a fill's pattern", [&] { return Elements{VQTIDrawShape_var(OfType("DrwAreaFill").at(0))->GetPattern()}; }},
         {"a line that constraints tie and dimensions measure",
          [&] { return Elements{VQTISketch_var(OfType("View").back())->GetComponents<VQTI2DLine>()[1]}; }},
+        {"a polyline that a group fixes with a line",
+         [&] {
+             const VQTI2DFixTogether_var group = OfType(vqt::kFixTogetherType).at(0);
+             return Elements{group->GetElements()[2]};
+         }},
         {"a circle that a fill rests on",
          [&] {
              for (const VQTIDrwAreaFill_var fill : OfType("DrwAreaFill")) {
@@ -160,7 +165,12 @@ TEST_F(DrawnFromOthers, TheSheetPaintsWhatItPaintsOnceSavedAndOpenedAgainWhateve
     const std::vector<std::pair<const char*, std::function<void()>>> afterwards{
         {"", [] {}},
         {", then undone", [&] { editor->GetNoEngine()->Undo(); }},
-        {", undone and redone", [&] { editor->GetNoEngine()->Undo(), editor->GetNoEngine()->Redo(); }},
+        {", undone and redone",
+         [&] {
+             editor->GetNoEngine()->Undo();
+             Painted();
+             editor->GetNoEngine()->Redo();
+         }},
     };
 
     for (const auto& [what, elements] : sources) {
@@ -169,6 +179,8 @@ TEST_F(DrawnFromOthers, TheSheetPaintsWhatItPaintsOnceSavedAndOpenedAgainWhateve
                 StartAgain();
                 take(elements());
                 vqt::Idle();
+                // The sheet is painted between the steps, as a screen would show them.
+                Painted();
                 follow();
                 const std::vector<std::string> before = Painted();
                 EXPECT_EQ(Differences(before, PaintedAfterReopening()), "") << what << ' ' << road << then;

@@ -133,13 +133,21 @@ void VQTVisManager::ForgetSources(const VQTI2DGeoVisu& visu)
 {
     const auto found = sourcesOf_.find(visu.GetImpl());
     if (found == sourcesOf_.end()) return;
+    // A removed source no longer shows among what the visu draws from, but an undo may bring it back.
+    std::vector<const VQTBaseUnknown*> removed;
     for (const VQTBaseUnknown* const source : found->second) {
         const auto drawers = drawersOf_.find(source);
         if (drawers == drawersOf_.end()) continue;
+        const auto* const feature = vqt::As<vqt::Feature>(drawers->second.source.Get());
+        if (feature && feature->IsNull()) {
+            removed.push_back(source);
+            continue;
+        }
         std::erase_if(drawers->second.visus, [&](const Known& each) { return each.address == found->first; });
         if (drawers->second.visus.empty()) drawersOf_.erase(drawers);
     }
-    sourcesOf_.erase(found);
+    if (removed.empty()) return void(sourcesOf_.erase(found));
+    found->second = std::move(removed);
 }
 
 void VQTVisManager::EndTransaction()

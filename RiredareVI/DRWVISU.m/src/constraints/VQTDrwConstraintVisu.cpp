@@ -3,6 +3,7 @@
 #include "ConstraintLetterReps.h"
 #include "ConstraintSymbolReps.h"
 #include "Registration.h"
+#include "drafting/Connector.h"
 #include "drafting/ModelToolboxes.h"
 #include "drafting/ViewVisu.h"
 #include "runtime/Log.h"
@@ -79,6 +80,24 @@ VQTRep_var WithPriority(const VQTRep_var& rep)
     return rep;
 }
 
+/// The symbol stands on the curves and points that the constraint ties, itself or through connectors, which are drawn
+/// on their own.
+void FollowWhatItTies(const VQTI2DGeoVisu& visu)
+{
+    VQTVisManager& manager = *VQTVisManager::GetVisManager();
+    const auto follow = [&](const VQTBaseUnknown_var& element) {
+        if (vqt::Answers<IDMCurve2D>(element) || vqt::Answers<IDMPoint2D>(element) ||
+            vqt::Answers<VQTIDrwConnector>(element))
+            manager.DrawsFrom(visu, element);
+    };
+    if (const VQTICst_var constraint = visu.GetImpl()) {
+        for (const int number : {1, 2, 3}) follow(constraint->GetElement(number));
+        const ConstrainedGeometry tied = GetConstrainedGeometry(visu.GetImpl());
+        for (const VQTBaseUnknown_var& element : {tied.first, tied.second, tied.third}) follow(element);
+    }
+    if (const VQTI2DFixTogether_var group = visu.GetImpl()) std::ranges::for_each(group->GetElements(), follow);
+}
+
 } // namespace
 
 VQTDrwConstraintVisu::VQTDrwConstraintVisu()
@@ -102,16 +121,7 @@ void VQTDrwConstraintVisu::ReadConstraintVisuSettings()
 
 VQTRep_var VQTDrwConstraintVisu::BuildRep()
 {
-    // The symbol stands on the curves and points that it ties, which are drawn on their own.
-    const auto drawsFrom = [this](const VQTBaseUnknown_var& element) {
-        if (vqt::Answers<IDMCurve2D>(element) || vqt::Answers<IDMPoint2D>(element))
-            VQTVisManager::GetVisManager()->DrawsFrom(*this, element);
-    };
-    if (const VQTICst_var constraint = this) {
-        for (const int number : {1, 2, 3}) drawsFrom(constraint->GetElement(number));
-    }
-    if (const VQTI2DFixTogether_var group = this) std::ranges::for_each(group->GetElements(), drawsFrom);
-
+    FollowWhatItTies(*this);
     VQT3x3Matrix matrix;
     const VQTIDrwEltInView_var element = Settings().shown ? this : nullptr;
     if (const auto makeUp = element ? VQTDftModelToolbox::FindMakeup(element->GetView()) : nullptr) {

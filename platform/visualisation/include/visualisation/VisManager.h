@@ -36,8 +36,8 @@ public:
 
     /// Has the rep of `visu` built again when a rep is next asked for, once `source` or anything below it is created,
     /// changed or removed, by whatever road, undo and redo included. A visu names what it draws from, other than its
-    /// own element and what it shows as reps of their own, each time it builds its rep; `GetRep` forgets the sources
-    /// of the build before.
+    /// own element and what it shows as reps of their own, each time it builds its rep. `GetRep` forgets the sources
+    /// of the build before, but for those that are removed: an undo may bring them back.
     void DrawsFrom(const VQTI2DGeoVisu& visu, const IUnknown* source);
     void ForgetSources(const VQTI2DGeoVisu& visu);
 
