@@ -1,4 +1,5 @@
 #include "PopulatedDrawing.h"
+#include "automation/Application.h"
 #include "drafting/AreaFill.h"
 #include "drafting/BrokenView.h"
 #include "drafting/CalloutKinds.h"
@@ -138,6 +139,19 @@ TEST_F(DrawnFromOthers, TheSheetPaintsWhatItPaintsOnceSavedAndOpenedAgainWhateve
              const VQTI2DFixTogether_var group = OfType(vqt::kFixTogetherType).at(0);
              return Elements{group->GetElements()[2]};
          }},
+        {"a circle of a component that instances show",
+         [&] {
+             for (const VQTI2DDetail_var component : OfType(vqt::kDetailType)) {
+                 const auto circles = VQTISketch_var(component)->GetComponents<IDMCircle2D>();
+                 if (!circles.IsEmpty()) return Elements{circles[1]};
+             }
+             return Elements{};
+         }},
+        {"an edge of a broken view",
+         [&] {
+             const VQTIView_var broken = VQTISpecObject_var(OfType(vqt::kBreakCalloutType).at(0))->GetFather();
+             return Elements{VQTIHlrView_var(VQTIDrwResult_var(broken)->GetResult())->GetDrawItems()[1]};
+         }},
         {"a circle that a fill rests on",
          [&] {
              for (const VQTIDrwAreaFill_var fill : OfType("DrwAreaFill")) {
@@ -153,6 +167,15 @@ TEST_F(DrawnFromOthers, TheSheetPaintsWhatItPaintsOnceSavedAndOpenedAgainWhateve
     const std::vector<Road> roads{
         {"cut", [&](const Elements& elements) { Select(elements), Start("Cut"); }},
         {"deleted", [&](const Elements& elements) { Select(elements), Start("Delete"); }},
+        {"cut by a script",
+         [&](const Elements& elements) {
+             Select(elements);
+             OVRINDocument_var active;
+             OVRINSelection_var selection;
+             ASSERT_EQ(vqt::TheApplication()->get_ActiveDocument(active), S_OK);
+             ASSERT_EQ(active->get_Selection(selection), S_OK);
+             EXPECT_EQ(selection->Cut(), S_OK);
+         }},
         {"duplicated", [&](const Elements& elements) { Select(elements), StartClass("VQTDuiDuplicateCmd"); }},
         {"moved",
          [](const Elements& elements) {

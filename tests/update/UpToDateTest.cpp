@@ -12,9 +12,9 @@
 
 namespace {
 
-MATCHER(IsNear, "")
+bool IsNear(VQTMathPoint2D point, VQTMathPoint2D other)
 {
-    return std::get<0>(arg).DistanceTo(std::get<1>(arg)) < 1e-6;
+    return point.DistanceTo(other) < 1e-6;
 }
 
 /// A view counts as up to date only while nothing that it shows or that defines it has changed since it was drawn.
@@ -273,13 +273,16 @@ TEST_F(UpToDate, CalloutsFollowTheViewThatTheyLieInWhenItTurnsAndAnUpdateMakesTh
         const RecordingPainter freshlyPainted(vqt::RepOf(freshCallout));
         ASSERT_EQ(painted.lines.size(), freshlyPainted.lines.size()) << what;
         for (std::size_t line = 0; line < painted.lines.size(); ++line) {
-            EXPECT_THAT(painted.lines[line].points, testing::Pointwise(IsNear(), freshlyPainted.lines[line].points))
-                << what << ", line " << line;
+            const RecordingPainter::Line& drawn = painted.lines[line];
+            const RecordingPainter::Line& fresh = freshlyPainted.lines[line];
+            EXPECT_TRUE(std::ranges::equal(drawn.points, fresh.points, IsNear))
+                << what << ": " << testing::PrintToString(drawn) << " where a fresh one paints "
+                << testing::PrintToString(fresh);
         }
         ASSERT_EQ(painted.texts.size(), freshlyPainted.texts.size()) << what;
         for (std::size_t text = 0; text < painted.texts.size(); ++text) {
-            EXPECT_LT(painted.texts[text].anchor.DistanceTo(freshlyPainted.texts[text].anchor), 1e-6)
-                << what << ", text " << text;
+            EXPECT_TRUE(IsNear(painted.texts[text].anchor, freshlyPainted.texts[text].anchor))
+                << what << ", text " << painted.texts[text].text;
         }
         VQTDftModelToolbox::DeleteSpec(fresh);
     };
