@@ -13,56 +13,60 @@
 
 namespace {
 
+/// A line of text for each thing painted, with the name of its sheet.
+void Describe(const std::string& sheet, const RecordingPainter& painted, std::vector<std::string>& items)
+{
+    const auto item = [&](const char* kind, vqt::Rgb colour) {
+        std::ostringstream text;
+        text << std::fixed << std::setprecision(3) << sheet << ' ' << kind << " #" << int(colour.red) << ','
+             << int(colour.green) << ',' << int(colour.blue);
+        return text;
+    };
+    const auto at = [](std::ostringstream& text, VQTMathPoint2D point) {
+        text << " (" << point.x + 0.0 << ' ' << point.y + 0.0 << ')';
+    };
+    for (const auto& line : painted.lines) {
+        auto text = item("line", line.pen.colour);
+        text << ' ' << line.pen.width;
+        for (const VQTMathPoint2D point : line.points) at(text, point);
+        items.push_back(text.str());
+    }
+    for (const auto& arc : painted.arcs) {
+        auto text = item("arc", arc.pen.colour);
+        at(text, arc.arc.centre);
+        text << ' ' << arc.arc.radius << ' ' << arc.arc.startAngle << ' ' << arc.arc.endAngle;
+        items.push_back(text.str());
+    }
+    for (const auto& area : painted.areas) {
+        auto text = item("area", area.colour);
+        for (const vqt::Contour& contour : area.contours) {
+            text << " [";
+            for (const VQTMathPoint2D point : contour) at(text, point);
+            text << " ]";
+        }
+        items.push_back(text.str());
+    }
+    for (const auto& written : painted.texts) {
+        auto text = item("text", written.colour);
+        text << ' ' << written.text;
+        at(text, written.anchor);
+        text << ' ' << written.height << ' ' << written.angle;
+        items.push_back(text.str());
+    }
+}
+
 /// What other elements draw from an element follows it, whatever the road: the sheet paints the same before a save as
 /// after the drawing has been opened again.
 class DrawnFromOthers : public PopulatedDrawing {
 protected:
     DrawnFromOthers() { EXPECT_EQ(session.SaveAs(*document, original_), S_OK); }
 
-    /// Everything that every sheet paints, one line of text each, in an order that does not depend on the rep tree.
+    /// Everything that every sheet paints, in an order that does not depend on the rep tree.
     std::vector<std::string> Painted() const
     {
         std::vector<std::string> items;
-        for (const VQTISheet* each : vqt::Select<VQTISheet>(drawing->GetSheetList())) {
-            const RecordingPainter painted(vqt::RepOf(each));
-            const auto item = [&](const char* kind, vqt::Rgb colour) {
-                std::ostringstream text;
-                text << std::fixed << std::setprecision(3) << AliasOf(each) << ' ' << kind << " #" << int(colour.red)
-                     << ',' << int(colour.green) << ',' << int(colour.blue);
-                return text;
-            };
-            const auto at = [](std::ostringstream& text, VQTMathPoint2D point) {
-                text << " (" << point.x + 0.0 << ' ' << point.y + 0.0 << ')';
-            };
-            for (const auto& line : painted.lines) {
-                auto text = item("line", line.pen.colour);
-                text << ' ' << line.pen.width;
-                for (const VQTMathPoint2D point : line.points) at(text, point);
-                items.push_back(text.str());
-            }
-            for (const auto& arc : painted.arcs) {
-                auto text = item("arc", arc.pen.colour);
-                at(text, arc.arc.centre);
-                text << ' ' << arc.arc.radius << ' ' << arc.arc.startAngle << ' ' << arc.arc.endAngle;
-                items.push_back(text.str());
-            }
-            for (const auto& area : painted.areas) {
-                auto text = item("area", area.colour);
-                for (const vqt::Contour& contour : area.contours) {
-                    text << " [";
-                    for (const VQTMathPoint2D point : contour) at(text, point);
-                    text << " ]";
-                }
-                items.push_back(text.str());
-            }
-            for (const auto& written : painted.texts) {
-                auto text = item("text", written.colour);
-                text << ' ' << written.text;
-                at(text, written.anchor);
-                text << ' ' << written.height << ' ' << written.angle;
-                items.push_back(text.str());
-            }
-        }
+        for (const VQTISheet* each : vqt::Select<VQTISheet>(drawing->GetSheetList()))
+            Describe(AliasOf(each), RecordingPainter(vqt::RepOf(each)), items);
         std::ranges::sort(items);
         return items;
     }
@@ -82,8 +86,7 @@ protected:
     {
         CloseDrawings();
         ASSERT_TRUE(Open(original_));
-        for (const VQTISheet* each : vqt::Select<VQTISheet>(drawing->GetSheetList()))
-            RecordingPainter{vqt::RepOf(each)};
+        Painted();
     }
 
     std::vector<vqt::Ref<vqt::Feature>> OfType(std::string_view type) const
