@@ -5,71 +5,15 @@
 #include "drafting/CalloutKinds.h"
 #include "frame/UndoEngine.h"
 #include "sketcher/Constraint.h"
-#include "support/RecordingPainter.h"
 #include "visualisation/Visu.h"
 
-#include <iomanip>
-#include <sstream>
-
 namespace {
-
-/// A line of text for each thing painted, with the name of its sheet.
-void Describe(const std::string& sheet, const RecordingPainter& painted, std::vector<std::string>& items)
-{
-    const auto item = [&](const char* kind, vqt::Rgb colour) {
-        std::ostringstream text;
-        text << std::fixed << std::setprecision(3) << sheet << ' ' << kind << " #" << int(colour.red) << ','
-             << int(colour.green) << ',' << int(colour.blue);
-        return text;
-    };
-    const auto at = [](std::ostringstream& text, VQTMathPoint2D point) {
-        text << " (" << point.x + 0.0 << ' ' << point.y + 0.0 << ')';
-    };
-    for (const auto& line : painted.lines) {
-        auto text = item("line", line.pen.colour);
-        text << ' ' << line.pen.width;
-        for (const VQTMathPoint2D point : line.points) at(text, point);
-        items.push_back(text.str());
-    }
-    for (const auto& arc : painted.arcs) {
-        auto text = item("arc", arc.pen.colour);
-        at(text, arc.arc.centre);
-        text << ' ' << arc.arc.radius << ' ' << arc.arc.startAngle << ' ' << arc.arc.endAngle;
-        items.push_back(text.str());
-    }
-    for (const auto& area : painted.areas) {
-        auto text = item("area", area.colour);
-        for (const vqt::Contour& contour : area.contours) {
-            text << " [";
-            for (const VQTMathPoint2D point : contour) at(text, point);
-            text << " ]";
-        }
-        items.push_back(text.str());
-    }
-    for (const auto& written : painted.texts) {
-        auto text = item("text", written.colour);
-        text << ' ' << written.text;
-        at(text, written.anchor);
-        text << ' ' << written.height << ' ' << written.angle;
-        items.push_back(text.str());
-    }
-}
 
 /// What other elements draw from an element follows it, whatever the road: the sheet paints the same before a save as
 /// after the drawing has been opened again.
 class DrawnFromOthers : public PopulatedDrawing {
 protected:
     DrawnFromOthers() { EXPECT_EQ(session.SaveAs(*document, original_), S_OK); }
-
-    /// Everything that every sheet paints, in an order that does not depend on the rep tree.
-    std::vector<std::string> Painted() const
-    {
-        std::vector<std::string> items;
-        for (const VQTISheet* each : vqt::Select<VQTISheet>(drawing->GetSheetList()))
-            Describe(AliasOf(each), RecordingPainter(vqt::RepOf(each)), items);
-        std::ranges::sort(items);
-        return items;
-    }
 
     /// What the sheet paints once the drawing has been saved and opened again. The fixture then stands for what was
     /// opened.
@@ -96,16 +40,11 @@ protected:
         return found;
     }
 
-    /// What is painted only before, then only after; empty when both paint the same.
-    static std::string Differences(const std::vector<std::string>& before, const std::vector<std::string>& after)
+    /// The leader of the text of the second detail callout, which lies in the view from the top.
+    vqt::Ref<vqt::Feature> LeaderOfDetail() const
     {
-        std::vector<std::string> onlyBefore;
-        std::vector<std::string> onlyAfter;
-        std::ranges::set_difference(before, after, std::back_inserter(onlyBefore));
-        std::ranges::set_difference(after, before, std::back_inserter(onlyAfter));
-        if (onlyBefore.empty() && onlyAfter.empty()) return "";
-        return "only before: " + testing::PrintToString(onlyBefore) +
-               "\nonly after: " + testing::PrintToString(onlyAfter);
+        const VQTIDrwCallout_var callout = OfType(vqt::kDetailCalloutType).at(1);
+        return VQTIDrwEltWithLeader_var(callout->GetFirstText())->GetLeader(1);
     }
 
     const std::filesystem::path original_ = TemporaryPath("Original.VQTDrawing");
@@ -142,6 +81,8 @@ TEST_F(DrawnFromOthers, TheSheetPaintsWhatItPaintsOnceSavedAndOpenedAgainWhateve
              const VQTI2DFixTogether_var group = OfType(vqt::kFixTogetherType).at(0);
              return Elements{group->GetElements()[2]};
          }},
+        {"a dimension's line", [&] { return Elements{OfType("DrwDimLineLinear").at(0)}; }},
+        {"the leader of a detail's text", [&] { return Elements{LeaderOfDetail()}; }},
         {"a circle of a component that instances show",
          [&] {
              for (const VQTI2DDetail_var component : OfType(vqt::kDetailType)) {

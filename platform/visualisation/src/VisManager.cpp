@@ -106,16 +106,17 @@ void VQTVisManager::RebuildDrawnFromLater(const IUnknown* element)
             drawersOf_.erase(found);
             continue;
         }
-        std::vector<Known>& visus = found->second.visus;
-        std::erase_if(visus, [](const Known& drawer) { return !drawer.IsAlive(); });
-        for (const Known& drawer : std::vector(visus)) {
+        std::vector<Drawer>& visus = found->second.visus;
+        std::erase_if(visus, [](const Drawer& drawer) { return !drawer.IsAlive(); });
+        for (const Drawer& drawer : std::vector(visus)) {
+            if (drawer.reach == Reach::Itself && each != element) continue;
             const VQTI2DGeoVisu_var visu = drawer.object.Get();
             if (visu && visu->GiveRep()) RebuildLater(*visu);
         }
     }
 }
 
-void VQTVisManager::DrawsFrom(const VQTI2DGeoVisu& visu, const IUnknown* source)
+void VQTVisManager::DrawsFrom(const VQTI2DGeoVisu& visu, const IUnknown* source, Reach reach)
 {
     VQTBaseUnknown* const drawer = visu.GetImpl();
     VQTBaseUnknown* const from = source ? source->GetImpl() : nullptr;
@@ -124,8 +125,12 @@ void VQTVisManager::DrawsFrom(const VQTI2DGeoVisu& visu, const IUnknown* source)
     Drawers& drawers = drawersOf_[from];
     // The address may be that of a source that has died since.
     if (drawers.source.Get() != from) drawers = {from, {}};
-    if (std::ranges::find(drawers.visus, drawer, &Known::address) != drawers.visus.end()) return;
-    drawers.visus.push_back({drawer, drawer});
+    const auto known = std::ranges::find(drawers.visus, drawer, &Drawer::address);
+    if (known != drawers.visus.end()) {
+        if (reach == Reach::ItselfAndBelow) known->reach = reach;
+        return;
+    }
+    drawers.visus.push_back({{drawer, drawer}, reach});
     sourcesOf_[drawer].push_back(from);
 }
 
@@ -143,7 +148,7 @@ void VQTVisManager::ForgetSources(const VQTI2DGeoVisu& visu)
             removed.push_back(source);
             continue;
         }
-        std::erase_if(drawers->second.visus, [&](const Known& each) { return each.address == found->first; });
+        std::erase_if(drawers->second.visus, [&](const Drawer& each) { return each.address == found->first; });
         if (drawers->second.visus.empty()) drawersOf_.erase(drawers);
     }
     if (removed.empty()) return void(sourcesOf_.erase(found));

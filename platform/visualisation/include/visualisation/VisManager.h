@@ -34,11 +34,15 @@ public:
     /// Rebuilds what has been waiting, unless a transaction is open.
     void Commit();
 
-    /// Has the rep of `visu` built again when a rep is next asked for, once `source` or anything below it is created,
-    /// changed or removed, by whatever road, undo and redo included. A visu names what it draws from, other than its
-    /// own element and what it shows as reps of their own, each time it builds its rep. `GetRep` forgets the sources
-    /// of the build before, but for those that are removed: an undo may bring them back.
-    void DrawsFrom(const VQTI2DGeoVisu& visu, const IUnknown* source);
+    /// How much of a source a visu draws from.
+    enum class Reach { ItselfAndBelow, Itself };
+
+    /// Has the rep of `visu` built again when a rep is next asked for, once `source` (or, unless `reach` says
+    /// otherwise, anything below it) is created, changed or removed, by whatever road, undo and redo included. A visu
+    /// names what it draws from, other than its own element and what it shows as reps of their own, each time it builds
+    /// its rep. `GetRep` forgets the sources of the build before, but for those that are removed: an undo may bring
+    /// them back.
+    void DrawsFrom(const VQTI2DGeoVisu& visu, const IUnknown* source, Reach reach = Reach::ItselfAndBelow);
     void ForgetSources(const VQTI2DGeoVisu& visu);
 
 private:
@@ -60,9 +64,12 @@ private:
 
         bool IsAlive() const { return object.Get() == address; }
     };
+    struct Drawer : Known {
+        Reach reach = Reach::ItselfAndBelow;
+    };
     struct Drawers {
         VQTBaseUnknown_WR source;
-        std::vector<Known> visus;
+        std::vector<Drawer> visus;
     };
 
     std::vector<VQTBaseUnknown_WR> waiting_;
