@@ -19,6 +19,7 @@
 #include "model/Session.h"
 #include "program/Documents.h"
 #include "runtime/SessionLocal.h"
+#include "sketcher/Constraint.h"
 #include "sketcher/Detail.h"
 #include "sketcher/Sketch.h"
 #include "visualisation/PathElement.h"
@@ -517,6 +518,29 @@ void DrawInComponent(State& state)
     }
 }
 
+/// One line goes, with the constraint that ties it, from a shown sketch where every line has one.
+void RemoveTiedLine(State& state)
+{
+    for (auto _ : state) {
+        Components components;
+        const VQTISketch_var sketch = components.MainView();
+        std::vector<VQTBaseUnknown_var> lines;
+        for (int count = 0; count < InstancesOf(state); ++count) {
+            lines.push_back(sketch->AddGeometry(vqt::Segment2D{{0, 1.0 * count}, {10, 1.0 * count}}));
+            vqt::CreateConstraint(sketch, VQT2DCstType::Horizontality, {lines.back()});
+        }
+        const VQTIView_var view = sketch;
+        Require(state, vqt::RepOf(view->GetSheet()));
+        // What is learnt once for the whole drawing is learnt at its first removal.
+        LifeCycleObject_var(lines.front())->Remove();
+        Require(state, vqt::RepOf(view->GetSheet()));
+        Time(state, [&] {
+            LifeCycleObject_var(lines[lines.size() / 2])->Remove();
+            Require(state, vqt::RepOf(view->GetSheet()));
+        });
+    }
+}
+
 /// For work that takes far longer to prepare than to time.
 void Once(benchmark::internal::Benchmark* benchmark)
 {
@@ -541,6 +565,7 @@ BENCHMARK(MoveAlignedChain)->Arg(100)->Arg(1'000);
 BENCHMARK(MakeInstances)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(FillComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(DrawInComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
+BENCHMARK(RemoveTiedLine)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(MoveLoneView)->Arg(100)->Arg(1'000);
 BENCHMARK(MoveEachView)->Arg(100)->Arg(1'000);
 BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);

@@ -222,9 +222,11 @@ void Feature::LeaveParent()
 void Feature::Remove()
 {
     if (IsNull()) return;
+    const FeatureList along = CompanionsOf(*this);
     VQTDelete deletion(this, GetParent());
     RemoveWithChildren();
     DispatchModelEvent(this, deletion);
+    for (Feature* companion : along) companion->Remove();
 }
 
 void Feature::RemoveWithChildren()

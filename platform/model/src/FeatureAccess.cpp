@@ -19,6 +19,12 @@ std::vector<RemovalRule::Check>& RemovalRules()
     return rules;
 }
 
+std::vector<RemovalCompanions::Find>& Companions()
+{
+    static std::vector<RemovalCompanions::Find> companions;
+    return companions;
+}
+
 class Naming final : public FeatureExtension<VQTIAlias> {
 public:
     VQTUnicodeString GetAlias() const override { return Self().Get(kAlias); }
@@ -124,6 +130,18 @@ AdoptionRule::AdoptionRule(Check check)
 RemovalRule::RemovalRule(Check check)
 {
     RemovalRules().push_back(check);
+}
+
+RemovalCompanions::RemovalCompanions(Find find)
+{
+    Companions().push_back(find);
+}
+
+FeatureList CompanionsOf(const Feature& feature)
+{
+    FeatureList along;
+    for (const RemovalCompanions::Find find : Companions()) find(feature, along);
+    return along;
 }
 
 bool MayRemove(const FeatureList& removed)

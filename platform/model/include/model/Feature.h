@@ -113,7 +113,7 @@ public:
         return nullptr;
     }
 
-    /// Takes the feature and its children out of the model.
+    /// Takes the feature and its children out of the model, with what goes along with them; see `RemovalCompanions`.
     void Remove();
 
     /// Goes up whenever a feature leaves the model, and whenever an undo or a redo has been replayed, which can also
@@ -178,6 +178,18 @@ struct RemovalRule {
     using Check = bool (*)(const FeatureList& removed);
     explicit RemovalRule(Check check);
 };
+
+/// What a facility above the model removes along with a feature, by whatever road that leaves the model, so that
+/// nothing is left to stand for what is gone: a constraint goes with the geometry that it ties. The companions leave in
+/// the same undo step. A facility declares them at load, as it does a `RemovalRule`.
+struct RemovalCompanions {
+    /// Appends what must go along with `feature`, which is about to be removed with every feature below it.
+    using Find = void (*)(const Feature& feature, FeatureList& along);
+    explicit RemovalCompanions(Find find);
+};
+
+/// What every facility's companions take along with `feature`.
+FeatureList CompanionsOf(const Feature& feature);
 
 /// Whether every `RemovalRule` allows these features to be removed together. A road that removes what the user or a
 /// script chose asks this before it removes any.
