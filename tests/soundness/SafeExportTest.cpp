@@ -1,5 +1,6 @@
 #include "PopulatedDrawing.h"
 #include "dialog/Notify.h"
+#include "exchange/Conversion.h"
 #include "exchange/LiteScene.h"
 
 #include <clocale>
@@ -144,3 +145,54 @@ TEST_F(SafeExport, EveryWriterKeepsThePrivateModeOfTheFileThatItReplaces)
 }
 
 } // namespace
+
+TEST_F(SafeExport, NoWriterReplacesTheFileOfAnOpenDocument)
+{
+    struct Writer {
+        std::string exported;
+        /// The file that the writer would write, which another document has.
+        std::string written;
+        bool allSheetsInOneFile = false;
+    };
+    const std::vector<Writer> writers{
+        {"P.svg", "P.svg"},       {"P.ps", "P.ps"},           {"P.gl2", "P.gl2"},    {"P.cgm", "P.cgm"},
+        {"P.jpg", "P.jpg"},       {"P.tif", "P.tif"},         {"P.xml", "P.xml"},    {"P.pdf", "P_Sheet_2.pdf"},
+        {"P.pdf", "P.pdf", true}, {"P.catalog", "P.catalog"}, {"link.svg", "P.svg"}, // through a link, to what it leads
+                                                                                     // to
+    };
+    for (const VQTIDftSheetFormat_var& format : vqt::Select<VQTIDftSheetFormat>(drawing->GetSheetList()))
+        format->SetFormat({"Small", {297.5, 120.25}, SheetOrientation::Landscape});
+    VQTDocument& other = *vqt::DocumentOf(NewBlock("Other"));
+    const fs::path folder = TemporaryPath("open");
+    fs::create_directories(folder);
+    ASSERT_EQ(session.SaveAs(*document, folder / "D.VQTDrawing"), S_OK);
+
+    for (const auto& [exported, written, allSheetsInOneFile] : writers) {
+        SCOPED_TRACE(exported + " onto " + written);
+        const fs::path file = folder / written;
+        ASSERT_EQ(session.SaveAs(other, file), S_OK);
+        const std::string saved = Contents(file);
+        const std::string reason = "another open document, " + other.DisplayName() + ", has this file";
+        const fs::path target = folder / exported;
+        if (exported != written && !fs::is_symlink(target)) fs::create_symlink(written, target);
+        VQTIPublishSettingAtt_var(GetVQTPublishSettingCtrl())->SetAllSheetsInOneFile(allSheetsInOneFile);
+        if (written.starts_with("P_")) vqt::QueueAnswer(vqt::Answer::Yes); // to writing over the files of the sheets
+
+        if (exported.ends_with(".xml")) {
+            const VQTIExportTypeManager_var liteScene = vqt::Make<VQTObject>("VQTDrawing_litescene");
+            EXPECT_EQ(liteScene->ExportData(document.Get(), target.string()), E_FAIL);
+        } else {
+            Export(target);
+        }
+        std::vector<std::string> errors;
+        for (const VQTError& error : session.TakeErrors()) errors.push_back(error.GetNLSMessage());
+        if (exported.ends_with(".catalog")) {
+            EXPECT_THAT(errors, testing::ElementsAre("Cannot save " + target.string() + ": " + reason + '.'));
+        } else {
+            EXPECT_THAT(errors, testing::IsEmpty());
+            EXPECT_THAT(TakeLog(), testing::Contains(testing::HasSubstr(": " + reason)));
+        }
+        EXPECT_TRUE(Contents(file) == saved) << "The open document's file was written.";
+        DismissMessages();
+    }
+}

@@ -127,11 +127,8 @@ HRESULT VQTSession::SaveAs(VQTDocument& document, const std::filesystem::path& p
 {
     if (document.IsNull()) return Report("CannotSave", path, "the document is closed");
     const std::filesystem::path file = Absolute(path);
-    const auto owner = std::ranges::find_if(
-        documents_, [&](const VQTDocument* other) { return other != &document && HasFile(*other, file); });
-    if (owner != documents_.end()) {
-        return Report("CannotSave", path, "another open document, " + (*owner)->DisplayName() + ", has this file");
-    }
+    if (const std::optional<std::string> refusal = RefusalToWrite(file, &document))
+        return Report("CannotSave", path, *refusal);
     RunExits(document, &VQTIDocPersistencyExits::BeforeSave);
     StoreProjectFlags(document);
     try {
@@ -148,6 +145,14 @@ HRESULT VQTSession::SaveAs(VQTDocument& document, const std::filesystem::path& p
     RunExits(document, &VQTIDocPersistencyExits::AfterSave);
     vqt::RaiseEvent(&document, VQTIDocEvents::SaveLoadEvent());
     return S_OK;
+}
+
+std::optional<std::string> VQTSession::RefusalToWrite(const std::filesystem::path& file, const VQTDocument* saved) const
+{
+    const auto owner = std::ranges::find_if(
+        documents_, [&](const VQTDocument* other) { return other != saved && HasFile(*other, file); });
+    if (owner == documents_.end()) return std::nullopt;
+    return "another open document, " + (*owner)->DisplayName() + ", has this file";
 }
 
 HRESULT VQTSession::Remove(VQTDocument& document)

@@ -3,6 +3,8 @@
 #include "model/Document.h"
 #include "runtime/Error.h"
 
+#include <optional>
+
 VQT_HANDLE(VQTISaveLoadError);
 
 /// Something that went wrong while a document was saved or opened.
@@ -37,6 +39,10 @@ class VQTSession final : public vqt::Implements<VQTISaveLoadError> {
     /// Reads and initialises a document. S_FALSE when the file is open already.
     HRESULT Open(const std::filesystem::path& path, VQTDocument_var& document);
     HRESULT SaveAs(VQTDocument& document, const std::filesystem::path& path);
+    /// Why nothing may be written to `file`: an open document has it, by this path or another that leads to it. Only
+    /// `saved`, a document that is being saved, may write its own file. Nothing if the file may be written.
+    std::optional<std::string> RefusalToWrite(const std::filesystem::path& file,
+                                              const VQTDocument* saved = nullptr) const;
     /// Closes a document. Fails for one that is not in the session.
     HRESULT Remove(VQTDocument& document);
 
