@@ -5,8 +5,13 @@
 #include "visualisation/Layers.h"
 #include "visualisation/Visu.h"
 
+#include <cstddef>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -79,6 +84,20 @@ protected:
 
 /// The user that a test running as root becomes to be refused what root may do.
 constexpr uid_t kOrdinaryUser = 65534;
+
+/// From now on, changing the mode of an open file does nothing and tells of no failure, so that a file keeps the mode
+/// that it was made with.
+bool IgnoreChangesOfMode()
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fchmod, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{.len = std::size(filter), .filter = filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
 
 TEST_F(Saving, LeavesUndoAndRedoAsTheyWere)
 {
@@ -166,6 +185,22 @@ TEST_F(Saving, KeepsTheModeAndOwnerOfTheFileThatItReplaces)
     ASSERT_EQ(chown(file.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
     EXPECT_EQ(session.SaveAs(*document, file), S_OK);
     EXPECT_EQ(std::pair(StatusOf(file).st_uid, StatusOf(file).st_gid), std::pair(kOrdinaryUser, kOrdinaryUser));
+}
+
+TEST_F(Saving, WritesWhatReplacesAPrivateFileWhereNoOtherUserMayOpenIt)
+{
+    VQTDocument& part = *vqt::DocumentOf(Block());
+    const std::filesystem::path file = TemporaryPath("bracket.VQTPart");
+    ASSERT_EQ(session.SaveAs(part, file), S_OK);
+    ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+
+    // Whatever mode the new file is given later, others could open it while it has the one it was made with.
+    InForkedProcess([&] {
+        ASSERT_TRUE(IgnoreChangesOfMode());
+        AddEdgeTo(part);
+        EXPECT_EQ(session.SaveAs(part, file), S_OK);
+        EXPECT_EQ(StatusOf(file).st_mode & 0077, 0) << std::oct << StatusOf(file).st_mode;
+    });
 }
 
 TEST_F(Saving, AFileThatItsUserMayNotWriteIsRefusedAndLeftAsItWas)
