@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,6 +44,17 @@ std::filesystem::path NewCopyFile(const VQTDocument& document, const std::filesy
     }
 }
 
+/// What tells a file, and each change of it, from any other; nothing if there is none.
+std::optional<std::array<std::int64_t, 3>> StampOf(const std::filesystem::path& file)
+{
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0) return std::nullopt;
+    constexpr std::int64_t kNanoseconds = 1'000'000'000;
+    return std::array<std::int64_t, 3>{static_cast<std::int64_t>(status.st_dev),
+                                       static_cast<std::int64_t>(status.st_ino),
+                                       status.st_ctim.tv_sec * kNanoseconds + status.st_ctim.tv_nsec};
+}
+
 } // namespace
 
 VQTOmbAutoSaveManager* VQTOmbAutoSaveManager::GetAutoSaveManager()
@@ -75,10 +87,14 @@ void VQTOmbAutoSaveManager::CommitTransaction()
         if (!document->IsDirty()) continue;
         if (!taken) taken = FilesOfOpenDocuments();
         auto copy = copies_.find(document);
-        if (copy == copies_.end() || taken->contains(copy->second))
-            copy = copies_.insert_or_assign(document, NewCopyFile(*document, folder_, *taken)).first;
-        const std::string failure = WriteCopy(*document, copy->second);
-        if (!failure.empty()) VQTSysLogError("Cannot auto-save " + document->DisplayName() + ": " + failure + '\n');
+        if (copy == copies_.end() || taken->contains(copy->second.file) || !IsAsWritten(copy->second))
+            copy = copies_.insert_or_assign(document, Copy{NewCopyFile(*document, folder_, *taken)}).first;
+        const std::string failure = WriteCopy(*document, copy->second.file);
+        if (failure.empty()) {
+            copy->second.written = StampOf(copy->second.file);
+        } else {
+            VQTSysLogError("Cannot auto-save " + document->DisplayName() + ": " + failure + '\n');
+        }
     }
 }
 
@@ -106,12 +122,18 @@ void VQTOmbAutoSaveManager::DocumentClosing(const VQTDocument& document)
     }
 }
 
+bool VQTOmbAutoSaveManager::IsAsWritten(const Copy& copy)
+{
+    const std::optional<std::array<std::int64_t, 3>> now = StampOf(copy.file);
+    return !now || now == copy.written;
+}
+
 void VQTOmbAutoSaveManager::RemoveCopyOf(const VQTDocument& document)
 {
     const auto copy = copies_.extract(&document);
-    if (!copy || FilesOfOpenDocuments().contains(copy.mapped())) return;
+    if (!copy || !IsAsWritten(copy.mapped()) || FilesOfOpenDocuments().contains(copy.mapped().file)) return;
     std::error_code error;
-    std::filesystem::remove(copy.mapped(), error);
+    std::filesystem::remove(copy.mapped().file, error);
     if (error) {
         VQTSysLogError("Cannot remove the auto-saved copy of " + document.DisplayName() + ": " + error.message() +
                        '\n');
