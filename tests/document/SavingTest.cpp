@@ -1,5 +1,6 @@
 #include "model/Container.h"
 #include "model/Undo.h"
+#include "runtime/Files.h"
 #include "support/EditorTest.h"
 #include "support/RecordingPainter.h"
 #include "visualisation/Layers.h"
@@ -247,6 +248,27 @@ TEST_F(Saving, ThroughADanglingLinkToTheFileOfAnotherOpenDocumentIsRefused)
                                                       ": another open document, Sheets.VQTPart, has this file."));
     EXPECT_FALSE(fs::exists(TemporaryPath("Sheets.VQTPart")));
     EXPECT_EQ(session.SaveAs(part, part.GetPath()), S_OK);
+}
+
+TEST_F(Saving, AndOpeningGoUpFromWhereALinkToAFolderLeads)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(TemporaryPath("real/sub"));
+    fs::create_symlink(TemporaryPath("real/sub"), TemporaryPath("project"));
+    const fs::path path = TemporaryPath("project/../Sheets.VQTDrawing");
+    const fs::path file = TemporaryPath("real/Sheets.VQTDrawing");
+    // Beside the link, where its spelling alone would lead, is another document's file.
+    ASSERT_EQ(session.SaveAs(*vqt::DocumentOf(Block()), TemporaryPath("Sheets.VQTDrawing")), S_OK);
+
+    ASSERT_EQ(session.SaveAs(*document, path), S_OK);
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_TRUE(vqt::IsSameFile(document->GetPath(), file)) << document->GetPath();
+    session.Remove(*document);
+
+    VQTDocument_var opened;
+    ASSERT_EQ(session.Open(path, opened), S_OK);
+    EXPECT_STREQ(opened->IsA(), "VQTDrawing");
+    EXPECT_TRUE(vqt::IsSameFile(opened->GetPath(), file)) << opened->GetPath();
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "runtime/Files.h"
 #include "runtime/SessionLocal.h"
 
+#include <utility>
+
 VQT_DEFINE_PLATFORM_CLASS(VQTSaveLoadError, VQTError);
 VQT_DEFINE_PLATFORM_CLASS(VQTSession, VQTBaseUnknown);
 
@@ -31,10 +33,22 @@ void StoreProjectFlags(const VQTDocument& document)
     }
 }
 
+/// The path made absolute, without the `.` and `..` that name no folder of their own. A `..` after a link to a folder
+/// leads up from where the link leads, as the system takes it, and so the folders up to the last `..` are looked up.
 std::filesystem::path Absolute(const std::filesystem::path& path)
 {
-    std::error_code ignored;
-    return std::filesystem::absolute(path, ignored).lexically_normal();
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    std::filesystem::path upToLast;
+    std::filesystem::path rest;
+    for (const std::filesystem::path& part : absolute) {
+        rest /= part;
+        if (part == "..") upToLast /= std::exchange(rest, {});
+    }
+    if (upToLast.empty()) return absolute.lexically_normal();
+    // Where a folder on the way is missing, the system finds no file, and neither does any other spelling.
+    const std::filesystem::path folder = std::filesystem::canonical(upToLast, error);
+    return error ? absolute : (folder / rest).lexically_normal();
 }
 
 /// Whether a document was read from, or saved to, this file, by this path or by another, such as a link's.
