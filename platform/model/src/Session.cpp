@@ -113,8 +113,8 @@ HRESULT VQTSession::Open(const std::filesystem::path& path, VQTDocument_var& doc
     } catch (const std::bad_alloc&) {
         return Report("CannotOpen", path, make_error_code(vqt::FileRefusal::TooLarge).message());
     }
-    read->SetFile(file);
     documents_.Append(read);
+    GiveFile(*read, file);
     if (FAILED(InitialiseOpened(*read))) {
         Remove(*read);
         return E_FAIL;
@@ -153,7 +153,7 @@ HRESULT VQTSession::SaveAs(VQTDocument& document, const std::filesystem::path& p
     }
 
     vqt::RememberMoveOf(document, file);
-    document.SetFile(file);
+    GiveFile(document, file);
     if (VQTOmbAutoSaveManager* const autoSave = VQTOmbAutoSaveManager::GetAutoSaveManager())
         autoSave->DocumentSaved(document);
     RunExits(document, &VQTIDocPersistencyExits::AfterSave);
@@ -163,10 +163,28 @@ HRESULT VQTSession::SaveAs(VQTDocument& document, const std::filesystem::path& p
 
 std::optional<std::string> VQTSession::RefusalToWrite(const std::filesystem::path& file, const VQTDocument* saved) const
 {
-    const auto owner = std::ranges::find_if(
-        documents_, [&](const VQTDocument* other) { return other != saved && HasFile(*other, file); });
-    if (owner == documents_.end()) return std::nullopt;
-    return "another open document, " + (*owner)->DisplayName() + ", has this file";
+    const VQTDocument* const owner = FindDocumentWithFile(file, saved);
+    if (!owner) return std::nullopt;
+    return "another open document, " + owner->DisplayName() + ", has this file";
+}
+
+VQTDocument* VQTSession::FindDocumentWithFile(const std::filesystem::path& path, const VQTDocument* other) const
+{
+    const auto [first, last] = byFile_.equal_range(vqt::FileWrittenAt(path));
+    const auto found = std::find_if(first, last, [&](const Files::value_type& entry) { return entry.second != other; });
+    return found != last ? found->second : nullptr;
+}
+
+void VQTSession::GiveFile(VQTDocument& document, const std::filesystem::path& file)
+{
+    document.SetFile(file);
+    ForgetFileOf(document);
+    fileOf_.emplace(&document, byFile_.emplace(vqt::FileWrittenAt(file), &document));
+}
+
+void VQTSession::ForgetFileOf(const VQTDocument& document)
+{
+    if (const auto indexed = fileOf_.extract(&document)) byFile_.erase(indexed.mapped());
 }
 
 HRESULT VQTSession::Remove(VQTDocument& document)
@@ -177,6 +195,7 @@ HRESULT VQTSession::Remove(VQTDocument& document)
     vqt::RaiseEvent(this, DocumentRemovalEvent(), nullptr, &document);
     RunExits(document, &VQTIDocPersistencyExits::BeforeClose);
     vqt::RememberFileOf(document);
+    ForgetFileOf(document);
     if (VQTOmbAutoSaveManager* const autoSave = VQTOmbAutoSaveManager::GetAutoSaveManager())
         autoSave->DocumentClosing(document);
     document.Close();

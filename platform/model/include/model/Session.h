@@ -3,6 +3,7 @@
 #include "model/Document.h"
 #include "runtime/Error.h"
 
+#include <map>
 #include <optional>
 
 VQT_HANDLE(VQTISaveLoadError);
@@ -43,6 +44,8 @@ class VQTSession final : public vqt::Implements<VQTISaveLoadError> {
     /// `saved`, a document that is being saved, may write its own file. Nothing if the file may be written.
     std::optional<std::string> RefusalToWrite(const std::filesystem::path& file,
                                               const VQTDocument* saved = nullptr) const;
+    /// The open document other than `other` that was read from, or saved to, the file that `path` leads to.
+    VQTDocument* FindDocumentWithFile(const std::filesystem::path& path, const VQTDocument* other = nullptr) const;
     /// Closes a document. Fails for one that is not in the session.
     HRESULT Remove(VQTDocument& document);
 
@@ -58,10 +61,19 @@ class VQTSession final : public vqt::Implements<VQTISaveLoadError> {
 private:
     friend class VQTDocument;
 
+    using Files = std::multimap<std::filesystem::path, VQTDocument*>;
+
     HRESULT Report(const VQTString& key, const std::filesystem::path& path, const std::string& reason);
     HRESULT InitialiseOpened(VQTDocument& document);
+    /// The document's file from now on, which is all that changes it.
+    void GiveFile(VQTDocument& document, const std::filesystem::path& file);
+    void ForgetFileOf(const VQTDocument& document);
 
     vqt::List<VQTDocument_var> documents_;
+    /// The open documents that have a file, by the path without links that it had when it was read or saved, so that
+    /// finding the document of a file costs no more with more documents open.
+    Files byFile_;
+    std::map<const VQTDocument*, Files::iterator> fileOf_;
     std::vector<VQTSaveLoadError> errors_;
     bool metOldLayout_ = false;
 };
