@@ -2,6 +2,7 @@
 #include "dialog/Notify.h"
 #include "exchange/Conversion.h"
 #include "exchange/LiteScene.h"
+#include "print/PrintDevice.h"
 
 #include <clocale>
 #include <set>
@@ -144,21 +145,30 @@ TEST_F(SafeExport, EveryWriterKeepsThePrivateModeOfTheFileThatItReplaces)
     }
 }
 
-} // namespace
-
 TEST_F(SafeExport, NoWriterReplacesTheFileOfAnOpenDocument)
 {
+    enum class Road { Converter, SceneExporter, Printer };
     struct Writer {
-        std::string exported;
+        Road road;
+        std::string target;
         /// The file that the writer would write, which another document has.
         std::string written;
         bool allSheetsInOneFile = false;
     };
+    using enum Road;
     const std::vector<Writer> writers{
-        {"P.svg", "P.svg"},       {"P.ps", "P.ps"},           {"P.gl2", "P.gl2"},    {"P.cgm", "P.cgm"},
-        {"P.jpg", "P.jpg"},       {"P.tif", "P.tif"},         {"P.xml", "P.xml"},    {"P.pdf", "P_Sheet_2.pdf"},
-        {"P.pdf", "P.pdf", true}, {"P.catalog", "P.catalog"}, {"link.svg", "P.svg"}, // through a link, to what it leads
-                                                                                     // to
+        {Converter, "P.svg", "P.svg"},
+        {Converter, "P.ps", "P.ps"},
+        {Converter, "P.gl2", "P.gl2"},
+        {Converter, "P.cgm", "P.cgm"},
+        {Converter, "P.jpg", "P.jpg"},
+        {Converter, "P.tif", "P.tif"},
+        {Converter, "P.pdf", "P_Sheet_2.pdf"},
+        {Converter, "P.pdf", "P.pdf", true},
+        {Converter, "P.catalog", "P.catalog"},
+        {Converter, "link.svg", "P.svg"}, // through a link, to the file that it leads to
+        {SceneExporter, "P.xml", "P.xml"},
+        {Printer, "P.pdf", "P.pdf"},
     };
     for (const VQTIDftSheetFormat_var& format : vqt::Select<VQTIDftSheetFormat>(drawing->GetSheetList()))
         format->SetFormat({"Small", {297.5, 120.25}, SheetOrientation::Landscape});
@@ -167,7 +177,7 @@ TEST_F(SafeExport, NoWriterReplacesTheFileOfAnOpenDocument)
     fs::create_directories(folder);
     ASSERT_EQ(session.SaveAs(*document, folder / "D.VQTDrawing"), S_OK);
 
-    for (const auto& [exported, written, allSheetsInOneFile] : writers) {
+    for (const auto& [road, exported, written, allSheetsInOneFile] : writers) {
         SCOPED_TRACE(exported + " onto " + written);
         const fs::path file = folder / written;
         ASSERT_EQ(session.SaveAs(other, file), S_OK);
@@ -178,9 +188,11 @@ TEST_F(SafeExport, NoWriterReplacesTheFileOfAnOpenDocument)
         VQTIPublishSettingAtt_var(GetVQTPublishSettingCtrl())->SetAllSheetsInOneFile(allSheetsInOneFile);
         if (written.starts_with("P_")) vqt::QueueAnswer(vqt::Answer::Yes); // to writing over the files of the sheets
 
-        if (exported.ends_with(".xml")) {
+        if (road == SceneExporter) {
             const VQTIExportTypeManager_var liteScene = vqt::Make<VQTObject>("VQTDrawing_litescene");
             EXPECT_EQ(liteScene->ExportData(document.Get(), target.string()), E_FAIL);
+        } else if (road == Printer) {
+            EXPECT_FALSE(VQTPrinterDevice(std::nullopt, target).Print(sheet, VQTPrintParameters()));
         } else {
             Export(target);
         }
@@ -196,3 +208,5 @@ TEST_F(SafeExport, NoWriterReplacesTheFileOfAnOpenDocument)
         DismissMessages();
     }
 }
+
+} // namespace
