@@ -33,8 +33,8 @@ void StoreProjectFlags(const VQTDocument& document)
     }
 }
 
-/// The path made absolute, without the `.` and `..` that name no folder of their own. A `..` after a link to a folder
-/// leads up from where the link leads, as the system takes it, and so the folders up to the last `..` are looked up.
+/// The path made absolute and without `.` or `..`, for the file that the system takes it to name. A `..` after a link
+/// to a folder leads up from where the link leads, and so the folders up to the last `..` are looked up.
 std::filesystem::path Absolute(const std::filesystem::path& path)
 {
     std::error_code error;
