@@ -13,6 +13,7 @@
 #include "frame/CommandHeader.h"
 #include "glue/Application.h"
 #include "mechanical/Part.h"
+#include "model/AutoSave.h"
 #include "model/Container.h"
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
@@ -193,6 +194,28 @@ void SaveLinked(State& state)
             vqt::AddGeneratedView(sample.sheet, shape, DrwViewType::Front, plane, {});
         session.Remove(*part);
         Time(state, [&] { host::Save(*sample.document, ScratchFile("linked.VQTDrawing")); });
+    }
+}
+
+/// A piece of work and a save of one document among many that are open, each with a file of its own.
+void SaveAmongOpen(State& state)
+{
+    const std::filesystem::path folder = ScratchFile("open-" + std::to_string(state.range()));
+    std::filesystem::create_directories(folder / "autosave");
+    for (auto _ : state) {
+        const Session session;
+        VQTSession& documents = *VQTSession::GetPtrSession();
+        VQTOmbAutoSaveManager& autoSave = VQTOmbAutoSaveManager::Start(folder / "autosave");
+        for (int number = 0; number < state.range(); ++number) {
+            const VQTDocument_var part = documents.New("VQTPart", "Part");
+            Require(state, documents.SaveAs(*part, folder / (std::to_string(number) + ".VQTPart")) == S_OK);
+        }
+        VQTDocument& edited = *documents.ListDocuments()[1];
+        Time(state, [&] {
+            edited.SetDirty(true);
+            autoSave.CommitTransaction();
+            Require(state, documents.SaveAs(edited, edited.GetPath()) == S_OK);
+        });
     }
 }
 
@@ -552,6 +575,7 @@ BENCHMARK(Convert)->Apply(Once)->Arg(kMany);
 BENCHMARK(Export)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(Open)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(SaveLinked)->Apply(Once)->Arg(kFew)->Arg(kMany);
+BENCHMARK(SaveAmongOpen)->Apply(Once)->Arg(100)->Arg(1'000);
 BENCHMARK(BuildReps)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(Update)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(SheetStatus)->Arg(kFew)->Arg(kMany);

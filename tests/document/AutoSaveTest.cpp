@@ -81,4 +81,26 @@ TEST_F(AutoSave, KeepsNoCopyOfWorkThatWasSavedOrClosedWithoutLoss)
     EXPECT_EQ(Copies().size(), 1U);
 }
 
+TEST_F(AutoSave, LeavesAFileThatTheUserSavedWhereACopyWas)
+{
+    ASSERT_EQ(session.SaveAs(*document, TemporaryPath("Sheets.VQTDrawing")), S_OK);
+    document->SetDirty(true);
+    manager->CommitTransaction();
+    ASSERT_EQ(Copies().size(), 1U);
+    const fs::path copy = Copies().front();
+
+    // Another document is saved over the copy, and closed.
+    VQTDocument& part = *vqt::DocumentOf(Block());
+    ASSERT_EQ(session.SaveAs(part, copy), S_OK);
+    const std::string saved = Contents(copy);
+    session.Remove(part);
+
+    document->SetDirty(true);
+    manager->CommitTransaction();
+    EXPECT_TRUE(Contents(copy) == saved) << "The copy was written over the user's file.";
+    ASSERT_EQ(session.SaveAs(*document, document->GetPath()), S_OK);
+    EXPECT_TRUE(fs::exists(copy)) << "The user's file was removed with the copy.";
+    EXPECT_EQ(Copies(), std::vector<fs::path>{copy});
+}
+
 } // namespace

@@ -2,13 +2,19 @@
 #include "model/Container.h"
 #include "model/Knowledge.h"
 #include "model/Undo.h"
+#include "runtime/Files.h"
 #include "support/EditorTest.h"
 #include "support/RecordingPainter.h"
 #include "visualisation/Layers.h"
 #include "visualisation/Visu.h"
 
+#include <cstddef>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -136,6 +142,20 @@ TEST_F(Saving, ADrawingWhoseViewNameFeedsItselfOpensTheSameEachTime)
     }
 }
 
+/// From now on, changing the mode of an open file does nothing and tells of no failure, so that a file keeps the mode
+/// that it was made with.
+bool IgnoreChangesOfMode()
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fchmod, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{.len = std::size(filter), .filter = filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
 TEST_F(Saving, LeavesUndoAndRedoAsTheyWere)
 {
     // The first save of a drawing stores more than a later one, so it comes at each place of the user's work.
@@ -224,6 +244,22 @@ TEST_F(Saving, KeepsTheModeAndOwnerOfTheFileThatItReplaces)
     EXPECT_EQ(std::pair(StatusOf(file).st_uid, StatusOf(file).st_gid), std::pair(kOrdinaryUser, kOrdinaryUser));
 }
 
+TEST_F(Saving, WritesWhatReplacesAPrivateFileWhereNoOtherUserMayOpenIt)
+{
+    VQTDocument& part = *vqt::DocumentOf(Block());
+    const std::filesystem::path file = TemporaryPath("bracket.VQTPart");
+    ASSERT_EQ(session.SaveAs(part, file), S_OK);
+    ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+
+    // Whatever mode the new file is given later, others could open it while it has the one it was made with.
+    InForkedProcess([&] {
+        ASSERT_TRUE(IgnoreChangesOfMode());
+        AddEdgeTo(part);
+        EXPECT_EQ(session.SaveAs(part, file), S_OK);
+        EXPECT_EQ(StatusOf(file).st_mode & 0077, 0) << std::oct << StatusOf(file).st_mode;
+    });
+}
+
 TEST_F(Saving, AFileThatItsUserMayNotWriteIsRefusedAndLeftAsItWas)
 {
     VQTDocument& part = *vqt::DocumentOf(Block());
@@ -268,6 +304,27 @@ TEST_F(Saving, ThroughADanglingLinkToTheFileOfAnotherOpenDocumentIsRefused)
                                                       ": another open document, Sheets.VQTPart, has this file."));
     EXPECT_FALSE(fs::exists(TemporaryPath("Sheets.VQTPart")));
     EXPECT_EQ(session.SaveAs(part, part.GetPath()), S_OK);
+}
+
+TEST_F(Saving, AndOpeningGoUpFromWhereALinkToAFolderLeads)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(TemporaryPath("real/sub"));
+    fs::create_symlink(TemporaryPath("real/sub"), TemporaryPath("project"));
+    const fs::path path = TemporaryPath("project/../Sheets.VQTDrawing");
+    const fs::path file = TemporaryPath("real/Sheets.VQTDrawing");
+    // Beside the link, where its spelling alone would lead, is another document's file.
+    ASSERT_EQ(session.SaveAs(*vqt::DocumentOf(Block()), TemporaryPath("Sheets.VQTDrawing")), S_OK);
+
+    ASSERT_EQ(session.SaveAs(*document, path), S_OK);
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_TRUE(vqt::IsSameFile(document->GetPath(), file)) << document->GetPath();
+    session.Remove(*document);
+
+    VQTDocument_var opened;
+    ASSERT_EQ(session.Open(path, opened), S_OK);
+    EXPECT_STREQ(opened->IsA(), "VQTDrawing");
+    EXPECT_TRUE(vqt::IsSameFile(opened->GetPath(), file)) << opened->GetPath();
 }
 
 } // namespace

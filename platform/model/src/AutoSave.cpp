@@ -7,7 +7,7 @@
 #include "runtime/SessionLocal.h"
 
 #include <optional>
-#include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -16,19 +16,14 @@ struct AutoSaveState {
     bool warmStart = false;
 };
 
-/// The files that the open documents have, by the path that each has without links.
-std::set<std::filesystem::path> FilesOfOpenDocuments()
+/// Whether an open document was read from, or saved to, the file.
+bool IsOpen(const std::filesystem::path& file)
 {
-    std::set<std::filesystem::path> files;
-    for (const VQTDocument* document : VQTSession::GetPtrSession()->ListDocuments()) {
-        if (!document->GetPath().empty()) files.insert(vqt::FileWrittenAt(document->GetPath()));
-    }
-    return files;
+    return VQTSession::GetPtrSession()->FindDocumentWithFile(file) != nullptr;
 }
 
 /// A name in the folder that no file has yet, nor any open document, whose file may have gone meanwhile.
-std::filesystem::path NewCopyFile(const VQTDocument& document, const std::filesystem::path& folder,
-                                  const std::set<std::filesystem::path>& taken)
+std::filesystem::path NewCopyFile(const VQTDocument& document, const std::filesystem::path& folder)
 {
     // The identifier may have come from a file, so it is never taken for a path.
     const std::string stem =
@@ -39,8 +34,19 @@ std::filesystem::path NewCopyFile(const VQTDocument& document, const std::filesy
             folder / ((other == 0 ? stem : stem + '-' + std::to_string(other)) + '.' + document.IsA());
         // A link there is somebody's too, and would lead the copy out of the folder.
         if (std::filesystem::exists(std::filesystem::symlink_status(name, ignored))) continue;
-        if (std::filesystem::path file = vqt::FileWrittenAt(name); !taken.contains(file)) return file;
+        if (std::filesystem::path file = vqt::FileWrittenAt(name); !IsOpen(file)) return file;
     }
+}
+
+/// What tells a file, and each change of it, from any other; nothing if there is none.
+std::optional<std::array<std::int64_t, 3>> StampOf(const std::filesystem::path& file)
+{
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0) return std::nullopt;
+    constexpr std::int64_t kNanoseconds = 1'000'000'000;
+    return std::array<std::int64_t, 3>{static_cast<std::int64_t>(status.st_dev),
+                                       static_cast<std::int64_t>(status.st_ino),
+                                       status.st_ctim.tv_sec * kNanoseconds + status.st_ctim.tv_nsec};
 }
 
 } // namespace
@@ -69,16 +75,18 @@ void VQTOmbAutoSaveManager::SetWarmStartRunning(bool running)
 void VQTOmbAutoSaveManager::CommitTransaction()
 {
     ++commitCount_;
-    // The user may have opened a copy, or saved a document onto one, since it was written.
-    std::optional<std::set<std::filesystem::path>> taken;
     for (const VQTDocument* document : VQTSession::GetPtrSession()->ListDocuments()) {
         if (!document->IsDirty()) continue;
-        if (!taken) taken = FilesOfOpenDocuments();
+        // The user may have opened a copy, or saved a document onto one, since it was written.
         auto copy = copies_.find(document);
-        if (copy == copies_.end() || taken->contains(copy->second))
-            copy = copies_.insert_or_assign(document, NewCopyFile(*document, folder_, *taken)).first;
-        const std::string failure = WriteCopy(*document, copy->second);
-        if (!failure.empty()) VQTSysLogError("Cannot auto-save " + document->DisplayName() + ": " + failure + '\n');
+        if (copy == copies_.end() || IsOpen(copy->second.file) || !IsAsWritten(copy->second))
+            copy = copies_.insert_or_assign(document, Copy{NewCopyFile(*document, folder_)}).first;
+        const std::string failure = WriteCopy(*document, copy->second.file);
+        if (failure.empty()) {
+            copy->second.written = StampOf(copy->second.file);
+        } else {
+            VQTSysLogError("Cannot auto-save " + document->DisplayName() + ": " + failure + '\n');
+        }
     }
 }
 
@@ -106,12 +114,18 @@ void VQTOmbAutoSaveManager::DocumentClosing(const VQTDocument& document)
     }
 }
 
+bool VQTOmbAutoSaveManager::IsAsWritten(const Copy& copy)
+{
+    const std::optional<std::array<std::int64_t, 3>> now = StampOf(copy.file);
+    return !now || now == copy.written;
+}
+
 void VQTOmbAutoSaveManager::RemoveCopyOf(const VQTDocument& document)
 {
     const auto copy = copies_.extract(&document);
-    if (!copy || FilesOfOpenDocuments().contains(copy.mapped())) return;
+    if (!copy || !IsAsWritten(copy.mapped()) || IsOpen(copy.mapped().file)) return;
     std::error_code error;
-    std::filesystem::remove(copy.mapped(), error);
+    std::filesystem::remove(copy.mapped().file, error);
     if (error) {
         VQTSysLogError("Cannot remove the auto-saved copy of " + document.DisplayName() + ": " + error.message() +
                        '\n');

@@ -57,6 +57,24 @@ public:
     }
 };
 
+/// The mode of a new file, before the umask.
+constexpr mode_t kUsualMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+
+/// A new file, to be written; none, with the reason in `errno`, if a file is there already or it cannot be made.
+std::FILE* MakeFile(const std::filesystem::path& path, mode_t mode)
+{
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (descriptor < 0) return nullptr;
+    std::FILE* const file = fdopen(descriptor, "wb");
+    if (!file) {
+        const int reason = errno;
+        close(descriptor);
+        unlink(path.c_str());
+        errno = reason;
+    }
+    return file;
+}
+
 /// Only a file that exists and that the process may not write, by its effective user and groups.
 bool IsReadOnly(const std::filesystem::path& file)
 {
@@ -108,10 +126,11 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
 
     const std::filesystem::path temporary = target.parent_path() / (".writing-" + std::to_string(getpid()));
     std::filesystem::remove(temporary, ignored);
-    std::FILE* const file = std::fopen(temporary.c_str(), "wbx");
+    // Others could open a file of the usual mode before it takes the mode of the one that it replaces, and read what
+    // is written to it afterwards; so it is made private, and opened up only as far as the file replaced was.
+    std::FILE* const file = MakeFile(temporary, replaces ? S_IRUSR | S_IWUSR : kUsualMode);
     if (!file) return LastSystemError();
 
-    // Before anything is written, so that a private file is never readable by others on the way.
     if (replaces) error = TakeOwnerAndModeOf(file, replaced);
     if (error) {
         std::fclose(file);
