@@ -4,7 +4,6 @@
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
 #include "runtime/Error.h"
-#include "runtime/SessionLocal.h"
 #include "sketcher/Detail.h"
 #include "sketcher/Sketch.h"
 
@@ -101,21 +100,26 @@ bool Ties(const Feature& constraint, const std::unordered_set<const Feature*>& e
                                [&](LinkAttribute element) { return elements.contains(constraint.GetLink(element)); });
 }
 
-/// The constraints of each container by the elements that they tie, so that finding those of an element costs what
-/// ties it. It keeps up with what a container makes, and hears of the constraints that an undo or a redo brings back.
-class TiesIndex final : public VQTBaseUnknown {
-public:
-    TiesIndex() { AddCallback(this, ModelEventPublisher(), kModelEvent, &TiesIndex::OnModelEvent); }
+/// The constraints of a container by the elements that they tie, so that finding those of an element costs what ties
+/// it. The index is part of its container and goes with it.
+class TiesIndex : public virtual VQTBaseUnknown {
+    VQT_INTERFACE(TiesIndex);
 
-    /// Appends the constraints of `container` that tie any of `elements`.
-    void AppendTying(Container& container, const std::unordered_set<const Feature*>& elements, FeatureList& found)
+public:
+    /// Appends the constraints of the container that tie any of `elements`.
+    virtual void AppendTying(const std::unordered_set<const Feature*>& elements, FeatureList& found) = 0;
+};
+
+/// It keeps up with what its container makes, and hears of the constraints that an undo or a redo brings back.
+class ContainerTies final : public ContainerExtension<TiesIndex> {
+public:
+    void AppendTying(const std::unordered_set<const Feature*>& elements, FeatureList& found) override
     {
-        Index& index = IndexOf(container);
-        CatchUp(container, index);
+        CatchUp();
         std::unordered_set<const Feature*> taken;
         for (const Feature* element : elements) {
-            const auto entry = index.byElement.find(element);
-            if (entry == index.byElement.end()) continue;
+            const auto entry = byElement_.find(element);
+            if (entry == byElement_.end()) continue;
             std::erase_if(entry->second, [](const Weak<Feature>& constraint) { return !constraint; });
             for (const Weak<Feature>& each : entry->second) {
                 Feature* const constraint = each.Get();
@@ -126,53 +130,40 @@ public:
     }
 
 private:
-    struct Index {
-        Weak<Container> container;
-        /// How many features the container had made at the last look, for each type of constraint.
-        std::array<std::size_t, 2> made{};
-        /// Brought back since then, with the elements that they tie.
-        std::vector<Weak<Feature>> restored;
-        std::unordered_map<const Feature*, std::vector<Weak<Feature>>> byElement;
-    };
-
-    Index& IndexOf(Container& container)
+    void CatchUp()
     {
-        Index& index = indexes_[&container];
-        if (index.container.Get() != &container) index = {.container = &container};
-        return index;
-    }
-
-    void CatchUp(const Container& container, Index& index)
-    {
-        FeatureList news = container.GetFeaturesOfKindSince(kConstraintType, index.made[0]);
-        news.AppendAll(container.GetFeaturesOfKindSince(kHybridConstraintType, index.made[1]));
-        for (const Weak<Feature>& each : std::exchange(index.restored, {})) {
+        if (watch_ == 0) watch_ = AddCallback(this, ModelEventPublisher(), kModelEvent, &ContainerTies::OnModelEvent);
+        FeatureList news = Self().GetFeaturesOfKindSince(kConstraintType, made_[0]);
+        news.AppendAll(Self().GetFeaturesOfKindSince(kHybridConstraintType, made_[1]));
+        for (const Weak<Feature>& each : std::exchange(restored_, {})) {
             if (each) news.Append(each.Get());
         }
         for (Feature* constraint : news) {
             for (const LinkAttribute element : kElements) {
                 const Feature* const tied = constraint->GetLink(element);
                 if (!tied) continue;
-                std::vector<Weak<Feature>>& constraints = index.byElement[tied];
+                std::vector<Weak<Feature>>& constraints = byElement_[tied];
                 if (std::ranges::find(constraints, Weak<Feature>(constraint)) == constraints.end())
                     constraints.emplace_back(constraint);
             }
         }
     }
 
-    /// A constraint that an undo or a redo brings back is none of what its container has made since the last look.
+    /// A constraint that an undo or a redo brings back is none of what the container has made since the last look.
     /// A new one is heard of as well, and taken with the others once its links are set.
     void OnModelEvent(const Event& event)
     {
         const auto* const creation = dynamic_cast<const VQTCreate*>(event.notification);
         Feature* const feature = creation ? As<Feature>(creation->GetElement()) : nullptr;
-        if (!feature || !Answers<VQTICst>(feature)) return;
-        const auto found = indexes_.find(feature->GetContainer());
-        if (found != indexes_.end() && found->second.container.Get() == found->first)
-            found->second.restored.emplace_back(feature);
+        if (feature && feature->GetContainer() == &Self() && Answers<VQTICst>(feature)) restored_.emplace_back(feature);
     }
 
-    std::unordered_map<const Container*, Index> indexes_;
+    CallbackId watch_ = 0;
+    /// How many features the container had made at the last look, for each type of constraint.
+    std::array<std::size_t, 2> made_{};
+    /// Brought back since then, with the elements that they tie.
+    std::vector<Weak<Feature>> restored_;
+    std::unordered_map<const Feature*, std::vector<Weak<Feature>>> byElement_;
 };
 
 /// A constraint, fixed or not, ties each of its elements, and is nothing without any one of them. A group that fixes
@@ -187,11 +178,12 @@ void ConstraintsOfRemovedGeometry(const Feature& feature, FeatureList& along)
     // A curve takes its end points along.
     std::unordered_set<const Feature*> removed{&feature};
     for (const Feature* point : feature.GetChildren()) removed.insert(point);
-    SessionLocal<TiesIndex>().AppendTying(*sketch->GetContainer(), removed, along);
+    Ref<TiesIndex>(sketch->GetContainer())->AppendTying(removed, along);
 }
 
 const LateTypes kTypes{kFeatureType, {kConstraintType, kHybridConstraintType, kFixTogetherType}};
 const RemovalCompanions kConstraintsGoAlong{&ConstraintsOfRemovedGeometry};
+const ExtensionOf<ContainerTies> kContainerTies{kContainerType};
 const ExtensionOf<Constraint> kConstraint{kConstraintType, kHybridConstraintType};
 const ExtensionOf<SketchConstraint> kSketchConstraint{kConstraintType};
 const ExtensionOf<HybridConstraint> kHybridConstraint{kHybridConstraintType};

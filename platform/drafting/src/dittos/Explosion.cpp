@@ -131,6 +131,37 @@ bool MayExplodeOnce(const Feature& instance, const Feature& detail)
     return detail.GetDocument() == instance.GetDocument() || MayBeExplodedOnce(VQTI2DDitto_var(&instance));
 }
 
+/// The instance's own copy of an element stands in for the detail's, and so do its end points for theirs.
+void AddSuccessor(const Feature& copy, Feature& own, std::unordered_map<const Feature*, Feature*>& successors)
+{
+    successors.emplace(&copy, &own);
+    const FeatureList points = copy.GetChildren();
+    const FeatureList ownPoints = own.GetChildren();
+    for (int position = 1; position <= std::min(points.Size(), ownPoints.Size()); ++position)
+        successors.emplace(points[position], ownPoints[position]);
+}
+
+/// What links to a copy that gives way to an own copy links to that one instead, so that what ties or points to the
+/// element stays on it once exploded, rather than leave with the copy.
+void HandOverLinks(const FeatureList& copies, const std::unordered_map<const Feature*, Feature*>& successors)
+{
+    if (successors.empty()) return;
+    for (Feature* copy : copies) {
+        for (const Feature::Slot& slot : std::vector(copy->GetSlots())) {
+            if (!std::holds_alternative<Links>(slot.value)) continue;
+            std::vector<Link> links = copy->GetRawLinks({slot.key});
+            bool handedOver = false;
+            for (Link& link : links) {
+                const auto successor = successors.find(link.Resolve());
+                if (successor == successors.end()) continue;
+                link = Link(successor->second);
+                handedOver = true;
+            }
+            if (handedOver) copy->SetValue(slot.key, Links{std::move(links)});
+        }
+    }
+}
+
 /// The detail is copied as a whole, so that its constraints and annotations come to refer to the copied geometry.
 FeatureList ExplodeOnce(Feature& ditto, const Feature& detail)
 {
@@ -142,10 +173,16 @@ FeatureList ExplodeOnce(Feature& ditto, const Feature& detail)
     for (const Feature* copy : copies) scratch->SetValue(slots.at(copy).key, {});
 
     const Landing landing = LandingOf(ditto);
+    std::vector<Ref<Feature>> owns(copies.Size() + 1);
+    std::unordered_map<const Feature*, Feature*> successors;
+    for (int position = 1; position <= copies.Size(); ++position) {
+        owns[position] = OwnCopyOf(*originals[position], ditto);
+        if (owns[position]) AddSuccessor(*copies[position], *owns[position], successors);
+    }
+    HandOverLinks(copies, successors);
     for (int position = 1; position <= copies.Size(); ++position) {
         const ChildAttribute slot = slots.at(copies[position]);
-        if (const Ref<Feature> own = OwnCopyOf(*originals[position], ditto))
-            std::exchange(copies[position], own)->Remove();
+        if (owns[position]) std::exchange(copies[position], owns[position])->Remove();
         SetFree(*copies[position], slot, landing);
     }
     scratch->Remove();
