@@ -441,6 +441,7 @@ TEST_F(SheetUpdate, ARemovedSheetOrViewAnswersAnErrorAndChangesNothing)
     const OVRINDrawingSheet_var removedSheet = third;
     const OVRINDrawingView_var removedView = gone;
     const OVRINDrawingViews_var viewsOfRemoved = third;
+    const OVRINDrawingTexts_var textsOfRemoved = gone;
     const std::filesystem::path file = TemporaryPath("out");
     VQTPrinterManager::AddPrinter(VQTPrinter("Plotter"));
     document->GetUndoLog().NewTransaction();
@@ -448,6 +449,7 @@ TEST_F(SheetUpdate, ARemovedSheetOrViewAnswersAnErrorAndChangesNothing)
     EXPECT_EQ(OVRINDrawingDrawing_var(drawing)->put_ActiveSheet(removedSheet), E_INVALIDARG);
     EXPECT_EQ(OVRINDrawingView_var(front)->put_ReferenceView(removedView), E_INVALIDARG);
     OVRINDrawingView_var added;
+    OVRINDrawingText_var addedText;
     const Members members{
         {"OVRINDrawingSheet::Activate", [&] { return removedSheet->Activate(); }},
         {"OVRINDrawingSheet::PrintToFile", [&] { return removedSheet->PrintToFile(file); }},
@@ -468,6 +470,7 @@ TEST_F(SheetUpdate, ARemovedSheetOrViewAnswersAnErrorAndChangesNothing)
         {"OVRINDrawingView::put_ReferenceView",
          [&] { return removedView->put_ReferenceView(OVRINDrawingView_var(front)); }},
         {"OVRINDrawingView::put_x", [&] { return removedView->put_x(5); }},
+        {"OVRINDrawingTexts::Add", [&] { return textsOfRemoved->Add("Note", 0, 0, addedText); }},
     };
     ExpectEachRefused(members);
     EXPECT_EQ(drawing->GetCurrentSheet(), second);

@@ -1,6 +1,8 @@
 #include "model/AutoSave.h"
 #include "support/DrawingTest.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -79,6 +81,29 @@ TEST_F(AutoSave, KeepsNoCopyOfWorkThatWasSavedOrClosedWithoutLoss)
     manager->CommitTransaction();
     session.Remove(*document);
     EXPECT_EQ(Copies().size(), 1U);
+}
+
+TEST_F(AutoSave, ACopyIsOpenToNoOneWhoMayNotReadTheDocumentsFile)
+{
+    const mode_t userMask = umask(0);
+    umask(userMask);
+    const auto modeOfCopy = [&] {
+        document->SetDirty(true); // as by an edit
+        manager->CommitTransaction();
+        const std::vector<fs::path> copies = Copies();
+        EXPECT_EQ(copies.size(), 1U);
+        return copies.empty() ? mode_t{} : static_cast<mode_t>(fs::status(copies.front()).permissions());
+    };
+    EXPECT_EQ(modeOfCopy(), 0666 & ~userMask) << "A document without a file";
+
+    // The user may change the file's mode between two commits, which write the same copy again.
+    const fs::path file = TemporaryPath("Private.VQTDrawing");
+    ASSERT_EQ(session.SaveAs(*document, file), S_OK);
+    for (const auto& [mode, copyMode] : std::vector<std::pair<mode_t, mode_t>>{
+             {0600, 0600}, {0640, 0640}, {0444, 0644}, {06755, 0755}, {0666, 0666}}) {
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+        EXPECT_EQ(modeOfCopy(), copyMode & ~userMask) << std::oct << mode;
+    }
 }
 
 TEST_F(AutoSave, LeavesAFileThatTheUserSavedWhereACopyWas)

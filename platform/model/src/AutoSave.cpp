@@ -49,6 +49,18 @@ std::optional<std::array<std::int64_t, 3>> StampOf(const std::filesystem::path& 
                                        status.st_ctim.tv_sec * kNanoseconds + status.st_ctim.tv_nsec};
 }
 
+/// A copy is open to no one who may not read the document's own file. Its user keeps reading and writing it, to write
+/// it again at the next commit and to restore it. Nothing for a document without a file.
+std::optional<std::filesystem::perms> ModeOfCopy(const VQTDocument& document)
+{
+    using std::filesystem::perms;
+    if (document.GetPath().empty()) return std::nullopt;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(document.GetPath(), error);
+    if (error) return std::nullopt;
+    return status.permissions() | perms::owner_read | perms::owner_write;
+}
+
 } // namespace
 
 VQTOmbAutoSaveManager* VQTOmbAutoSaveManager::GetAutoSaveManager()
@@ -93,7 +105,10 @@ void VQTOmbAutoSaveManager::CommitTransaction()
 std::string VQTOmbAutoSaveManager::WriteCopy(const VQTDocument& document, const std::filesystem::path& file) const
 {
     try {
-        const std::error_code error = vqt::WriteFileAtomically(file, vqt::WriteDocument(document, folder_));
+        const std::string contents = vqt::WriteDocument(document, folder_);
+        const std::optional<std::filesystem::perms> mode = ModeOfCopy(document);
+        const std::error_code error =
+            mode ? vqt::WriteFileAtomically(file, contents, *mode) : vqt::WriteFileAtomically(file, contents);
         return error ? error.message() : "";
     } catch (const vqt::DocumentFileError& refusal) {
         return refusal.what();

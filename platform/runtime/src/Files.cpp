@@ -101,15 +101,9 @@ bool IsLargerThanMemory(std::uintmax_t size)
     return size / static_cast<std::uintmax_t>(pageSize) >= static_cast<std::uintmax_t>(pages);
 }
 
-} // namespace
-
-std::error_code make_error_code(FileRefusal refusal)
-{
-    static const FileRefusalCategory category;
-    return {static_cast<int>(refusal), category};
-}
-
-std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view contents)
+/// Writes `contents` in the place of the file that `path` leads to. The file written has the mode given, under the
+/// umask, or else that of the file it replaces.
+std::error_code WriteReplacing(const std::filesystem::path& path, std::string_view contents, std::optional<mode_t> mode)
 {
     // Renaming over a link would replace the link, not the file that it leads to.
     std::error_code error;
@@ -127,11 +121,13 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
     const std::filesystem::path temporary = target.parent_path() / (".writing-" + std::to_string(getpid()));
     std::filesystem::remove(temporary, ignored);
     // Others could open a file of the usual mode before it takes the mode of the one that it replaces, and read what
-    // is written to it afterwards; so it is made private, and opened up only as far as the file replaced was.
-    std::FILE* const file = MakeFile(temporary, replaces ? S_IRUSR | S_IWUSR : kUsualMode);
+    // is written to it afterwards; so it is made with the mode asked for, or else private and opened up only as far as
+    // the file replaced was.
+    const bool takesReplacedMode = replaces && !mode;
+    std::FILE* const file = MakeFile(temporary, mode ? *mode : takesReplacedMode ? S_IRUSR | S_IWUSR : kUsualMode);
     if (!file) return LastSystemError();
 
-    if (replaces) error = TakeOwnerAndModeOf(file, replaced);
+    if (takesReplacedMode) error = TakeOwnerAndModeOf(file, replaced);
     if (error) {
         std::fclose(file);
     } else {
@@ -140,6 +136,25 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
     if (!error) std::filesystem::rename(temporary, target, error);
     if (error) std::filesystem::remove(temporary, ignored);
     return error;
+}
+
+} // namespace
+
+std::error_code make_error_code(FileRefusal refusal)
+{
+    static const FileRefusalCategory category;
+    return {static_cast<int>(refusal), category};
+}
+
+std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view contents)
+{
+    return WriteReplacing(path, contents, std::nullopt);
+}
+
+std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view contents,
+                                    std::filesystem::perms mode)
+{
+    return WriteReplacing(path, contents, static_cast<mode_t>(mode & std::filesystem::perms::all));
 }
 
 std::filesystem::path FileWrittenAt(const std::filesystem::path& path)

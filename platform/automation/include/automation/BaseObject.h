@@ -112,6 +112,14 @@ protected:
         return Body::name arguments;                                                                                   \
     }
 
+/// As `VQT_MEMBER_OF_BODY`, but no member runs for an object that stands for what was removed, as through a forwarder.
+#define VQT_MEMBER_OF_REFUSING_BODY(name, parameters, arguments)                                                       \
+    HRESULT name parameters override                                                                                   \
+    {                                                                                                                  \
+        if (FAILED(RefuseIfRemoved(#name))) return E_FAIL;                                                             \
+        return Body::name arguments;                                                                                   \
+    }
+
 /// The base of the platform's own objects, which implement their interface themselves and so pass no hooks.
 template <class Interface, class Body = VQTBaseObject>
 class AutomationObject : public Implements<Interface>, public Body {

@@ -24,6 +24,12 @@ std::error_code make_error_code(FileRefusal refusal);
 /// may not write is refused with `FileRefusal::ReadOnly`.
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
+/// The same, but the file written, new or replacing another, has the permission bits of `mode` as far as the umask lets
+/// a new file have them, and no set-id or sticky bit. It has no other mode at any moment, so that a file made as
+/// private as another is never open to more users than that one.
+[[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view contents,
+                                                  std::filesystem::perms mode);
+
 /// The file that writing `path` would replace, by a path without links, `.` or `..`: the end of a chain of symbolic
 /// links, even one that leads to nothing yet. The path itself, made absolute, where that cannot be told.
 std::filesystem::path FileWrittenAt(const std::filesystem::path& path);
