@@ -1,6 +1,7 @@
 #include "Samples.h"
 #include "Targets.h"
 #include "VQTDrwFrmEditor.h"
+#include "dialog/Notify.h"
 #include "drafting/CalloutKinds.h"
 #include "drafting/DeletedElements.h"
 #include "drafting/Drawing.h"
@@ -62,6 +63,16 @@ void Probe(State& state, const std::vector<std::string>& arguments)
     state.SetIterationTime(seconds);
 }
 
+/// The editor of a document, active and displaying it in a window.
+VQTFrmEditor& ShowInWindow(const VQTDocument& document)
+{
+    auto* const editor = vqt::As<VQTDrwFrmEditor>(VQTIEditor_var(&document)->GetEditor());
+    editor->Init();
+    editor->Activate();
+    editor->CreateDefaultWindowforMacro("ISO");
+    return *editor;
+}
+
 /// A fresh session, as the host starts it.
 class Session {
 public:
@@ -82,12 +93,9 @@ struct Sample {
     /// Displays the drawing in a window.
     VQTFrmEditor& OpenEditor() const
     {
-        auto* const editor = vqt::As<VQTDrwFrmEditor>(VQTIEditor_var(document)->GetEditor());
-        editor->Init();
-        editor->Activate();
-        editor->CreateDefaultWindowforMacro("ISO");
+        VQTFrmEditor& editor = ShowInWindow(*document);
         vqt::RepOf(sheet);
-        return *editor;
+        return editor;
     }
 
     VQTFrmEditor& SelectAllEdges() const
@@ -517,6 +525,102 @@ void DrawInComponent(State& state)
     }
 }
 
+/// A new drawing, open in its window, in a session of its own.
+class OpenDrawing {
+public:
+    VQTIDrawing& Drawing() const { return *drawing_; }
+    VQTIDrwFactory_var Factory() const { return VQTISpecObject_var(drawing_)->GetFeatContainer(); }
+
+    /// A sheet named as it is made, so that the making costs the same at every size.
+    VQTISheet_var AddSheet(int number, SheetKind kind = SheetKind::Ordinary) const
+    {
+        const VQTISheet_var added = Factory()->CreateSheet();
+        VQTIAlias_var(added)->SetAlias("S" + std::to_string(number));
+        drawing_->AddSheet(added, kind);
+        return added;
+    }
+
+    /// Selects `elements`, and presses the header, answering its question with `answer`.
+    void Remove(State& state, std::string_view header, const VQTListValVQTBaseUnknown_var& elements,
+                vqt::Answer answer = vqt::Answer::Ok)
+    {
+        editor_.GetCSO()->Empty();
+        for (const VQTBaseUnknown* element : elements) editor_.GetCSO()->AddElement(VQTPathElement::To(element));
+        vqt::QueueAnswer(answer);
+        Time(state, [&] {
+            VQTCommandHeader::GetHeaderFromList(header)->Press();
+            vqt::Idle();
+        });
+        vqt::TakeShownBoxes();
+        Require(state, std::ranges::all_of(elements, [](VQTISpecObject_var removed) { return removed->IsNull(); }));
+    }
+
+private:
+    Session session_;
+    VQTDocument_var document_ = VQTSession::GetPtrSession()->New("VQTDrawing", "Removal.VQTDrawing");
+    VQTIDrawing_var drawing_ = vqt::DrawingOf(document_);
+    VQTFrmEditor& editor_ = ShowInWindow(*document_);
+};
+
+/// Every view of a sheet goes at once.
+void RemoveViews(State& state, std::string_view header)
+{
+    for (auto _ : state) {
+        OpenDrawing drawing;
+        VQTListValVQTBaseUnknown_var views;
+        const VQTISheet_var sheet = drawing.Drawing().GetCurrentSheet();
+        for (int count = 0; count < state.range(); ++count) {
+            const VQTIDftViewMakeUp_var makeUp = drawing.Factory()->CreateView();
+            VQTIAlias_var(makeUp->GetView())->SetAlias("V" + std::to_string(count));
+            sheet->AddView(makeUp);
+            views.Append(makeUp->GetView());
+        }
+        drawing.Remove(state, header, views);
+    }
+}
+
+void DeleteViews(State& state)
+{
+    RemoveViews(state, "Delete");
+}
+
+void CutViews(State& state)
+{
+    RemoveViews(state, "Cut");
+}
+
+/// Every sheet but the first goes at once.
+void DeleteSheets(State& state)
+{
+    for (auto _ : state) {
+        OpenDrawing drawing;
+        VQTListValVQTBaseUnknown_var sheets;
+        for (int count = 0; count < state.range(); ++count) sheets.Append(drawing.AddSheet(count));
+        drawing.Remove(state, "Delete", sheets);
+    }
+}
+
+/// Every component goes at once, each with its one instance on the first sheet.
+void DeleteComponents(State& state)
+{
+    constexpr int kOnASheet = 100;
+    for (auto _ : state) {
+        OpenDrawing drawing;
+        const VQTIView_var main = drawing.Drawing().GetCurrentSheet()->GetMainView();
+        VQTListValVQTBaseUnknown_var components;
+        VQTISheet_var details;
+        for (int count = 0; count < state.range(); ++count) {
+            if (count % kOnASheet == 0) details = drawing.AddSheet(count, SheetKind::Detail);
+            const VQTIDftViewMakeUp_var makeUp = drawing.Factory()->CreateDetail();
+            VQTIAlias_var(makeUp->GetView())->SetAlias("C" + std::to_string(count));
+            details->AddView(makeUp);
+            Require(state, VQTI2DDetail_var(makeUp->GetView())->Instantiate(main));
+            components.Append(makeUp->GetView());
+        }
+        drawing.Remove(state, "Delete", components);
+    }
+}
+
 /// For work that takes far longer to prepare than to time.
 void Once(benchmark::internal::Benchmark* benchmark)
 {
@@ -541,6 +645,10 @@ BENCHMARK(MoveAlignedChain)->Arg(100)->Arg(1'000);
 BENCHMARK(MakeInstances)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(FillComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(DrawInComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
+BENCHMARK(DeleteViews)->Apply(Once)->Arg(2'000)->Arg(20'000);
+BENCHMARK(CutViews)->Apply(Once)->Arg(2'000)->Arg(20'000);
+BENCHMARK(DeleteSheets)->Apply(Once)->Arg(1'000)->Arg(10'000);
+BENCHMARK(DeleteComponents)->Apply(Once)->Arg(100)->Arg(1'000);
 BENCHMARK(MoveLoneView)->Arg(100)->Arg(1'000);
 BENCHMARK(MoveEachView)->Arg(100)->Arg(1'000);
 BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);

@@ -33,6 +33,11 @@ std::vector<Target> Targets()
         {"MoveLoneView/1000", "MoveLoneView/100", 2},
         {"SheetStatus" + many, "SheetStatus" + few, 2},
         {"UpdateUpToDate" + many, "UpdateUpToDate" + few, 2},
+        // Ten times the elements removed at once.
+        {"DeleteViews/20000", "DeleteViews/2000", 13},
+        {"CutViews/20000", "CutViews/2000", 13},
+        {"DeleteSheets/10000", "DeleteSheets/1000", 13},
+        {"DeleteComponents/1000", "DeleteComponents/100", 13},
         // What a view taken from another adds for its definition: no more than the status itself.
         {"ViewStatus/1", "ViewStatus/0", 2},
     };

@@ -124,14 +124,18 @@ public:
         aliases_.clear();
         if (replays_ != document.GetUndoLog().GetReplays()) {
             instances_.clear();
+            unlinked_.clear();
             seen_.clear();
             replays_ = document.GetUndoLog().GetReplays();
+        }
+        for (Weak<Feature>& waiting : std::exchange(unlinked_, {})) {
+            if (Feature* const ditto = waiting.Get(); ditto && !ditto->IsNull()) IndexMade(*ditto);
         }
         for (const Ref<Container>& container : document.ListContainers()) {
             auto& [seen, made] = seen_[container.Get()];
             if (seen.Get() != container.Get()) made = 0;
             seen = container.Get();
-            for (Feature* ditto : container->GetFeaturesOfKindSince(kDittoType, made)) Index(*ditto);
+            for (Feature* ditto : container->GetFeaturesOfKindSince(kDittoType, made)) IndexMade(*ditto);
         }
         version_ = document.GetStructureVersion();
     }
@@ -144,15 +148,20 @@ public:
             instances_[detail].emplace_back(&ditto);
     }
 
+    /// Calls `visit` once with each instance that shows `detail` now. Entries that no longer hold are let go on the
+    /// way: only an undo or a redo, after which the index is made anew, brings a removed instance back.
     template <class Visit>
     void ForEachInstanceOf(const Feature* detail, Visit visit) const
     {
         const auto found = instances_.find(detail);
         if (found == instances_.end()) return;
-        for (const Weak<Feature>& entry : found->second) {
+        std::unordered_set<const Feature*> listed;
+        std::erase_if(found->second, [&](const Weak<Feature>& entry) {
             const Feature* const ditto = entry.Get();
-            if (ditto && !ditto->IsNull() && ShownDetail(ditto->GetLink(kDetail), *ditto) == detail) visit(ditto);
-        }
+            return !ditto || ditto->IsNull() || ShownDetail(ditto->GetLink(kDetail), *ditto) != detail ||
+                   !listed.insert(ditto).second;
+        });
+        for (const Weak<Feature>& entry : found->second) visit(entry.Get());
     }
 
     const Nesting* Within(const Feature& detail) const
@@ -225,9 +234,18 @@ private:
         std::unordered_map<std::string, int> last;
     };
 
+    /// A new instance, which may not show its detail yet: a copy, for one, is linked once all is copied.
+    void IndexMade(Feature& ditto)
+    {
+        if (ditto.Has(kDetail.key)) return Index(ditto);
+        unlinked_.emplace_back(&ditto);
+    }
+
     std::optional<std::uint64_t> version_;
     int replays_ = -1;
-    std::unordered_map<const Feature*, std::vector<Weak<Feature>>> instances_;
+    mutable std::unordered_map<const Feature*, std::vector<Weak<Feature>>> instances_;
+    /// The instances that the index has met before they showed anything, to be looked at again.
+    std::vector<Weak<Feature>> unlinked_;
     /// How many features each container had made when the index last looked.
     std::unordered_map<const Container*, std::pair<Weak<Container>, std::size_t>> seen_;
     std::unordered_map<const Feature*, Nesting> within_;
@@ -884,13 +902,19 @@ namespace {
 
 class Detail final : public FeatureExtension<VQTI2DDetail> {
 public:
+    /// Those in the component's own container, in the order in which they were made.
     List<VQTI2DDitto_var> GetDittos() const override
     {
+        if (Self().IsNull()) return {};
+        std::vector<const Feature*> found;
+        LedgerOf(*Self().GetDocument()).ForEachInstanceOf(&Self(), [&](const Feature* ditto) {
+            if (ditto->GetContainer() == Self().GetContainer() && Answers<VQTI2DDitto>(ditto)) found.push_back(ditto);
+        });
+        std::ranges::sort(found, {}, &Feature::GetPosition);
+        const auto [last, end] = std::ranges::unique(found);
+        found.erase(last, end);
         List<VQTI2DDitto_var> dittos;
-        if (Self().IsNull()) return dittos;
-        for (const Feature* feature : Self().GetContainer()->GetFeatures()) {
-            if (feature->GetLink(kDetail) == &Self() && Answers<VQTI2DDitto>(feature)) dittos.Append(feature);
-        }
+        for (const Feature* ditto : found) dittos.Append(ditto);
         return dittos;
     }
 

@@ -112,6 +112,9 @@ bool IsIndispensable(const Feature& feature)
 {
     const VQTIView_var view = &feature;
     if (!view) return vqt::Answers<VQTIDrawing>(&feature);
+    // Only a view of one of these types can stand as its sheet's; asking the sheet would pass all its views.
+    const DrwViewType type = view->GetViewType();
+    if (type != DrwViewType::Main && type != DrwViewType::Background) return false;
     const VQTISheet_var sheet = view->GetSheet();
     return sheet && (sheet->GetMainView() == view || sheet->GetBackgroundView() == view);
 }

@@ -31,6 +31,8 @@ public:
     /// Unique within the document, and the same after saving and opening.
     int GetId() const { return id_; }
     Container* GetContainer() const { return container_.Get(); }
+    /// Where the feature lies among those of its container, which keep the order in which they were made.
+    int GetPosition() const { return position_; }
     Feature* GetParent() const { return placement_.parent.Get(); }
     VQTDocument* GetDocument() const override;
     VQTISpecObject_var GetFather() const override { return GetParent(); }
