@@ -621,6 +621,44 @@ void DeleteComponents(State& state)
     }
 }
 
+/// A component of as many circles as asked, shown on the sheet, and the last circle drawn in it.
+struct FullComponent {
+    explicit FullComponent(State& state)
+    {
+        Require(state, part->Instantiate(components.MainView()));
+        for (int count = 0; count < state.range(); ++count) last = sketch->AddGeometry(vqt::Arc2D{{}, 1.0 + count});
+    }
+
+    Components components;
+    VQTI2DDetail_var part = components.Add();
+    VQTISketch_var sketch = part;
+    VQTI2DWFGeometry_var last;
+};
+
+/// The last circle drawn is deleted, and another drawn.
+void EraseAndDraw(State& state)
+{
+    FullComponent component(state);
+    double radius = 0;
+    for (auto _ : state) {
+        Require(state, VQTDftModelToolbox::DeleteSpec(component.last) == S_OK);
+        component.last = component.sketch->AddGeometry(vqt::Arc2D{{}, ++radius});
+    }
+    Require(state, component.last != nullptr);
+}
+
+/// The last circle drawn is renamed, and another drawn.
+void RenameAndDraw(State& state)
+{
+    FullComponent component(state);
+    int named = 0;
+    for (auto _ : state) {
+        VQTIAlias_var(component.last)->SetAlias("Circle " + std::to_string(++named));
+        component.last = component.sketch->AddGeometry(vqt::Arc2D{{}, 1.0 + named});
+    }
+    Require(state, component.last != nullptr);
+}
+
 /// For work that takes far longer to prepare than to time.
 void Once(benchmark::internal::Benchmark* benchmark)
 {
@@ -649,6 +687,8 @@ BENCHMARK(DeleteViews)->Apply(Once)->Arg(2'000)->Arg(20'000);
 BENCHMARK(CutViews)->Apply(Once)->Arg(2'000)->Arg(20'000);
 BENCHMARK(DeleteSheets)->Apply(Once)->Arg(1'000)->Arg(10'000);
 BENCHMARK(DeleteComponents)->Apply(Once)->Arg(100)->Arg(1'000);
+BENCHMARK(EraseAndDraw)->Arg(kFew)->Arg(kMany);
+BENCHMARK(RenameAndDraw)->Arg(kFew)->Arg(kMany);
 BENCHMARK(MoveLoneView)->Arg(100)->Arg(1'000);
 BENCHMARK(MoveEachView)->Arg(100)->Arg(1'000);
 BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);

@@ -32,6 +32,9 @@ std::vector<Target> Targets()
         // No followers, on a sheet ten times larger: no growth, with room for noise.
         {"MoveLoneView/1000", "MoveLoneView/100", 2},
         {"SheetStatus" + many, "SheetStatus" + few, 2},
+        // What changes in a component costs what it changed, however large the component.
+        {"EraseAndDraw" + many, "EraseAndDraw" + few, 13},
+        {"RenameAndDraw" + many, "RenameAndDraw" + few, 13},
         {"UpdateUpToDate" + many, "UpdateUpToDate" + few, 2},
         // Ten times the elements removed at once.
         {"DeleteViews/20000", "DeleteViews/2000", 13},

@@ -143,7 +143,10 @@ void Container::Remove()
     if (VQTDocument* const document = GetDocument()) document->GetUndoLog().Empty();
 
     while (!containers_.empty()) containers_.back()->Remove();
-    if (VQTDocument* const document = GetDocument()) ++document->structureVersion_;
+    if (VQTDocument* const document = GetDocument()) {
+        ++document->structureVersion_;
+        ++document->placementVersion_;
+    }
     for (Feature* feature : features_) {
         if (feature) feature->placement_.removed = true;
     }

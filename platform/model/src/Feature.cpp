@@ -92,6 +92,7 @@ AttributeValue& Feature::Edit(AttributeKey key, bool structural)
         document->GetUndoLog().RecordAttribute(*this, key);
         document->SetDirty(true);
         document->structureVersion_ += structural;
+        document->placementVersion_ += structural && key != kAlias.key;
     }
     NoteChange();
     return SlotOf(key);
@@ -239,6 +240,7 @@ void Feature::Place(Placement placement)
         document->GetUndoLog().RecordPlacement(*this, placement_);
         document->SetDirty(true);
         ++document->structureVersion_;
+        ++document->placementVersion_;
     }
     SwapPlacement(placement);
 }

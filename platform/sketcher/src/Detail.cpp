@@ -118,9 +118,12 @@ public:
     void Refresh(const VQTDocument& document)
     {
         if (version_ == document.GetStructureVersion()) return;
-        within_.clear();
-        unfolded_.clear();
-        painted_.clear();
+        // A new name, or a feature made that lies nowhere yet, changes no measure.
+        if (placed_ != document.GetPlacementVersion()) {
+            within_.clear();
+            unfolded_.clear();
+            painted_.clear();
+        }
         aliases_.clear();
         if (replays_ != document.GetUndoLog().GetReplays()) {
             instances_.clear();
@@ -137,7 +140,7 @@ public:
             seen = container.Get();
             for (Feature* ditto : container->GetFeaturesOfKindSince(kDittoType, made)) IndexMade(*ditto);
         }
-        version_ = document.GetStructureVersion();
+        Seen(document);
     }
 
     /// Takes in the detail that `ditto` shows now. What it showed before stays in the index, which passes on only what
@@ -201,7 +204,21 @@ public:
             if (measured && feature->Has(kOwnElements.key)) unfolded_[feature] = *measured;
         }
         Index(made);
-        version_ = made.GetDocument()->GetStructureVersion();
+        Seen(*made.GetDocument());
+    }
+
+    /// `elements` features, which held no instance or component, have just left `detail` or, where it is null, a
+    /// sheet, and nothing else has changed since the ledger last looked. What it kept of the detail and of its sheet
+    /// loses them; what shows the detail, at any depth, is measured anew when next asked.
+    void Removed(const VQTDocument& document, const Feature* detail, std::int64_t elements)
+    {
+        if (detail) {
+            if (const auto kept = within_.find(detail); kept != within_.end()) kept->second.elements -= elements;
+            if (const auto kept = painted_.find(SheetOnTopOf(*detail)); kept != painted_.end())
+                kept->second -= elements;
+            ForgetWhatShows(*detail);
+        }
+        Seen(document);
     }
 
     /// `stem`.N with the smallest N that no instance in `holder` has as its alias, as `UnusedAlias` would give it;
@@ -234,6 +251,38 @@ private:
         std::unordered_map<std::string, int> last;
     };
 
+    void Seen(const VQTDocument& document)
+    {
+        version_ = document.GetStructureVersion();
+        placed_ = document.GetPlacementVersion();
+    }
+
+    /// Drops what the ledger keeps of the instances of `detail`, of the components and sheets that hold them, and so
+    /// on upwards.
+    void ForgetWhatShows(const Feature& detail)
+    {
+        std::vector<const Feature*> pending{&detail};
+        std::unordered_set<const Feature*> seen{&detail};
+        while (!pending.empty()) {
+            const Feature* const shown = pending.back();
+            pending.pop_back();
+            ForEachInstanceOf(shown, [&](const Feature* ditto) {
+                const Feature* sheet = ditto;
+                for (const Feature* above = ditto; above && above->GetParent(); above = above->GetParent()) {
+                    if (IsDetail(above)) {
+                        within_.erase(above);
+                        if (seen.insert(above).second) pending.push_back(above);
+                        return;
+                    }
+                    if (IsDitto(above)) unfolded_.erase(above);
+                    sheet = above;
+                }
+                painted_.erase(sheet);
+            });
+            if (shown != &detail) painted_.erase(SheetOnTopOf(*shown));
+        }
+    }
+
     /// A new instance, which may not show its detail yet: a copy, for one, is linked once all is copied.
     void IndexMade(Feature& ditto)
     {
@@ -242,6 +291,7 @@ private:
     }
 
     std::optional<std::uint64_t> version_;
+    std::optional<std::uint64_t> placed_;
     int replays_ = -1;
     mutable std::unordered_map<const Feature*, std::vector<Weak<Feature>>> instances_;
     /// The instances that the index has met before they showed anything, to be looked at again.
@@ -896,6 +946,26 @@ bool MayMoveInto(const Feature& holder, const Feature& moved)
 bool MayCopyInto(const Feature& holder, const Feature& copied)
 {
     return MayGain(holder, copied);
+}
+
+void RemoveMeasured(Feature& removed, const std::function<void()>& remove)
+{
+    const VQTDocument* const document = removed.GetDocument();
+    const Feature* const holder = removed.GetParent() ? CountedIn(*removed.GetParent()) : nullptr;
+    if (!document || removed.IsNull() || !holder || IsDitto(holder) || IsDitto(&removed) || IsDetail(&removed) ||
+        HoldsUnfolding(removed))
+        return remove();
+    NestingLedger& ledger = LedgerOf(*document);
+    const std::int64_t elements = ElementsWithin(removed);
+    const std::uint64_t structure = document->GetStructureVersion();
+    const std::uint64_t placement = document->GetPlacementVersion();
+    remove();
+    // Each feature that leaves the model moves both on once. Where anything more changed, such as what a removal of
+    // its own took along, the ledger finds the document changed at its next look, and measures anew.
+    const auto moved = [&](std::uint64_t now, std::uint64_t before) { return std::int64_t(now - before); };
+    if (removed.IsNull() && moved(document->GetStructureVersion(), structure) == elements &&
+        moved(document->GetPlacementVersion(), placement) == elements)
+        ledger.Removed(*document, IsDetail(holder) ? holder : nullptr, elements);
 }
 
 namespace {

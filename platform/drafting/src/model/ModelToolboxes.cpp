@@ -161,7 +161,7 @@ HRESULT VQTDftModelToolbox::DeleteSpec(const IUnknown* element)
     removed.Append(feature.Get());
     if (!vqt::MayRemove(removed)) return E_FAIL;
     for (const Feature* view : vqt::Select<Feature>(views)) RemoveDefiningCallouts(*view);
-    lifeCycle->Remove();
+    vqt::RemoveMeasured(*feature, [&] { lifeCycle->Remove(); });
     for (const vqt::Ref<Feature>& instance : instances) {
         if (!instance->IsNull()) LifeCycleObject_var(instance)->Remove();
     }

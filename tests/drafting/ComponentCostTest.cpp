@@ -1,0 +1,64 @@
+#include "support/DrawingTest.h"
+
+#include <chrono>
+
+namespace {
+
+/// What changes in a component costs what it changed, however many elements the component holds.
+class ComponentCost : public DrawingTest {
+protected:
+    /// A component of `circles` circles on a detail sheet of its own, shown once on a sheet of its own.
+    VQTISketch_var ComponentOf(int circles)
+    {
+        const VQTI2DDetail_var part = AddDetail();
+        EXPECT_TRUE(part->Instantiate(AddDrawnView(AddSheet())));
+        for (int count = 0; count < circles; ++count) VQTISketch_var(part)->AddGeometry(vqt::Arc2D{{}, 1.0 + count});
+        return part;
+    }
+
+    /// The best of a few timings of a few steps, which keeps a busy spell of the machine out of the figure.
+    static double BestTime(const std::function<void()>& step)
+    {
+        constexpr int kSamples = 5;
+        constexpr int kSteps = 20;
+        double best = std::numeric_limits<double>::infinity();
+        for (int sample = 0; sample < kSamples; ++sample) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int count = 0; count < kSteps; ++count) step();
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    }
+};
+
+TEST_F(ComponentCost, AnElementDeletedOrRenamedAndOneDrawnCostTheSameInAComponentTenTimesLarger)
+{
+    struct Work {
+        const char* name;
+        /// Changes the last circle drawn in the component, and draws another.
+        std::function<void(const VQTISketch_var&, VQTI2DWFGeometry_var&)> step;
+    };
+    for (const auto& [name, step] : std::vector<Work>{
+             {"deleted",
+              [](const VQTISketch_var&in, VQTI2DWFGeometry_var&last) {
+                  EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(last), S_OK);
+                  last = in->AddGeometry(vqt::Arc2D{{}, 0.5});
+              }},
+             {"renamed",
+              [](const VQTISketch_var&in, VQTI2DWFGeometry_var&last) {
+                  VQTIAlias_var(last)->SetAlias("Renamed");
+                  last = in->AddGeometry(vqt::Arc2D{{}, 0.5});
+              }},
+         }) {
+        std::vector<double> times;
+        for (const int circles : {2'000, 20'000}) {
+            const VQTISketch_var component = ComponentOf(circles);
+            VQTI2DWFGeometry_var last = component->AddGeometry(vqt::Arc2D{{}, 0.5});
+            times.push_back(BestTime([&] { step(component, last); }));
+            EXPECT_TRUE(last) << name;
+        }
+        EXPECT_LT(times[1] / times[0], 3) << name;
+    }
+}
+
+} // namespace
