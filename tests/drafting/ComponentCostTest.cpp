@@ -1,6 +1,5 @@
 #include "support/DrawingTest.h"
-
-#include <chrono>
+#include "support/Timing.h"
 
 namespace {
 
@@ -14,20 +13,6 @@ protected:
         EXPECT_TRUE(part->Instantiate(AddDrawnView(AddSheet())));
         for (int count = 0; count < circles; ++count) VQTISketch_var(part)->AddGeometry(vqt::Arc2D{{}, 1.0 + count});
         return part;
-    }
-
-    /// The best of a few timings of a few steps, which keeps a busy spell of the machine out of the figure.
-    static double BestTime(const std::function<void()>& step)
-    {
-        constexpr int kSamples = 5;
-        constexpr int kSteps = 20;
-        double best = std::numeric_limits<double>::infinity();
-        for (int sample = 0; sample < kSamples; ++sample) {
-            const auto start = std::chrono::steady_clock::now();
-            for (int count = 0; count < kSteps; ++count) step();
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        return best;
     }
 };
 
