@@ -621,6 +621,22 @@ void DeleteComponents(State& state)
     }
 }
 
+/// New components, as many as asked, each given a hundred instances of a bolt as soon as it is made.
+void FillNewComponents(State& state)
+{
+    constexpr int kEach = 100;
+    for (auto _ : state) {
+        Components components;
+        const VQTI2DDetail_var bolt = components.AddBolt();
+        Time(state, [&] {
+            for (int count = 0; count < state.range(); ++count) {
+                const VQTI2DDetail_var made = components.Add();
+                for (int instance = 0; instance < kEach; ++instance) Require(state, bolt->Instantiate(made));
+            }
+        });
+    }
+}
+
 /// A component of as many circles as asked, shown on the sheet, and the last circle drawn in it.
 struct FullComponent {
     explicit FullComponent(State& state)
@@ -687,6 +703,7 @@ BENCHMARK(DeleteViews)->Apply(Once)->Arg(2'000)->Arg(20'000);
 BENCHMARK(CutViews)->Apply(Once)->Arg(2'000)->Arg(20'000);
 BENCHMARK(DeleteSheets)->Apply(Once)->Arg(1'000)->Arg(10'000);
 BENCHMARK(DeleteComponents)->Apply(Once)->Arg(100)->Arg(1'000);
+BENCHMARK(FillNewComponents)->Apply(Once)->Arg(10)->Arg(100);
 BENCHMARK(EraseAndDraw)->Arg(kFew)->Arg(kMany);
 BENCHMARK(RenameAndDraw)->Arg(kFew)->Arg(kMany);
 BENCHMARK(MoveLoneView)->Arg(100)->Arg(1'000);

@@ -1,6 +1,8 @@
 #include "support/DrawingTest.h"
 #include "support/Timing.h"
 
+#include <chrono>
+
 namespace {
 
 /// What changes in a component costs what it changed, however many elements the component holds.
@@ -44,6 +46,31 @@ TEST_F(ComponentCost, AnElementDeletedOrRenamedAndOneDrawnCostTheSameInAComponen
         }
         EXPECT_LT(times[1] / times[0], 3) << name;
     }
+}
+
+TEST_F(ComponentCost, EachNewComponentIsFilledAtTheCostOfTheFirst)
+{
+    // As many on one detail sheet as a user would put there, each given its instances as soon as it is made.
+    constexpr int kComponents = 60;
+    constexpr int kInstances = 100;
+    const VQTI2DDetail_var bolt = AddDetail();
+    VQTISketch_var(bolt)->AddGeometry(vqt::Arc2D{{}, 1});
+    const VQTISheet_var details = AddSheet(SheetKind::Detail);
+    std::vector<double> times;
+    for (int made = 0; made < kComponents; ++made) {
+        const auto start = std::chrono::steady_clock::now();
+        const VQTI2DDetail_var filled = AddDetail(details);
+        for (int count = 0; count < kInstances; ++count) ASSERT_TRUE(bolt->Instantiate(filled));
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    // The quickest few of the first and of the last, which keeps a busy spell of the machine out of the figure.
+    const auto quickest = [](std::vector<double> some) {
+        std::ranges::sort(some);
+        return some[0] + some[1] + some[2];
+    };
+    const double first = quickest({times.begin(), times.begin() + 5});
+    const double last = quickest({times.end() - 5, times.end()});
+    EXPECT_LT(last / first, 2);
 }
 
 } // namespace

@@ -148,7 +148,9 @@ void Container::Remove()
         ++document->placementVersion_;
     }
     for (Feature* feature : features_) {
-        if (feature) feature->placement_.removed = true;
+        if (!feature) continue;
+        feature->placement_.removed = true;
+        feature->NoteChange();
     }
     // Taken out first, so that whatever a dying feature's extensions ask finds the container empty.
     positionsByType_.clear();

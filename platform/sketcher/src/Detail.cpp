@@ -118,11 +118,13 @@ public:
     void Refresh(const VQTDocument& document)
     {
         if (version_ == document.GetStructureVersion()) return;
-        // A new name, or a feature made that lies nowhere yet, changes no measure.
-        if (placed_ != document.GetPlacementVersion()) {
+        // A new name, or a feature made that lies nowhere yet, changes no measure; nor does what changes only beside
+        // what was measured, such as a new component being made.
+        if (placed_ != document.GetPlacementVersion() && !AllStayed()) {
             within_.clear();
             unfolded_.clear();
             painted_.clear();
+            roots_.clear();
         }
         aliases_.clear();
         if (replays_ != document.GetUndoLog().GetReplays()) {
@@ -196,12 +198,19 @@ public:
     template <class Measured, class Totals>
     void Record(Feature& made, const Measured& within, const Measured& unfolded, const Totals& painted)
     {
-        for (const auto& [sheet, total] : painted) painted_[sheet] = total;
+        for (const auto& [sheet, total] : painted) {
+            painted_[sheet] = total;
+            Keep(*sheet);
+        }
         for (const auto& [feature, measured] : within) {
-            if (measured && IsDetail(feature)) within_[feature] = *measured;
+            if (!measured || !IsDetail(feature)) continue;
+            within_[feature] = *measured;
+            Keep(*feature);
         }
         for (const auto& [feature, measured] : unfolded) {
-            if (measured && feature->Has(kOwnElements.key)) unfolded_[feature] = *measured;
+            if (!measured || !feature->Has(kOwnElements.key)) continue;
+            unfolded_[feature] = *measured;
+            Keep(*feature);
         }
         Index(made);
         Seen(*made.GetDocument());
@@ -255,6 +264,27 @@ private:
     {
         version_ = document.GetStructureVersion();
         placed_ = document.GetPlacementVersion();
+        for (auto& [top, kept] : roots_) {
+            auto& [root, stamp] = kept;
+            stamp = root.Get() ? root.Get()->GetLastChange() : 0;
+        }
+    }
+
+    /// Takes note of the feature that holds `kept` at the top.
+    void Keep(const Feature& kept)
+    {
+        const Feature* root = &kept;
+        while (root->GetParent()) root = root->GetParent();
+        roots_.try_emplace(root, Weak<Feature>(const_cast<Feature*>(root)), root->GetLastChange());
+    }
+
+    /// Whether nothing has changed below any feature that holds what the ledger keeps, since it last looked.
+    bool AllStayed() const
+    {
+        return std::ranges::all_of(roots_, [](const auto& entry) {
+            const auto& [root, stamp] = entry.second;
+            return root.Get() && root.Get()->GetLastChange() == stamp;
+        });
     }
 
     /// Drops what the ledger keeps of the instances of `detail`, of the components and sheets that hold them, and so
@@ -292,6 +322,8 @@ private:
 
     std::optional<std::uint64_t> version_;
     std::optional<std::uint64_t> placed_;
+    /// The features at the top of all that the ledger keeps, and their last change when it last looked.
+    std::unordered_map<const Feature*, std::pair<Weak<Feature>, std::uint64_t>> roots_;
     int replays_ = -1;
     mutable std::unordered_map<const Feature*, std::vector<Weak<Feature>>> instances_;
     /// The instances that the index has met before they showed anything, to be looked at again.
@@ -901,6 +933,19 @@ bool MayLieOn(const IUnknown* detail, const IUnknown* sheet)
     const Feature* const lying = As<Feature>(detail);
     const Feature* const on = As<Feature>(sheet);
     return IsDetail(lying) && on && KeepsWithinBounds(on, {.holder = on, .detail = lying});
+}
+
+HRESULT LayWithinBounds(const IUnknown* detail, const IUnknown* sheet, const std::function<HRESULT()>& lay)
+{
+    Feature* const lying = As<Feature>(detail);
+    const Feature* const on = As<Feature>(sheet);
+    if (!IsDetail(lying) || !on) return E_FAIL;
+    HRESULT result = E_FAIL;
+    KeepsWithinBounds(on, {.holder = on, .detail = lying}, [&](const NestingMeasure& measure, NestingLedger* ledger) {
+        result = lay();
+        if (SUCCEEDED(result) && ledger && lying->GetParent() == on) measure.Record(*ledger, *lying);
+    });
+    return result;
 }
 
 bool MayGrowBy(const Feature& holder, std::int64_t elements)
