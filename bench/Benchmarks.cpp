@@ -637,6 +637,24 @@ void FillNewComponents(State& state)
     }
 }
 
+/// Circles drawn on the sheet, as many as asked, are moved one by one into a component that the sheet shows.
+void MoveIntoComponent(State& state)
+{
+    for (auto _ : state) {
+        Components components;
+        const VQTI2DDetail_var part = components.Add();
+        Require(state, part->Instantiate(components.MainView()));
+        std::vector<VQTISpecObject_var> circles;
+        for (int count = 0; count < state.range(); ++count)
+            circles.emplace_back(VQTISketch_var(components.MainView())->AddGeometry(vqt::Arc2D{{}, 1.0 + count}));
+        const VQTISpecAttrAccess_var into = part;
+        Time(state, [&] {
+            for (const VQTISpecObject_var& circle : circles)
+                Require(state, into->AppendSpecObject("SketchedGeometry", circle) == S_OK);
+        });
+    }
+}
+
 /// A component of as many circles as asked, shown on the sheet, and the last circle drawn in it.
 struct FullComponent {
     explicit FullComponent(State& state)
@@ -704,6 +722,7 @@ BENCHMARK(CutViews)->Apply(Once)->Arg(2'000)->Arg(20'000);
 BENCHMARK(DeleteSheets)->Apply(Once)->Arg(1'000)->Arg(10'000);
 BENCHMARK(DeleteComponents)->Apply(Once)->Arg(100)->Arg(1'000);
 BENCHMARK(FillNewComponents)->Apply(Once)->Arg(10)->Arg(100);
+BENCHMARK(MoveIntoComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(EraseAndDraw)->Arg(kFew)->Arg(kMany);
 BENCHMARK(RenameAndDraw)->Arg(kFew)->Arg(kMany);
 BENCHMARK(MoveLoneView)->Arg(100)->Arg(1'000);

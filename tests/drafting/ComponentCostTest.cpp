@@ -18,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(ComponentCost, AnElementDeletedOrRenamedAndOneDrawnCostTheSameInAComponentTenTimesLarger)
+TEST_F(ComponentCost, AnElementDeletedRenamedOrMovedInCostsTheSameInAComponentTenTimesLarger)
 {
     struct Work {
         const char* name;
@@ -35,6 +35,12 @@ TEST_F(ComponentCost, AnElementDeletedOrRenamedAndOneDrawnCostTheSameInAComponen
               [](const VQTISketch_var&in, VQTI2DWFGeometry_var&last) {
                   VQTIAlias_var(last)->SetAlias("Renamed");
                   last = in->AddGeometry(vqt::Arc2D{{}, 0.5});
+              }},
+             {"moved in from the sheet",
+              [this](const VQTISketch_var&in, VQTI2DWFGeometry_var&last) {
+                  last = VQTISketch_var(sheet->GetMainView())->AddGeometry(vqt::Arc2D{{}, 0.5});
+                  EXPECT_EQ(VQTISpecAttrAccess_var(in)->AppendSpecObject("SketchedGeometry", VQTISpecObject_var(last)),
+                            S_OK);
               }},
          }) {
         std::vector<double> times;

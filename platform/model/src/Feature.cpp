@@ -210,11 +210,16 @@ void Feature::LeaveParent()
     Feature* const parent = GetParent();
     if (!parent) return;
 
+    // A feature is a child once: the first link to it is the one to take out, and nothing beyond it need be looked at.
     const auto isThis = [this](const Link& link) { return link.Resolve() == this; };
     for (const Slot& slot : parent->slots_) {
         const auto* const children = std::get_if<Children>(&slot.value);
-        if (children && std::ranges::any_of(children->links, isThis))
-            std::erase_if(*LinksIn(parent->Edit(slot.key)), isThis);
+        if (!children) continue;
+        const auto found = std::ranges::find_if(children->links, isThis);
+        if (found == children->links.end()) continue;
+        const auto position = found - children->links.begin();
+        std::vector<Link>& links = *LinksIn(parent->Edit(slot.key));
+        links.erase(links.begin() + position);
     }
     VQTDelete deletion(this, parent);
     DispatchModelEvent(this, deletion);

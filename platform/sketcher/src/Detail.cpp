@@ -118,6 +118,7 @@ public:
     void Refresh(const VQTDocument& document)
     {
         if (version_ == document.GetStructureVersion()) return;
+        expected_.reset();
         // A new name, or a feature made that lies nowhere yet, changes no measure; nor does what changes only beside
         // what was measured, such as a new component being made.
         if (placed_ != document.GetPlacementVersion() && !AllStayed()) {
@@ -230,6 +231,38 @@ public:
         Seen(document);
     }
 
+    /// `moved`, with `elements` features that hold no instance or component, is about to become a child of `holder`
+    /// as measured, leaving the component `left`, if any. Where the next change is that move and nothing else, the
+    /// ledger takes it in as it takes in what it records.
+    template <class Measured, class Totals>
+    void Expect(const Feature& moved, const Feature& holder, const Feature* left, std::int64_t elements,
+                const Measured& within, const Measured& unfolded, const Totals& painted)
+    {
+        const VQTDocument& document = *moved.GetDocument();
+        expected_ = Move{.moved = const_cast<Feature*>(&moved),
+                         .holder = &holder,
+                         .left = left,
+                         .elements = elements,
+                         .hadParent = moved.GetParent() != nullptr,
+                         .structure = document.GetStructureVersion(),
+                         .placement = document.GetPlacementVersion(),
+                         .within = {within.begin(), within.end()},
+                         .unfolded = {unfolded.begin(), unfolded.end()},
+                         .painted = {painted.begin(), painted.end()}};
+    }
+
+    /// `moved` has just become a child of `holder`. Where that is the move last measured, and nothing else has
+    /// changed since, the ledger takes it in as it takes in what it records.
+    void Moved(const Feature& holder, const Feature& moved)
+    {
+        const std::optional<Move> move = std::exchange(expected_, std::nullopt);
+        const VQTDocument* const document = moved.GetDocument();
+        if (!move || !document || move->moved.Get() != &moved || move->holder != &holder || !move->Happened(*document))
+            return;
+        Record(*move->moved.Get(), move->within, move->unfolded, move->painted);
+        if (move->left) Removed(*document, move->left, move->elements);
+    }
+
     /// `stem`.N with the smallest N that no instance in `holder` has as its alias, as `UnusedAlias` would give it;
     /// it is then taken.
     std::string TakeAlias(const Feature& holder, std::string_view stem)
@@ -270,11 +303,12 @@ private:
         }
     }
 
-    /// Takes note of the feature that holds `kept` at the top.
+    /// Takes note of the feature just below the top that holds `kept`, such as its sheet: what the ledger keeps of a
+    /// feature depends on what lies below it, and on components that it keeps too.
     void Keep(const Feature& kept)
     {
         const Feature* root = &kept;
-        while (root->GetParent()) root = root->GetParent();
+        while (root->GetParent() && root->GetParent()->GetParent()) root = root->GetParent();
         roots_.try_emplace(root, Weak<Feature>(const_cast<Feature*>(root)), root->GetLastChange());
     }
 
@@ -320,8 +354,33 @@ private:
         unlinked_.emplace_back(&ditto);
     }
 
+    /// A move that has been measured, and may be made next.
+    struct Move {
+        Weak<Feature> moved;
+        const Feature* holder = nullptr;
+        const Feature* left = nullptr;
+        std::int64_t elements = 0;
+        bool hadParent = false;
+        std::uint64_t structure = 0;
+        std::uint64_t placement = 0;
+        std::unordered_map<const Feature*, std::optional<Nesting>> within;
+        std::unordered_map<const Feature*, std::optional<Nesting>> unfolded;
+        std::unordered_map<const Feature*, std::int64_t> painted;
+
+        /// A child appended moves both versions on twice, where it leaves no father, and once more where it does.
+        bool Happened(const VQTDocument& document) const
+        {
+            const std::uint64_t steps = hadParent ? 3 : 2;
+            const Feature* const feature = moved.Get();
+            return feature && !feature->IsNull() && feature->GetParent() == holder &&
+                   document.GetStructureVersion() - structure == steps &&
+                   document.GetPlacementVersion() - placement == steps;
+        }
+    };
+
     std::optional<std::uint64_t> version_;
     std::optional<std::uint64_t> placed_;
+    std::optional<Move> expected_;
     /// The features at the top of all that the ledger keeps, and their last change when it last looked.
     std::unordered_map<const Feature*, std::pair<Weak<Feature>, std::uint64_t>> roots_;
     int replays_ = -1;
@@ -429,6 +488,11 @@ public:
 
     /// Tells the ledger of the instance that the change has added as measured.
     void Record(NestingLedger& ledger, Feature& made) const { ledger.Record(made, within_, unfolded_, painted_); }
+    /// Tells the ledger of a move that the change stands for, and that may be made next.
+    void Expect(NestingLedger& ledger, const Feature& moved, const Feature* left) const
+    {
+        ledger.Expect(moved, *change_.holder, left, change_.elements, within_, unfolded_, painted_);
+    }
 
 private:
     /// The total of each sheet that the change alters: what the ledger knows of it, with what has grown on it since,
@@ -832,7 +896,14 @@ bool MayGain(const Feature& holder, const Feature& taken)
     return !HoldsUnfolding(taken) && MayGrowBy(holder, ElementsWithin(taken));
 }
 
-const AdoptionRule kNestingAdoption{&MayMoveInto};
+void Adopted(const Feature& holder, const Feature& moved)
+{
+    if (const VQTDocument* const document = moved.GetDocument()) {
+        if (const Ref<NestingLedger> ledger = document->GetCompoundContainer()) ledger->Moved(holder, moved);
+    }
+}
+
+const AdoptionRule kNestingAdoption{&MayMoveInto, &Adopted};
 
 /// Removing an own copy of a nested instance shows that instance again, which may unfold to more than the copy did;
 /// removing anything else takes nothing further. The copies that go together are measured together; one whose
@@ -985,7 +1056,20 @@ bool MayMoveInto(const Feature& holder, const Feature& moved)
     const Feature* const from = moved.GetParent();
     // Without its own copy, an instance would show the element that the copy stands for again, unmeasured.
     if (IsDitto(from)) return false;
-    return (from && CountedIn(*from) == CountedIn(holder)) || MayGain(holder, moved);
+    if (from && CountedIn(*from) == CountedIn(holder)) return true;
+    if (IsDitto(&holder) || IsDitto(&moved) || IsDetail(&moved) || HoldsUnfolding(moved)) return MayGain(holder, moved);
+    // A plain element: the ledger is told of the move, so that the next move is measured from what this one left.
+    const Feature* const left = from && IsDetail(CountedIn(*from)) ? CountedIn(*from) : nullptr;
+    const std::int64_t elements = ElementsWithin(moved);
+    const auto expect = [&](const NestingMeasure& measure, NestingLedger* ledger) {
+        if (ledger) measure.Expect(*ledger, moved, left);
+    };
+    if (IsDetail(&holder) || !SheetOnTopOf(holder))
+        return KeepsWithinBounds(&holder, {.holder = &holder, .elements = elements}, expect);
+    // What lies on a sheet outside any component paints nothing that a component unfolds to.
+    if (const VQTDocument* const document = holder.GetDocument())
+        expect(NestingMeasure({.holder = &holder, .elements = elements}), &LedgerOf(*document));
+    return true;
 }
 
 bool MayCopyInto(const Feature& holder, const Feature& copied)
