@@ -458,7 +458,7 @@ TEST_F(NestedComponents, WhatIsDrawnInAFilledComponentKeepsTheDrawingOpenable)
     SaveAndReopen();
 }
 
-TEST_F(NestedComponents, AnElementDeletedFromAFilledComponentMakesRoomForOneAndARenameForNone)
+TEST_F(NestedComponents, AnElementDeletedOrMovedOutOfAFilledComponentMakesRoomForOneAndARenameForNone)
 {
     std::vector<VQTISketch_var> components;
     const Filled filled = FilledToTheBound([&](const VQTISketch_var& component) {
@@ -474,6 +474,16 @@ TEST_F(NestedComponents, AnElementDeletedFromAFilledComponentMakesRoomForOneAndA
         VQTIAlias_var(circles[deleted + 3])->SetAlias("Renamed");
         EXPECT_FALSE(filled.intoTheCrowded());
     }
+    // A circle moved out makes room in the same way, and one moved in takes it.
+    const VQTISpecAttrAccess_var elsewhere = AddDetail();
+    const VQTISpecAttrAccess_var crowded = components.front();
+    EXPECT_EQ(elsewhere->AppendSpecObject("SketchedGeometry", circles[10]), S_OK);
+    EXPECT_TRUE(filled.intoTheCrowded());
+    EXPECT_FALSE(filled.intoTheCrowded());
+    EXPECT_EQ(elsewhere->AppendSpecObject("SketchedGeometry", circles[11]), S_OK);
+    EXPECT_EQ(crowded->AppendSpecObject("SketchedGeometry", circles[10]), S_OK);
+    EXPECT_EQ(crowded->AppendSpecObject("SketchedGeometry", circles[11]), E_FAIL);
+    EXPECT_FALSE(filled.intoTheCrowded());
     EXPECT_TRUE(filled.intoRoomForOne());
     EXPECT_FALSE(filled.intoRoomForOne());
     SaveAndReopen();
