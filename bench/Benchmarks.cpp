@@ -492,39 +492,6 @@ void MakeInstances(State& state)
     }
 }
 
-/// One component, shown on the sheet, gains every instance.
-void FillComponent(State& state)
-{
-    for (auto _ : state) {
-        Components components;
-        const VQTI2DDetail_var bolt = components.AddBolt();
-        const VQTI2DDetail_var holder = components.Add();
-        holder->Instantiate(components.MainView());
-        Time(state, [&] {
-            for (int count = 0; count < InstancesOf(state); ++count) Require(state, bolt->Instantiate(holder));
-        });
-    }
-}
-
-/// One component, shown on the sheet by instances of one that holds it, gains every circle.
-void DrawInComponent(State& state)
-{
-    constexpr int kShown = 10;
-    for (auto _ : state) {
-        Components components;
-        const VQTI2DDetail_var part = components.AddBolt();
-        const VQTI2DDetail_var assembly = components.Add();
-        for (int count = 0; count < kShown; ++count) {
-            Require(state, part->Instantiate(assembly));
-            Require(state, assembly->Instantiate(components.MainView()));
-        }
-        Time(state, [&] {
-            for (int count = 0; count < InstancesOf(state); ++count)
-                Require(state, VQTISketch_var(part)->AddGeometry(vqt::Arc2D{{}, 2.0 + count}));
-        });
-    }
-}
-
 /// A new drawing, open in its window, in a session of its own.
 class OpenDrawing {
 public:
@@ -693,6 +660,39 @@ void RenameAndDraw(State& state)
     Require(state, component.last != nullptr);
 }
 
+/// One component, shown on the sheet, gains every instance.
+void FillComponent(State& state)
+{
+    for (auto _ : state) {
+        Components components;
+        const VQTI2DDetail_var bolt = components.AddBolt();
+        const VQTI2DDetail_var holder = components.Add();
+        holder->Instantiate(components.MainView());
+        Time(state, [&] {
+            for (int count = 0; count < InstancesOf(state); ++count) Require(state, bolt->Instantiate(holder));
+        });
+    }
+}
+
+/// One component, shown on the sheet by instances of one that holds it, gains every circle.
+void DrawInComponent(State& state)
+{
+    constexpr int kShown = 10;
+    for (auto _ : state) {
+        Components components;
+        const VQTI2DDetail_var part = components.AddBolt();
+        const VQTI2DDetail_var assembly = components.Add();
+        for (int count = 0; count < kShown; ++count) {
+            Require(state, part->Instantiate(assembly));
+            Require(state, assembly->Instantiate(components.MainView()));
+        }
+        Time(state, [&] {
+            for (int count = 0; count < InstancesOf(state); ++count)
+                Require(state, VQTISketch_var(part)->AddGeometry(vqt::Arc2D{{}, 2.0 + count}));
+        });
+    }
+}
+
 /// For work that takes far longer to prepare than to time.
 void Once(benchmark::internal::Benchmark* benchmark)
 {
@@ -717,6 +717,9 @@ BENCHMARK(MoveAlignedChain)->Arg(100)->Arg(1'000);
 BENCHMARK(MakeInstances)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(FillComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(DrawInComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
+BENCHMARK(MoveLoneView)->Arg(100)->Arg(1'000);
+BENCHMARK(MoveEachView)->Arg(100)->Arg(1'000);
+BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);
 BENCHMARK(DeleteViews)->Apply(Once)->Arg(2'000)->Arg(20'000);
 BENCHMARK(CutViews)->Apply(Once)->Arg(2'000)->Arg(20'000);
 BENCHMARK(DeleteSheets)->Apply(Once)->Arg(1'000)->Arg(10'000);
@@ -725,9 +728,6 @@ BENCHMARK(FillNewComponents)->Apply(Once)->Arg(10)->Arg(100);
 BENCHMARK(MoveIntoComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(EraseAndDraw)->Arg(kFew)->Arg(kMany);
 BENCHMARK(RenameAndDraw)->Arg(kFew)->Arg(kMany);
-BENCHMARK(MoveLoneView)->Arg(100)->Arg(1'000);
-BENCHMARK(MoveEachView)->Arg(100)->Arg(1'000);
-BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);
 BENCHMARK(InterfaceQuery)->Iterations(5'000'000);
 BENCHMARK(CrossCast)->Iterations(5'000'000);
 BENCHMARK(Startup)->Apply(Once);
