@@ -257,6 +257,11 @@ std::uint64_t removals = 0;
 
 } // namespace
 
+std::uint64_t Feature::GetLatestChange()
+{
+    return lastChange;
+}
+
 std::uint64_t Feature::GetRemovalCount()
 {
     return removals;

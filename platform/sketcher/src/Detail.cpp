@@ -297,10 +297,7 @@ private:
     {
         version_ = document.GetStructureVersion();
         placed_ = document.GetPlacementVersion();
-        for (auto& [top, kept] : roots_) {
-            auto& [root, stamp] = kept;
-            stamp = root.Get() ? root.Get()->GetLastChange() : 0;
-        }
+        seenChange_ = Feature::GetLatestChange();
     }
 
     /// Takes note of the feature just below the top that holds `kept`, such as its sheet: what the ledger keeps of a
@@ -309,15 +306,16 @@ private:
     {
         const Feature* root = &kept;
         while (root->GetParent() && root->GetParent()->GetParent()) root = root->GetParent();
-        roots_.try_emplace(root, Weak<Feature>(const_cast<Feature*>(root)), root->GetLastChange());
+        roots_.try_emplace(root, const_cast<Feature*>(root));
     }
 
-    /// Whether nothing has changed below any feature that holds what the ledger keeps, since it last looked.
+    /// Whether nothing has changed below any feature that holds what the ledger keeps, since it last looked. Asked
+    /// only of a change that the ledger was not told of.
     bool AllStayed() const
     {
-        return std::ranges::all_of(roots_, [](const auto& entry) {
-            const auto& [root, stamp] = entry.second;
-            return root.Get() && root.Get()->GetLastChange() == stamp;
+        return std::ranges::all_of(roots_, [this](const auto& entry) {
+            const Feature* const root = entry.second.Get();
+            return root && root->GetLastChange() <= seenChange_;
         });
     }
 
@@ -381,8 +379,10 @@ private:
     std::optional<std::uint64_t> version_;
     std::optional<std::uint64_t> placed_;
     std::optional<Move> expected_;
-    /// The features at the top of all that the ledger keeps, and their last change when it last looked.
-    std::unordered_map<const Feature*, std::pair<Weak<Feature>, std::uint64_t>> roots_;
+    /// The features just below the top of all that the ledger keeps.
+    std::unordered_map<const Feature*, Weak<Feature>> roots_;
+    /// The latest change of any feature when the ledger last looked.
+    std::uint64_t seenChange_ = 0;
     int replays_ = -1;
     mutable std::unordered_map<const Feature*, std::vector<Weak<Feature>>> instances_;
     /// The instances that the index has met before they showed anything, to be looked at again.

@@ -42,6 +42,8 @@ public:
     /// Grows whenever the feature or one below it changes in any way, undo and redo included, so that what is drawn
     /// from them can be kept until then.
     std::uint64_t GetLastChange() const { return lastChange_; }
+    /// The last change of any feature: one below a feature has come since exactly when its last change is greater.
+    static std::uint64_t GetLatestChange();
 
     // Values
 
