@@ -217,18 +217,15 @@ public:
         Seen(*made.GetDocument());
     }
 
-    /// `elements` features, which held no instance or component, have just left `detail` or, where it is null, a
-    /// sheet, and nothing else has changed since the ledger last looked. What it kept of the detail and of its sheet
-    /// loses them; what shows the detail, at any depth, is measured anew when next asked.
-    void Removed(const VQTDocument& document, const Feature* detail, std::int64_t elements)
+    /// `elements` features, which held no instance or component, have just left `detail`, and nothing else has
+    /// changed since the ledger last looked. What it kept of the detail and of its sheet loses them; what shows the
+    /// detail, at any depth, is measured anew when next asked.
+    void Removed(const Feature& detail, std::int64_t elements)
     {
-        if (detail) {
-            if (const auto kept = within_.find(detail); kept != within_.end()) kept->second.elements -= elements;
-            if (const auto kept = painted_.find(SheetOnTopOf(*detail)); kept != painted_.end())
-                kept->second -= elements;
-            ForgetWhatShows(*detail);
-        }
-        Seen(document);
+        if (const auto kept = within_.find(&detail); kept != within_.end()) kept->second.elements -= elements;
+        if (const auto kept = painted_.find(SheetOnTopOf(detail)); kept != painted_.end()) kept->second -= elements;
+        ForgetWhatShows(detail);
+        Seen(*detail.GetDocument());
     }
 
     /// `moved`, with `elements` features that hold no instance or component, is about to become a child of `holder`
@@ -260,7 +257,7 @@ public:
         if (!move || !document || move->moved.Get() != &moved || move->holder != &holder || !move->Happened(*document))
             return;
         Record(*move->moved.Get(), move->within, move->unfolded, move->painted);
-        if (move->left) Removed(*document, move->left, move->elements);
+        if (move->left) Removed(*move->left, move->elements);
     }
 
     /// `stem`.N with the smallest N that no instance in `holder` has as its alias, as `UnusedAlias` would give it;
@@ -1079,9 +1076,10 @@ bool MayCopyInto(const Feature& holder, const Feature& copied)
 
 void RemoveMeasured(Feature& removed, const std::function<void()>& remove)
 {
+    // What goes from a sheet outside any component changes nothing that the ledger keeps of other sheets.
     const VQTDocument* const document = removed.GetDocument();
     const Feature* const holder = removed.GetParent() ? CountedIn(*removed.GetParent()) : nullptr;
-    if (!document || removed.IsNull() || !holder || IsDitto(holder) || IsDitto(&removed) || IsDetail(&removed) ||
+    if (!document || removed.IsNull() || !IsDetail(holder) || IsDitto(&removed) || IsDetail(&removed) ||
         HoldsUnfolding(removed))
         return remove();
     NestingLedger& ledger = LedgerOf(*document);
@@ -1094,7 +1092,7 @@ void RemoveMeasured(Feature& removed, const std::function<void()>& remove)
     const auto moved = [&](std::uint64_t now, std::uint64_t before) { return std::int64_t(now - before); };
     if (removed.IsNull() && moved(document->GetStructureVersion(), structure) == elements &&
         moved(document->GetPlacementVersion(), placement) == elements)
-        ledger.Removed(*document, IsDetail(holder) ? holder : nullptr, elements);
+        ledger.Removed(*holder, elements);
 }
 
 namespace {
