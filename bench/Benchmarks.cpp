@@ -1,6 +1,7 @@
 #include "Samples.h"
 #include "Targets.h"
 #include "VQTDrwFrmEditor.h"
+#include "dialog/Notify.h"
 #include "drafting/CalloutKinds.h"
 #include "drafting/DeletedElements.h"
 #include "drafting/Drawing.h"
@@ -64,6 +65,16 @@ void Probe(State& state, const std::vector<std::string>& arguments)
     state.SetIterationTime(seconds);
 }
 
+/// The editor of a document, active and displaying it in a window.
+VQTFrmEditor& ShowInWindow(const VQTDocument& document)
+{
+    auto* const editor = vqt::As<VQTDrwFrmEditor>(VQTIEditor_var(&document)->GetEditor());
+    editor->Init();
+    editor->Activate();
+    editor->CreateDefaultWindowforMacro("ISO");
+    return *editor;
+}
+
 /// A fresh session, as the host starts it.
 class Session {
 public:
@@ -84,12 +95,9 @@ struct Sample {
     /// Displays the drawing in a window.
     VQTFrmEditor& OpenEditor() const
     {
-        auto* const editor = vqt::As<VQTDrwFrmEditor>(VQTIEditor_var(document)->GetEditor());
-        editor->Init();
-        editor->Activate();
-        editor->CreateDefaultWindowforMacro("ISO");
+        VQTFrmEditor& editor = ShowInWindow(*document);
         vqt::RepOf(sheet);
-        return *editor;
+        return editor;
     }
 
     VQTFrmEditor& SelectAllEdges() const
@@ -508,6 +516,174 @@ void MakeInstances(State& state)
     }
 }
 
+/// A new drawing, open in its window, in a session of its own.
+class OpenDrawing {
+public:
+    VQTIDrawing& Drawing() const { return *drawing_; }
+    VQTIDrwFactory_var Factory() const { return VQTISpecObject_var(drawing_)->GetFeatContainer(); }
+
+    /// A sheet named as it is made, so that the making costs the same at every size.
+    VQTISheet_var AddSheet(int number, SheetKind kind = SheetKind::Ordinary) const
+    {
+        const VQTISheet_var added = Factory()->CreateSheet();
+        VQTIAlias_var(added)->SetAlias("S" + std::to_string(number));
+        drawing_->AddSheet(added, kind);
+        return added;
+    }
+
+    /// Selects `elements`, and presses the header, answering its question with `answer`.
+    void Remove(State& state, std::string_view header, const VQTListValVQTBaseUnknown_var& elements,
+                vqt::Answer answer = vqt::Answer::Ok)
+    {
+        editor_.GetCSO()->Empty();
+        for (const VQTBaseUnknown* element : elements) editor_.GetCSO()->AddElement(VQTPathElement::To(element));
+        vqt::QueueAnswer(answer);
+        Time(state, [&] {
+            VQTCommandHeader::GetHeaderFromList(header)->Press();
+            vqt::Idle();
+        });
+        vqt::TakeShownBoxes();
+        Require(state, std::ranges::all_of(elements, [](VQTISpecObject_var removed) { return removed->IsNull(); }));
+    }
+
+private:
+    Session session_;
+    VQTDocument_var document_ = VQTSession::GetPtrSession()->New("VQTDrawing", "Removal.VQTDrawing");
+    VQTIDrawing_var drawing_ = vqt::DrawingOf(document_);
+    VQTFrmEditor& editor_ = ShowInWindow(*document_);
+};
+
+/// Every view of a sheet goes at once.
+void RemoveViews(State& state, std::string_view header)
+{
+    for (auto _ : state) {
+        OpenDrawing drawing;
+        VQTListValVQTBaseUnknown_var views;
+        const VQTISheet_var sheet = drawing.Drawing().GetCurrentSheet();
+        for (int count = 0; count < state.range(); ++count) {
+            const VQTIDftViewMakeUp_var makeUp = drawing.Factory()->CreateView();
+            VQTIAlias_var(makeUp->GetView())->SetAlias("V" + std::to_string(count));
+            sheet->AddView(makeUp);
+            views.Append(makeUp->GetView());
+        }
+        drawing.Remove(state, header, views);
+    }
+}
+
+void DeleteViews(State& state)
+{
+    RemoveViews(state, "Delete");
+}
+
+void CutViews(State& state)
+{
+    RemoveViews(state, "Cut");
+}
+
+/// Every sheet but the first goes at once.
+void DeleteSheets(State& state)
+{
+    for (auto _ : state) {
+        OpenDrawing drawing;
+        VQTListValVQTBaseUnknown_var sheets;
+        for (int count = 0; count < state.range(); ++count) sheets.Append(drawing.AddSheet(count));
+        drawing.Remove(state, "Delete", sheets);
+    }
+}
+
+/// Every component goes at once, each with its one instance on the first sheet.
+void DeleteComponents(State& state)
+{
+    constexpr int kOnASheet = 100;
+    for (auto _ : state) {
+        OpenDrawing drawing;
+        const VQTIView_var main = drawing.Drawing().GetCurrentSheet()->GetMainView();
+        VQTListValVQTBaseUnknown_var components;
+        VQTISheet_var details;
+        for (int count = 0; count < state.range(); ++count) {
+            if (count % kOnASheet == 0) details = drawing.AddSheet(count, SheetKind::Detail);
+            const VQTIDftViewMakeUp_var makeUp = drawing.Factory()->CreateDetail();
+            VQTIAlias_var(makeUp->GetView())->SetAlias("C" + std::to_string(count));
+            details->AddView(makeUp);
+            Require(state, VQTI2DDetail_var(makeUp->GetView())->Instantiate(main));
+            components.Append(makeUp->GetView());
+        }
+        drawing.Remove(state, "Delete", components);
+    }
+}
+
+/// New components, as many as asked, each given a hundred instances of a bolt as soon as it is made.
+void FillNewComponents(State& state)
+{
+    constexpr int kEach = 100;
+    for (auto _ : state) {
+        Components components;
+        const VQTI2DDetail_var bolt = components.AddBolt();
+        Time(state, [&] {
+            for (int count = 0; count < state.range(); ++count) {
+                const VQTI2DDetail_var made = components.Add();
+                for (int instance = 0; instance < kEach; ++instance) Require(state, bolt->Instantiate(made));
+            }
+        });
+    }
+}
+
+/// Circles drawn on the sheet, as many as asked, are moved one by one into a component that the sheet shows.
+void MoveIntoComponent(State& state)
+{
+    for (auto _ : state) {
+        Components components;
+        const VQTI2DDetail_var part = components.Add();
+        Require(state, part->Instantiate(components.MainView()));
+        std::vector<VQTISpecObject_var> circles;
+        for (int count = 0; count < state.range(); ++count)
+            circles.emplace_back(VQTISketch_var(components.MainView())->AddGeometry(vqt::Arc2D{{}, 1.0 + count}));
+        const VQTISpecAttrAccess_var into = part;
+        Time(state, [&] {
+            for (const VQTISpecObject_var& circle : circles)
+                Require(state, into->AppendSpecObject("SketchedGeometry", circle) == S_OK);
+        });
+    }
+}
+
+/// A component of as many circles as asked, shown on the sheet, and the last circle drawn in it.
+struct FullComponent {
+    explicit FullComponent(State& state)
+    {
+        Require(state, part->Instantiate(components.MainView()));
+        for (int count = 0; count < state.range(); ++count) last = sketch->AddGeometry(vqt::Arc2D{{}, 1.0 + count});
+    }
+
+    Components components;
+    VQTI2DDetail_var part = components.Add();
+    VQTISketch_var sketch = part;
+    VQTI2DWFGeometry_var last;
+};
+
+/// The last circle drawn is deleted, and another drawn.
+void EraseAndDraw(State& state)
+{
+    FullComponent component(state);
+    double radius = 0;
+    for (auto _ : state) {
+        Require(state, VQTDftModelToolbox::DeleteSpec(component.last) == S_OK);
+        component.last = component.sketch->AddGeometry(vqt::Arc2D{{}, ++radius});
+    }
+    Require(state, component.last != nullptr);
+}
+
+/// The last circle drawn is renamed, and another drawn.
+void RenameAndDraw(State& state)
+{
+    FullComponent component(state);
+    int named = 0;
+    for (auto _ : state) {
+        VQTIAlias_var(component.last)->SetAlias("Circle " + std::to_string(++named));
+        component.last = component.sketch->AddGeometry(vqt::Arc2D{{}, 1.0 + named});
+    }
+    Require(state, component.last != nullptr);
+}
+
 /// One component, shown on the sheet, gains every instance.
 void FillComponent(State& state)
 {
@@ -593,6 +769,14 @@ BENCHMARK(RemoveTiedLine)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(MoveLoneView)->Arg(100)->Arg(1'000);
 BENCHMARK(MoveEachView)->Arg(100)->Arg(1'000);
 BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);
+BENCHMARK(DeleteViews)->Apply(Once)->Arg(2'000)->Arg(20'000);
+BENCHMARK(CutViews)->Apply(Once)->Arg(2'000)->Arg(20'000);
+BENCHMARK(DeleteSheets)->Apply(Once)->Arg(1'000)->Arg(10'000);
+BENCHMARK(DeleteComponents)->Apply(Once)->Arg(100)->Arg(1'000);
+BENCHMARK(FillNewComponents)->Apply(Once)->Arg(10)->Arg(100);
+BENCHMARK(MoveIntoComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
+BENCHMARK(EraseAndDraw)->Arg(kFew)->Arg(kMany);
+BENCHMARK(RenameAndDraw)->Arg(kFew)->Arg(kMany);
 BENCHMARK(InterfaceQuery)->Iterations(5'000'000);
 BENCHMARK(CrossCast)->Iterations(5'000'000);
 BENCHMARK(Startup)->Apply(Once);

@@ -458,6 +458,37 @@ TEST_F(NestedComponents, WhatIsDrawnInAFilledComponentKeepsTheDrawingOpenable)
     SaveAndReopen();
 }
 
+TEST_F(NestedComponents, AnElementDeletedOrMovedOutOfAFilledComponentMakesRoomForOneAndARenameForNone)
+{
+    std::vector<VQTISketch_var> components;
+    const Filled filled = FilledToTheBound([&](const VQTISketch_var& component) {
+        components.push_back(component);
+        return [component] { return VQTI2DWFGeometry_var(component->AddGeometry(vqt::Arc2D{{}, 0.25})) != nullptr; };
+    });
+    const VQTListValVQTISpecObject_var circles = components.front()->GetComponents(VQTI2DWFGeometry::ClassId());
+
+    // Each circle drawn after one is deleted is measured against what was measured before, and so on.
+    for (const int deleted : {1, 2, 3}) {
+        EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(circles[deleted]), S_OK);
+        EXPECT_TRUE(filled.intoTheCrowded());
+        VQTIAlias_var(circles[deleted + 3])->SetAlias("Renamed");
+        EXPECT_FALSE(filled.intoTheCrowded());
+    }
+    // A circle moved out makes room in the same way, and one moved in takes it.
+    const VQTISpecAttrAccess_var elsewhere = AddDetail();
+    const VQTISpecAttrAccess_var crowded = components.front();
+    EXPECT_EQ(elsewhere->AppendSpecObject("SketchedGeometry", circles[10]), S_OK);
+    EXPECT_TRUE(filled.intoTheCrowded());
+    EXPECT_FALSE(filled.intoTheCrowded());
+    EXPECT_EQ(elsewhere->AppendSpecObject("SketchedGeometry", circles[11]), S_OK);
+    EXPECT_EQ(crowded->AppendSpecObject("SketchedGeometry", circles[10]), S_OK);
+    EXPECT_EQ(crowded->AppendSpecObject("SketchedGeometry", circles[11]), E_FAIL);
+    EXPECT_FALSE(filled.intoTheCrowded());
+    EXPECT_TRUE(filled.intoRoomForOne());
+    EXPECT_FALSE(filled.intoRoomForOne());
+    SaveAndReopen();
+}
+
 /// Whether the script writes a text in `component`; `text` is then that text.
 bool Wrote(const VQTISketch_var& component, OVRINDrawingText_var& text)
 {

@@ -143,9 +143,14 @@ void Container::Remove()
     if (VQTDocument* const document = GetDocument()) document->GetUndoLog().Empty();
 
     while (!containers_.empty()) containers_.back()->Remove();
-    if (VQTDocument* const document = GetDocument()) ++document->structureVersion_;
+    if (VQTDocument* const document = GetDocument()) {
+        ++document->structureVersion_;
+        ++document->placementVersion_;
+    }
     for (Feature* feature : features_) {
-        if (feature) feature->placement_.removed = true;
+        if (!feature) continue;
+        feature->placement_.removed = true;
+        feature->NoteChange();
     }
     Feature::CountRemoval();
     // Taken out first, so that whatever a dying feature's extensions ask finds the container empty.

@@ -142,6 +142,7 @@ void UndoLog::Replay(Transaction& transaction, std::string_view eventBefore, VQT
         if (VQTDocument* const document = change.feature->GetDocument()) {
             document->SetDirty(true);
             ++document->structureVersion_;
+            ++document->placementVersion_;
         }
     }
 

@@ -116,6 +116,9 @@ bool IsIndispensable(const Feature& feature)
 {
     const VQTIView_var view = &feature;
     if (!view) return vqt::Answers<VQTIDrawing>(&feature);
+    // Only a view of one of these types can stand as its sheet's; asking the sheet would pass all its views.
+    const DrwViewType type = view->GetViewType();
+    if (type != DrwViewType::Main && type != DrwViewType::Background) return false;
     const VQTISheet_var sheet = view->GetSheet();
     return sheet && (sheet->GetMainView() == view || sheet->GetBackgroundView() == view);
 }
@@ -162,7 +165,7 @@ HRESULT VQTDftModelToolbox::DeleteSpec(const IUnknown* element)
     removed.Append(feature.Get());
     if (!vqt::MayRemove(removed)) return E_FAIL;
     for (const Feature* view : vqt::Select<Feature>(views)) RemoveDefiningCallouts(*view);
-    lifeCycle->Remove();
+    vqt::RemoveMeasured(*feature, [&] { lifeCycle->Remove(); });
     for (const vqt::Ref<Feature>& instance : instances) {
         if (!instance->IsNull()) LifeCycleObject_var(instance)->Remove();
     }

@@ -70,6 +70,9 @@ public:
     /// Moves on whenever a feature is made, removed, moved or renamed, a link or a child changes, or a change is
     /// undone or redone: what is worked out from the links and names of the features alone holds while it stays.
     std::uint64_t GetStructureVersion() const { return structureVersion_; }
+    /// The same but for the making of features, which lie nowhere yet, and for their names: what is worked out from
+    /// where features lie and what they link to holds while it stays.
+    std::uint64_t GetPlacementVersion() const { return placementVersion_; }
 
 private:
     friend class VQTSession;
@@ -89,6 +92,7 @@ private:
     vqt::Ref<vqt::UndoLog> undoLog_;
     int lastFeatureId_ = 0;
     std::uint64_t structureVersion_ = 0;
+    std::uint64_t placementVersion_ = 0;
     bool dirty_ = false;
     bool closed_ = false;
 };

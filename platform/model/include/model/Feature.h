@@ -31,6 +31,8 @@ public:
     /// Unique within the document, and the same after saving and opening.
     int GetId() const { return id_; }
     Container* GetContainer() const { return container_.Get(); }
+    /// Where the feature lies among those of its container, which keep the order in which they were made.
+    int GetPosition() const { return position_; }
     Feature* GetParent() const { return placement_.parent.Get(); }
     VQTDocument* GetDocument() const override;
     VQTISpecObject_var GetFather() const override { return GetParent(); }
@@ -40,6 +42,8 @@ public:
     /// Grows whenever the feature or one below it changes in any way, undo and redo included, so that what is drawn
     /// from them can be kept until then.
     std::uint64_t GetLastChange() const { return lastChange_; }
+    /// The last change of any feature: one below a feature has come since exactly when its last change is greater.
+    static std::uint64_t GetLatestChange();
 
     // Values
 

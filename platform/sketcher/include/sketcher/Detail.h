@@ -60,6 +60,9 @@ bool MayBeExplodedOnce(const VQTI2DDitto* instance);
 bool UnfoldsWithinBounds(const VQTI2DDitto* instance);
 /// Whether `sheet` may gain `detail`, which paints there as an instance of it would.
 bool MayLieOn(const IUnknown* detail, const IUnknown* sheet);
+/// What `lay` answers, which puts `detail` on `sheet`, where `MayLieOn` allows it; else E_FAIL, and `lay` is not
+/// called. What was measured then serves the next measure.
+HRESULT LayWithinBounds(const IUnknown* detail, const IUnknown* sheet, const std::function<HRESULT()>& lay);
 /// Whether `elements` features more within `holder`, none of them an instance, keep every component that holds it, and
 /// every sheet that shows one, within what may be painted. A road that adds one feature, or a feature and those below
 /// it, within a component asks this before it changes anything, or adds it through `AddElementWithinBounds`.
@@ -80,6 +83,9 @@ Feature* AddElementWithinBounds(Feature& holder, const std::function<Feature&()>
 bool MayMoveInto(const Feature& holder, const Feature& moved);
 /// Whether a copy of `copied`, with every feature below it, may become a child of `holder` as `MayMoveInto` measures.
 bool MayCopyInto(const Feature& holder, const Feature& copied);
+/// Has `remove` take `removed` out of the model, and the measure of the components know what went: an element of a
+/// component that holds no instance or component then costs no walk of the component.
+void RemoveMeasured(Feature& removed, const std::function<void()>& remove);
 
 /// An instance's own copies of the modifiable elements of its detail; each shows in place of the element it stands for.
 inline constexpr ChildAttribute kOwnElements{"OwnElements"};
