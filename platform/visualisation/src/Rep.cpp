@@ -2,6 +2,7 @@
 
 #include "visualisation/Render.h"
 #include "visualisation/RepPath.h"
+#include "visualisation/Unfolding.h"
 
 VQT_DEFINE_PLATFORM_CLASS(VQTRep, VQTBaseUnknown);
 VQT_DEFINE_PLATFORM_CLASS(VQT2DRep, VQTRep);
@@ -18,6 +19,7 @@ VQTRep& VQTRep::operator=(const VQTRep& other)
     attributes_ = other.attributes_;
     filtered_ = other.filtered_;
     pickOnly_ = other.pickOnly_;
+    showsInstance_ = other.showsInstance_;
     identificator_ = other.identificator_;
     return *this;
 }
@@ -217,10 +219,19 @@ void VQT2DBagRep::DrawShading(VQTRender& render) const
 
 VQT2DBoundingBox VQT2DBagRep::ComputeBox() const
 {
+    vqt::UnfoldingBudget budget;
+    budget.Admits(*this, false);
+    return ComputeBoxWithin(budget);
+}
+
+// Children are admitted as a render admits them, so that the box is the one around what a painter is given.
+VQT2DBoundingBox VQT2DBagRep::ComputeBoxWithin(vqt::UnfoldingBudget& budget) const
+{
     VQT2DBoundingBox box;
     for (const VQTRep_var& child : GetChildren()) {
         const auto* const flat = dynamic_cast<const VQT2DRep*>(child.Get());
-        if (flat && !flat->IsHidden()) box.Add(flat->GetBoundingElement());
+        if (flat && budget.Admits(*flat, ShowsInstance()) && !flat->IsHidden())
+            box.Add(flat->GetBoundingElement(budget));
     }
     return matrix_ && !box.IsEmpty() ? box.Transformed(*matrix_) : box;
 }
