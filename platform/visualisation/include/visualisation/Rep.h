@@ -106,9 +106,9 @@ private:
     };
 
     Place& PlaceAt(int index);
-    void AddPlace(Place place);
-    void RemovePlace(Place place);
-    Place* FindPlace(Place place);
+    /// Where the place is kept, which its parent keeps in turn.
+    int AddPlace(Place place);
+    void RemovePlace(int position);
 
     vqt::Inheritance inheritance_ = vqt::Inheritance::None;
     VQTGraphicAttributeSet attributes_;
@@ -155,6 +155,9 @@ private:
     VQTRep& bag_;
     /// A removed child leaves a gap until the list is next read.
     mutable std::vector<VQTRep_var> children_;
+    /// Where each child keeps its place in this bag among its places in all its parents, so that a rep shown in
+    /// thousands of places leaves one of them at once.
+    mutable std::vector<int> slots_;
     mutable std::size_t gaps_ = 0;
 };
 
