@@ -46,7 +46,7 @@ struct Nest {
     int shown = 1;
 };
 
-/// Counts what is painted, which may be millions of lines and circles, and keeps the box around it.
+/// Counts what is painted, which may be millions of lines and circles, and keeps the box around the lines.
 struct CountingPainter final : vqt::Painter {
     std::int64_t painted = 0;
     VQTMathBox2D box;
@@ -56,11 +56,7 @@ struct CountingPainter final : vqt::Painter {
         ++painted;
         for (const VQTMathPoint2D point : points) box.Add(point);
     }
-    void StrokeArc(const vqt::Arc2D& arc, const vqt::Pen&) override
-    {
-        ++painted;
-        box.Add(vqt::BoxOf(arc));
-    }
+    void StrokeArc(const vqt::Arc2D&, const vqt::Pen&) override { ++painted; }
     void Fill(std::span<const vqt::Contour>, vqt::Rgb) override {}
     void Write(const vqt::TextRun&) override {}
 };
