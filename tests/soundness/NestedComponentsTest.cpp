@@ -471,6 +471,29 @@ TEST_F(NestedComponents, ACraftedFileOfHundredsOfMillionsOfLinesOpensAndIsDrawnP
     }
 }
 
+TEST_F(NestedComponents, AnInstanceThatUnfoldsBeyondWhatMayBePaintedIsExplodedOnceButNotDeeply)
+{
+    // One instance on the main view of a component that holds 9,900 instances of one of 500 lines: 4,950,000 lines.
+    const VQTI2DDetail_var lines = AddDetail();
+    for (int count = 0; count < 500; ++count)
+        VQTISketch_var(lines)->AddGeometry(vqt::Segment2D{{0, 0.01 * count}, {1, 0.01 * count}});
+    const VQTI2DDetail_var crowd = AddDetail();
+    const VQTI2DDetail_var stand = AddDetail();
+    std::vector<int> relinked;
+    for (int count = 0; count < 9'900; ++count) relinked.push_back(IdOf(stand->Instantiate(crowd)));
+    ASSERT_TRUE(crowd->Instantiate(sheet->GetMainView()));
+    Open(SavedRelinked(relinked, IdOf(lines), "Exploded.VQTDrawing"));
+
+    const auto instances = [&] { return VQTISketch_var(sheet->GetMainView())->GetComponents<VQTI2DDitto>(); };
+    ASSERT_EQ(instances().Size(), 1);
+    const std::uint64_t structure = document->GetStructureVersion();
+    EXPECT_EQ(VQTDittoServices::Explode(instances()[1], true), E_FAIL);
+    EXPECT_EQ(document->GetStructureVersion(), structure);
+    EXPECT_EQ(VQTDittoServices::Explode(instances()[1], false), S_OK);
+    EXPECT_EQ(instances().Size(), 9'900);
+    SaveAndReopen();
+}
+
 TEST_F(NestedComponents, ADrawingTakenBeyondWhatMayBePaintedByAttachingFilledViewsAndSheetsOpensAndDrawsWithinIt)
 {
     // A view filled to the bound on its own, attached to a sheet that already is; and a sheet of two such views.
