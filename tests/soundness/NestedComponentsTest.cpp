@@ -31,6 +31,7 @@
 #include <numeric>
 #include <pugixml.hpp>
 #include <sstream>
+#include <unordered_set>
 
 namespace {
 
@@ -258,9 +259,10 @@ protected:
         session.Remove(*document);
         pugi::xml_document xml;
         xml.load_string(Contents(file).c_str());
-        for (const int ditto : relinked) {
-            const std::string path = "//feature[@id='" + std::to_string(ditto) + "']/links[@name='Detail']/to";
-            xml.select_node(path.c_str()).node().attribute("feature") = shown;
+        const std::unordered_set<int> dittos(relinked.begin(), relinked.end());
+        for (const pugi::xpath_node& feature : xml.select_nodes("//feature")) {
+            if (dittos.contains(feature.node().attribute("id").as_int()))
+                feature.node().select_node("links[@name='Detail']/to").node().attribute("feature") = shown;
         }
         std::ostringstream written;
         xml.save(written, "");
