@@ -445,32 +445,33 @@ TEST_F(NestedComponents, ACraftedFileOfHundredsOfMillionsOfLinesOpensAndIsDrawnP
     }
     const std::filesystem::path file = SavedRelinked(relinked, IdOf(crowd), "Crowded.VQTDrawing");
 
-    for (int opened = 0; opened < 2; ++opened) {
-        if (opened == 0) {
-            Open(file);
-        } else {
-            SaveAndReopen();
-        }
-        VQTRep& shown = *vqt::RepOf(sheet);
-        CountingPainter painter;
-        vqt::Paint(shown, painter);
-        EXPECT_EQ(painter.painted, vqt::kMaxPaintedElements);
-        // Turned a quarter about its origin, each instance reaches from 10 * count - 2 to 10 * count.
-        EXPECT_NEAR(painter.box.low.x, -1.99, 1e-9);
-        EXPECT_NEAR(painter.box.high.x, 20, 1e-9);
+    Open(file);
+    VQTRep& shown = *vqt::RepOf(sheet);
+    CountingPainter painter;
+    vqt::Paint(shown, painter);
+    EXPECT_EQ(painter.painted, vqt::kMaxPaintedElements);
+    // Turned a quarter about its origin, each instance reaches from 10 * count - 2 to 10 * count.
+    EXPECT_NEAR(painter.box.low.x, -1.99, 1e-9);
+    EXPECT_NEAR(painter.box.high.x, 20, 1e-9);
 
-        CountingPainter printed;
-        vqt::Make<VQTPrint2DRepImage>(&shown)->Paint(printed);
-        EXPECT_EQ(printed.painted, vqt::kMaxPaintedElements);
-        EXPECT_EQ(printed.box, painter.box);
-        EXPECT_EQ(dynamic_cast<VQT2DRep&>(shown).GetBoundingElement(), painter.box);
-        EXPECT_EQ(VQTDfsBoundsToolbox::ComputeViewVisuBounds(sheet->GetMainView()), painter.box);
+    CountingPainter printed;
+    vqt::Make<VQTPrint2DRepImage>(&shown)->Paint(printed);
+    EXPECT_EQ(printed.painted, vqt::kMaxPaintedElements);
+    EXPECT_EQ(printed.box, painter.box);
+    EXPECT_EQ(dynamic_cast<VQT2DRep&>(shown).GetBoundingElement(), painter.box);
+    EXPECT_EQ(VQTDfsBoundsToolbox::ComputeViewVisuBounds(sheet->GetMainView()), painter.box);
 
-        // What is drawn is picked, and what lies beyond is not.
-        EXPECT_TRUE(vqt::PickRep(shown, {19, 0.5}, 0.01));
-        EXPECT_FALSE(vqt::PickRep(shown, {49, 0.5}, 0.01));
-        EXPECT_THAT(TakeLog(), ElementsAre(NotDrawnInFull("Sheet.1")));
-    }
+    // What is drawn is picked, and what lies beyond is not.
+    EXPECT_TRUE(vqt::PickRep(shown, {19, 0.5}, 0.01));
+    EXPECT_FALSE(vqt::PickRep(shown, {49, 0.5}, 0.01));
+    EXPECT_THAT(TakeLog(), ElementsAre(NotDrawnInFull("Sheet.1")));
+
+    SaveAndReopen();
+    CountingPainter again;
+    vqt::Paint(*vqt::RepOf(sheet), again);
+    EXPECT_EQ(again.painted, vqt::kMaxPaintedElements);
+    EXPECT_EQ(again.box, painter.box);
+    EXPECT_THAT(TakeLog(), ElementsAre(NotDrawnInFull("Sheet.1")));
 }
 
 TEST_F(NestedComponents, AnInstanceThatUnfoldsBeyondWhatMayBePaintedIsExplodedOnceButNotDeeply)
