@@ -27,8 +27,8 @@ public:
     {
         if (!shown || shown->IsHidden() || shown->IsFiltered() || shown->IsPickOnly()) return shown;
         const auto [known, fresh] = copied_.try_emplace(shown.Get());
-        if (fresh) known->second = Copied(shown);
-        return known->second;
+        if (fresh) known->second = {shown, Copied(shown)};
+        return known->second.copy;
     }
 
 private:
@@ -48,7 +48,12 @@ private:
         return twin;
     }
 
-    std::unordered_map<const VQTRep*, VQTRep_var> copied_;
+    /// The shown rep is held too, so that no rep made while copying takes its address.
+    struct Copy {
+        VQTRep_var shown;
+        VQTRep_var copy;
+    };
+    std::unordered_map<const VQTRep*, Copy> copied_;
 };
 
 } // namespace
