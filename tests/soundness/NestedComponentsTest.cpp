@@ -461,9 +461,13 @@ TEST_F(NestedComponents, ACraftedFileOfHundredsOfMillionsOfLinesOpensAndIsDrawnP
     EXPECT_EQ(dynamic_cast<VQT2DRep&>(shown).GetBoundingElement(), painter.box);
     EXPECT_EQ(VQTDfsBoundsToolbox::ComputeViewVisuBounds(sheet->GetMainView()), painter.box);
 
-    // What is drawn is picked, and what lies beyond is not.
+    // What is drawn is picked, and what lies beyond is not, also where an instance before it cannot be picked.
     EXPECT_TRUE(vqt::PickRep(shown, {19, 0.5}, 0.01));
     EXPECT_FALSE(vqt::PickRep(shown, {49, 0.5}, 0.01));
+    const VQTI2DDitto_var first = VQTISketch_var(sheet->GetMainView())->GetComponents<VQTI2DDitto>()[1];
+    vqt::RepOf(first)->SetPickMode(vqt::PickMode::Unpickable);
+    EXPECT_TRUE(vqt::PickRep(shown, {19, 0.5}, 0.01));
+    EXPECT_FALSE(vqt::PickRep(shown, {29, 0.5}, 0.01));
     EXPECT_THAT(TakeLog(), ElementsAre(NotDrawnInFull("Sheet.1")));
 
     SaveAndReopen();

@@ -107,7 +107,11 @@ bool VQTRender::OpenRep(const VQTRep& rep)
 
     if (!budget_->Admits(rep, withinInstance)) return false;
     if ((rep.IsHidden() || rep.IsFiltered()) && !ShowsHidden()) return false;
-    return IsPicking() ? own.GetPickMode() == vqt::PickMode::Pickable : !rep.IsPickOnly();
+    if (!IsPicking()) return !rep.IsPickOnly();
+    if (own.GetPickMode() == vqt::PickMode::Pickable) return true;
+    // An instance that cannot be picked is painted all the same, so a pick stops where the paint does.
+    if (!rep.IsPickOnly() && (withinInstance || rep.ShowsInstance())) budget_->PassOver(rep);
+    return false;
 }
 
 void VQTRender::CloseRep()

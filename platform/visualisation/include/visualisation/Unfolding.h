@@ -20,8 +20,8 @@ class UnfoldingBudget {
 public:
     /// Whether a walk may go into `rep`, reached from a rep that shows an instance where `withinInstance`.
     bool Admits(const VQTRep& rep, bool withinInstance);
-    /// Whether an element has been refused.
-    bool HasStopped() const { return stopped_; }
+    /// Counts what a walk that went into `rep` and drew all below it would unfold there, without drawing it.
+    void PassOver(const VQTRep& rep);
 
 private:
     void Stop();
