@@ -20,10 +20,12 @@
 #include "model/ModelEvents.h"
 #include "model/Session.h"
 #include "program/Documents.h"
+#include "runtime/Log.h"
 #include "runtime/SessionLocal.h"
 #include "sketcher/Constraint.h"
 #include "sketcher/Detail.h"
 #include "sketcher/Sketch.h"
+#include "visualisation/Paint.h"
 #include "visualisation/PathElement.h"
 #include "visualisation/Visu.h"
 
@@ -481,6 +483,9 @@ public:
 
     VQTIView_var MainView() const { return drawing_->GetCurrentSheet()->GetMainView(); }
 
+    /// A view on no sheet yet.
+    VQTIDftViewMakeUp_var CreateView() const { return factory_->CreateView(); }
+
 private:
     Session session_;
     VQTDocument_var document_ = VQTSession::GetPtrSession()->New("VQTDrawing", "Components.VQTDrawing");
@@ -740,6 +745,49 @@ void RemoveTiedLine(State& state)
     }
 }
 
+/// Counts what is painted.
+struct CountingPainter final : vqt::Painter {
+    std::int64_t painted = 0;
+
+    void Stroke(std::span<const VQTMathPoint2D>, const vqt::Pen&) override { ++painted; }
+    void StrokeArc(const vqt::Arc2D&, const vqt::Pen&) override { ++painted; }
+    void Fill(std::span<const vqt::Contour>, vqt::Rgb) override {}
+    void Write(const vqt::TextRun&) override {}
+};
+
+/// A sheet of views that each show ten instances of a component that holds 1,900 instances of one of 200 lines: one
+/// view paints a little less than may be painted, a hundred views a hundred times that, of which the sheet draws what
+/// may be painted. The views are filled on their own and then put on the sheet, which takes them whatever they unfold
+/// to.
+void PaintSheet(State& state)
+{
+    constexpr int kLines = 200;
+    constexpr int kNested = 1'900;
+    constexpr int kEach = 10;
+    const int views = static_cast<int>(state.range());
+    for (auto _ : state) {
+        Components components;
+        const VQTI2DDetail_var lines = components.Add();
+        for (int count = 0; count < kLines; ++count)
+            VQTISketch_var(lines)->AddGeometry(vqt::Segment2D{{0, 0.01 * count}, {1, 0.01 * count}});
+        const VQTI2DDetail_var crowd = components.Add();
+        for (int count = 0; count < kNested; ++count) Require(state, lines->Instantiate(crowd));
+        const VQTISheet_var sheet = components.MainView()->GetSheet();
+        for (int view = 0; view < views; ++view) {
+            const VQTIDftViewMakeUp_var makeUp = components.CreateView();
+            for (int count = 0; count < kEach; ++count) Require(state, crowd->Instantiate(makeUp->GetView()));
+            Require(state, sheet->AddView(makeUp) == S_OK);
+        }
+        VQTRep* const shown = vqt::RepOf(sheet);
+        CountingPainter painter;
+        Time(state, [&] { vqt::Paint(*shown, painter); });
+        const std::int64_t unfolded = std::int64_t{kLines} * kNested * kEach * views;
+        Require(state, painter.painted == std::min(unfolded, vqt::kMaxPaintedElements));
+        // The sheet says once that it is not drawn in full.
+        Require(state, vqt::TakeSystemLog().size() == (unfolded > vqt::kMaxPaintedElements ? 1U : 0U));
+    }
+}
+
 /// For work that takes far longer to prepare than to time.
 void Once(benchmark::internal::Benchmark* benchmark)
 {
@@ -766,6 +814,7 @@ BENCHMARK(MakeInstances)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(FillComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(DrawInComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(RemoveTiedLine)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
+BENCHMARK(PaintSheet)->Apply(Once)->Arg(1)->Arg(100);
 BENCHMARK(MoveLoneView)->Arg(100)->Arg(1'000);
 BENCHMARK(MoveEachView)->Arg(100)->Arg(1'000);
 BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);

@@ -44,6 +44,8 @@ std::vector<Target> Targets()
         {"DeleteComponents/1000", "DeleteComponents/100", 13},
         // What a view taken from another adds for its definition: no more than the status itself.
         {"ViewStatus/1", "ViewStatus/0", 2},
+        // A sheet a hundred times beyond what may be painted draws what may be painted, in about the same time.
+        {"PaintSheet/100", "PaintSheet/1", 2},
     };
     for (const char* work : {"Open", "BuildReps", "Update", "Export", "ContextualMenu", "Delete"})
         targets.push_back({work + many, work + few, 13});
