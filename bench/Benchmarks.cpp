@@ -1,6 +1,7 @@
 #include "Samples.h"
 #include "Targets.h"
 #include "VQTDrwFrmEditor.h"
+#include "dialog/Notify.h"
 #include "drafting/CalloutKinds.h"
 #include "drafting/DeletedElements.h"
 #include "drafting/Drawing.h"
@@ -16,14 +17,18 @@
 #include "frame/CommandHeader.h"
 #include "glue/Application.h"
 #include "mechanical/Part.h"
+#include "model/AutoSave.h"
 #include "model/Container.h"
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
 #include "model/Session.h"
 #include "program/Documents.h"
+#include "runtime/Log.h"
 #include "runtime/SessionLocal.h"
+#include "sketcher/Constraint.h"
 #include "sketcher/Detail.h"
 #include "sketcher/Sketch.h"
+#include "visualisation/Paint.h"
 #include "visualisation/PathElement.h"
 #include "visualisation/Visu.h"
 
@@ -65,6 +70,16 @@ void Probe(State& state, const std::vector<std::string>& arguments)
     state.SetIterationTime(seconds);
 }
 
+/// The editor of a document, active and displaying it in a window.
+VQTFrmEditor& ShowInWindow(const VQTDocument& document)
+{
+    auto* const editor = vqt::As<VQTDrwFrmEditor>(VQTIEditor_var(&document)->GetEditor());
+    editor->Init();
+    editor->Activate();
+    editor->CreateDefaultWindowforMacro("ISO");
+    return *editor;
+}
+
 /// A fresh session, as the host starts it.
 class Session {
 public:
@@ -85,12 +100,9 @@ struct Sample {
     /// Displays the drawing in a window.
     VQTFrmEditor& OpenEditor() const
     {
-        auto* const editor = vqt::As<VQTDrwFrmEditor>(VQTIEditor_var(document)->GetEditor());
-        editor->Init();
-        editor->Activate();
-        editor->CreateDefaultWindowforMacro("ISO");
+        VQTFrmEditor& editor = ShowInWindow(*document);
         vqt::RepOf(sheet);
-        return *editor;
+        return editor;
     }
 
     VQTFrmEditor& SelectAllEdges() const
@@ -195,6 +207,28 @@ void SaveLinked(State& state)
             vqt::AddGeneratedView(sample.sheet, shape, DrwViewType::Front, plane, {});
         session.Remove(*part);
         Time(state, [&] { host::Save(*sample.document, ScratchFile("linked.VQTDrawing")); });
+    }
+}
+
+/// A piece of work and a save of one document among many that are open, each with a file of its own.
+void SaveAmongOpen(State& state)
+{
+    const std::filesystem::path folder = ScratchFile("open-" + std::to_string(state.range()));
+    std::filesystem::create_directories(folder / "autosave");
+    for (auto _ : state) {
+        const Session session;
+        VQTSession& documents = *VQTSession::GetPtrSession();
+        VQTOmbAutoSaveManager& autoSave = VQTOmbAutoSaveManager::Start(folder / "autosave");
+        for (int number = 0; number < state.range(); ++number) {
+            const VQTDocument_var part = documents.New("VQTPart", "Part");
+            Require(state, documents.SaveAs(*part, folder / (std::to_string(number) + ".VQTPart")) == S_OK);
+        }
+        VQTDocument& edited = *documents.ListDocuments()[1];
+        Time(state, [&] {
+            edited.SetDirty(true);
+            autoSave.CommitTransaction();
+            Require(state, documents.SaveAs(edited, edited.GetPath()) == S_OK);
+        });
     }
 }
 
@@ -452,6 +486,9 @@ public:
 
     VQTIView_var MainView() const { return drawing_->GetCurrentSheet()->GetMainView(); }
 
+    /// A view on no sheet yet.
+    VQTIDftViewMakeUp_var CreateView() const { return factory_->CreateView(); }
+
 private:
     Session session_;
     VQTDocument_var document_ = VQTSession::GetPtrSession()->New("VQTDrawing", "Components.VQTDrawing");
@@ -485,6 +522,174 @@ void MakeInstances(State& state)
         for (int count = 0; count < InstancesOf(state) / kEach; ++count) holders.push_back(components.Add());
         Time(state, [&] { fill(bolt, holders); });
     }
+}
+
+/// A new drawing, open in its window, in a session of its own.
+class OpenDrawing {
+public:
+    VQTIDrawing& Drawing() const { return *drawing_; }
+    VQTIDrwFactory_var Factory() const { return VQTISpecObject_var(drawing_)->GetFeatContainer(); }
+
+    /// A sheet named as it is made, so that the making costs the same at every size.
+    VQTISheet_var AddSheet(int number, SheetKind kind = SheetKind::Ordinary) const
+    {
+        const VQTISheet_var added = Factory()->CreateSheet();
+        VQTIAlias_var(added)->SetAlias("S" + std::to_string(number));
+        drawing_->AddSheet(added, kind);
+        return added;
+    }
+
+    /// Selects `elements`, and presses the header, answering its question with `answer`.
+    void Remove(State& state, std::string_view header, const VQTListValVQTBaseUnknown_var& elements,
+                vqt::Answer answer = vqt::Answer::Ok)
+    {
+        editor_.GetCSO()->Empty();
+        for (const VQTBaseUnknown* element : elements) editor_.GetCSO()->AddElement(VQTPathElement::To(element));
+        vqt::QueueAnswer(answer);
+        Time(state, [&] {
+            VQTCommandHeader::GetHeaderFromList(header)->Press();
+            vqt::Idle();
+        });
+        vqt::TakeShownBoxes();
+        Require(state, std::ranges::all_of(elements, [](VQTISpecObject_var removed) { return removed->IsNull(); }));
+    }
+
+private:
+    Session session_;
+    VQTDocument_var document_ = VQTSession::GetPtrSession()->New("VQTDrawing", "Removal.VQTDrawing");
+    VQTIDrawing_var drawing_ = vqt::DrawingOf(document_);
+    VQTFrmEditor& editor_ = ShowInWindow(*document_);
+};
+
+/// Every view of a sheet goes at once.
+void RemoveViews(State& state, std::string_view header)
+{
+    for (auto _ : state) {
+        OpenDrawing drawing;
+        VQTListValVQTBaseUnknown_var views;
+        const VQTISheet_var sheet = drawing.Drawing().GetCurrentSheet();
+        for (int count = 0; count < state.range(); ++count) {
+            const VQTIDftViewMakeUp_var makeUp = drawing.Factory()->CreateView();
+            VQTIAlias_var(makeUp->GetView())->SetAlias("V" + std::to_string(count));
+            sheet->AddView(makeUp);
+            views.Append(makeUp->GetView());
+        }
+        drawing.Remove(state, header, views);
+    }
+}
+
+void DeleteViews(State& state)
+{
+    RemoveViews(state, "Delete");
+}
+
+void CutViews(State& state)
+{
+    RemoveViews(state, "Cut");
+}
+
+/// Every sheet but the first goes at once.
+void DeleteSheets(State& state)
+{
+    for (auto _ : state) {
+        OpenDrawing drawing;
+        VQTListValVQTBaseUnknown_var sheets;
+        for (int count = 0; count < state.range(); ++count) sheets.Append(drawing.AddSheet(count));
+        drawing.Remove(state, "Delete", sheets);
+    }
+}
+
+/// Every component goes at once, each with its one instance on the first sheet.
+void DeleteComponents(State& state)
+{
+    constexpr int kOnASheet = 100;
+    for (auto _ : state) {
+        OpenDrawing drawing;
+        const VQTIView_var main = drawing.Drawing().GetCurrentSheet()->GetMainView();
+        VQTListValVQTBaseUnknown_var components;
+        VQTISheet_var details;
+        for (int count = 0; count < state.range(); ++count) {
+            if (count % kOnASheet == 0) details = drawing.AddSheet(count, SheetKind::Detail);
+            const VQTIDftViewMakeUp_var makeUp = drawing.Factory()->CreateDetail();
+            VQTIAlias_var(makeUp->GetView())->SetAlias("C" + std::to_string(count));
+            details->AddView(makeUp);
+            Require(state, VQTI2DDetail_var(makeUp->GetView())->Instantiate(main));
+            components.Append(makeUp->GetView());
+        }
+        drawing.Remove(state, "Delete", components);
+    }
+}
+
+/// New components, as many as asked, each given a hundred instances of a bolt as soon as it is made.
+void FillNewComponents(State& state)
+{
+    constexpr int kEach = 100;
+    for (auto _ : state) {
+        Components components;
+        const VQTI2DDetail_var bolt = components.AddBolt();
+        Time(state, [&] {
+            for (int count = 0; count < state.range(); ++count) {
+                const VQTI2DDetail_var made = components.Add();
+                for (int instance = 0; instance < kEach; ++instance) Require(state, bolt->Instantiate(made));
+            }
+        });
+    }
+}
+
+/// Circles drawn on the sheet, as many as asked, are moved one by one into a component that the sheet shows.
+void MoveIntoComponent(State& state)
+{
+    for (auto _ : state) {
+        Components components;
+        const VQTI2DDetail_var part = components.Add();
+        Require(state, part->Instantiate(components.MainView()));
+        std::vector<VQTISpecObject_var> circles;
+        for (int count = 0; count < state.range(); ++count)
+            circles.emplace_back(VQTISketch_var(components.MainView())->AddGeometry(vqt::Arc2D{{}, 1.0 + count}));
+        const VQTISpecAttrAccess_var into = part;
+        Time(state, [&] {
+            for (const VQTISpecObject_var& circle : circles)
+                Require(state, into->AppendSpecObject("SketchedGeometry", circle) == S_OK);
+        });
+    }
+}
+
+/// A component of as many circles as asked, shown on the sheet, and the last circle drawn in it.
+struct FullComponent {
+    explicit FullComponent(State& state)
+    {
+        Require(state, part->Instantiate(components.MainView()));
+        for (int count = 0; count < state.range(); ++count) last = sketch->AddGeometry(vqt::Arc2D{{}, 1.0 + count});
+    }
+
+    Components components;
+    VQTI2DDetail_var part = components.Add();
+    VQTISketch_var sketch = part;
+    VQTI2DWFGeometry_var last;
+};
+
+/// The last circle drawn is deleted, and another drawn.
+void EraseAndDraw(State& state)
+{
+    FullComponent component(state);
+    double radius = 0;
+    for (auto _ : state) {
+        Require(state, VQTDftModelToolbox::DeleteSpec(component.last) == S_OK);
+        component.last = component.sketch->AddGeometry(vqt::Arc2D{{}, ++radius});
+    }
+    Require(state, component.last != nullptr);
+}
+
+/// The last circle drawn is renamed, and another drawn.
+void RenameAndDraw(State& state)
+{
+    FullComponent component(state);
+    int named = 0;
+    for (auto _ : state) {
+        VQTIAlias_var(component.last)->SetAlias("Circle " + std::to_string(++named));
+        component.last = component.sketch->AddGeometry(vqt::Arc2D{{}, 1.0 + named});
+    }
+    Require(state, component.last != nullptr);
 }
 
 /// One component, shown on the sheet, gains every instance.
@@ -676,6 +881,72 @@ void FlipProjection(State& state)
     Require(state, std::abs(last->GetMakeUp()->GetPosition().x) == before);
 }
 
+/// One line goes, with the constraint that ties it, from a shown sketch where every line has one.
+void RemoveTiedLine(State& state)
+{
+    for (auto _ : state) {
+        Components components;
+        const VQTISketch_var sketch = components.MainView();
+        std::vector<VQTBaseUnknown_var> lines;
+        for (int count = 0; count < InstancesOf(state); ++count) {
+            lines.push_back(sketch->AddGeometry(vqt::Segment2D{{0, 1.0 * count}, {10, 1.0 * count}}));
+            vqt::CreateConstraint(sketch, VQT2DCstType::Horizontality, {lines.back()});
+        }
+        const VQTIView_var view = sketch;
+        Require(state, vqt::RepOf(view->GetSheet()));
+        // What is learnt once for the whole drawing is learnt at its first removal.
+        LifeCycleObject_var(lines.front())->Remove();
+        Require(state, vqt::RepOf(view->GetSheet()));
+        Time(state, [&] {
+            LifeCycleObject_var(lines[lines.size() / 2])->Remove();
+            Require(state, vqt::RepOf(view->GetSheet()));
+        });
+    }
+}
+
+/// Counts what is painted.
+struct CountingPainter final : vqt::Painter {
+    std::int64_t painted = 0;
+
+    void Stroke(std::span<const VQTMathPoint2D>, const vqt::Pen&) override { ++painted; }
+    void StrokeArc(const vqt::Arc2D&, const vqt::Pen&) override { ++painted; }
+    void Fill(std::span<const vqt::Contour>, vqt::Rgb) override {}
+    void Write(const vqt::TextRun&) override {}
+};
+
+/// A sheet of views that each show ten instances of a component that holds 1,900 instances of one of 200 lines: one
+/// view paints a little less than may be painted, a hundred views a hundred times that, of which the sheet draws what
+/// may be painted. The views are filled on their own and then put on the sheet, which takes them whatever they unfold
+/// to.
+void PaintSheet(State& state)
+{
+    constexpr int kLines = 200;
+    constexpr int kNested = 1'900;
+    constexpr int kEach = 10;
+    const int views = static_cast<int>(state.range());
+    for (auto _ : state) {
+        Components components;
+        const VQTI2DDetail_var lines = components.Add();
+        for (int count = 0; count < kLines; ++count)
+            VQTISketch_var(lines)->AddGeometry(vqt::Segment2D{{0, 0.01 * count}, {1, 0.01 * count}});
+        const VQTI2DDetail_var crowd = components.Add();
+        for (int count = 0; count < kNested; ++count) Require(state, lines->Instantiate(crowd));
+        const VQTISheet_var sheet = components.MainView()->GetSheet();
+        for (int view = 0; view < views; ++view) {
+            const VQTIDftViewMakeUp_var makeUp = components.CreateView();
+            for (int count = 0; count < kEach; ++count) Require(state, crowd->Instantiate(makeUp->GetView()));
+            Require(state, sheet->AddView(makeUp) == S_OK);
+        }
+        VQTRep* const shown = vqt::RepOf(sheet);
+        CountingPainter painter;
+        Time(state, [&] { vqt::Paint(*shown, painter); });
+        const std::int64_t unfolded = std::int64_t{kLines} * kNested * kEach * views;
+        Require(state, painter.painted == std::min(unfolded, vqt::kMaxPaintedElements));
+        // The sheet says once that it is not drawn in full.
+        Require(state, vqt::TakeSystemLog().size() == (unfolded > vqt::kMaxPaintedElements ? 1U : 0U));
+    }
+}
+
 /// For work that takes far longer to prepare than to time.
 void Once(benchmark::internal::Benchmark* benchmark)
 {
@@ -687,6 +958,7 @@ BENCHMARK(Convert)->Apply(Once)->Arg(kMany);
 BENCHMARK(Export)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(Open)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(SaveLinked)->Apply(Once)->Arg(kFew)->Arg(kMany);
+BENCHMARK(SaveAmongOpen)->Apply(Once)->Arg(100)->Arg(1'000);
 BENCHMARK(BuildReps)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(Update)->Apply(Once)->Arg(kFew)->Arg(kMany);
 BENCHMARK(SheetStatus)->Arg(kFew)->Arg(kMany);
@@ -700,6 +972,8 @@ BENCHMARK(MoveAlignedChain)->Arg(100)->Arg(1'000);
 BENCHMARK(MakeInstances)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(FillComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(DrawInComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
+BENCHMARK(RemoveTiedLine)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
+BENCHMARK(PaintSheet)->Apply(Once)->Arg(1)->Arg(100);
 BENCHMARK(MoveLoneView)->Arg(100)->Arg(1'000);
 BENCHMARK(MoveEachView)->Arg(100)->Arg(1'000);
 BENCHMARK(NameViews)->Apply(Once)->Arg(300)->Arg(3'000);
@@ -712,6 +986,14 @@ BENCHMARK(ReadTexts)->Arg(300)->Arg(3'000);
 BENCHMARK(ReadDimensions)->Arg(300)->Arg(3'000);
 BENCHMARK(FlipProjection)->Arg(100)->Arg(1'000);
 BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);
+BENCHMARK(DeleteViews)->Apply(Once)->Arg(2'000)->Arg(20'000);
+BENCHMARK(CutViews)->Apply(Once)->Arg(2'000)->Arg(20'000);
+BENCHMARK(DeleteSheets)->Apply(Once)->Arg(1'000)->Arg(10'000);
+BENCHMARK(DeleteComponents)->Apply(Once)->Arg(100)->Arg(1'000);
+BENCHMARK(FillNewComponents)->Apply(Once)->Arg(10)->Arg(100);
+BENCHMARK(MoveIntoComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
+BENCHMARK(EraseAndDraw)->Arg(kFew)->Arg(kMany);
+BENCHMARK(RenameAndDraw)->Arg(kFew)->Arg(kMany);
 BENCHMARK(InterfaceQuery)->Iterations(5'000'000);
 BENCHMARK(CrossCast)->Iterations(5'000'000);
 BENCHMARK(Startup)->Apply(Once);

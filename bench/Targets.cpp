@@ -32,9 +32,20 @@ std::vector<Target> Targets()
         // No followers, on a sheet ten times larger: no growth, with room for noise.
         {"MoveLoneView/1000", "MoveLoneView/100", 2},
         {"SheetStatus" + many, "SheetStatus" + few, 2},
+        // What changes in a component costs what it changed, however large the component.
+        {"EraseAndDraw" + many, "EraseAndDraw" + few, 13},
+        {"RenameAndDraw" + many, "RenameAndDraw" + few, 13},
+        {"FillNewComponents/100", "FillNewComponents/10", 13},
         {"UpdateUpToDate" + many, "UpdateUpToDate" + few, 2},
+        // Ten times the elements removed at once.
+        {"DeleteViews/20000", "DeleteViews/2000", 13},
+        {"CutViews/20000", "CutViews/2000", 13},
+        {"DeleteSheets/10000", "DeleteSheets/1000", 13},
+        {"DeleteComponents/1000", "DeleteComponents/100", 13},
         // What a view taken from another adds for its definition: no more than the status itself.
         {"ViewStatus/1", "ViewStatus/0", 2},
+        // A sheet a hundred times beyond what may be painted draws what may be painted, in about the same time.
+        {"PaintSheet/100", "PaintSheet/1", 2},
     };
     for (const char* work : {"Open", "BuildReps", "Update", "Export", "ContextualMenu", "Delete"})
         targets.push_back({work + many, work + few, 13});

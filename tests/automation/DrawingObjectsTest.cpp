@@ -350,7 +350,9 @@ TEST_F(DrawingObjects, ThePageSetupActsOnThePrintParametersAndIsSavedWithItsShee
     setup->put_FitToPrinterFormat(true);
     setup->put_Banner("Draft");
     setup->put_Gamma(1.5F);
+    setup->put_Color(VqtPrintColor::GreyScale);
     EXPECT_EQ(setup->put_PaperWidth(0), E_INVALIDARG);
+    EXPECT_EQ(setup->put_Color(static_cast<VqtPrintColor>(3)), E_INVALIDARG);
     EXPECT_EQ(setup->put_Gamma(std::nanf("")), E_INVALIDARG);
 
     GET(Sheet(), PageSetup)->put_Left(7);
@@ -363,6 +365,7 @@ TEST_F(DrawingObjects, ThePageSetupActsOnThePrintParametersAndIsSavedWithItsShee
     EXPECT_EQ(parameters->GetScale(), 0.5F);
     EXPECT_EQ(parameters->GetMargins().top, 3);
     EXPECT_EQ(parameters->GetMapToPaper(), VQTPrintParameters::MapToPaper::FitToPage);
+    EXPECT_EQ(parameters->GetColourMode(), VQTPrintParameters::ColourMode::GreyScale);
     EXPECT_EQ(GET(OVRINPageSetup_var(parameters), Banner), "Draft");
     EXPECT_EQ(GET(OVRINPageSetup_var(parameters), Gamma), 1.5F);
 }
@@ -430,6 +433,50 @@ TEST_F(DrawingObjects, TheApplicationAddsSavesAndClosesDocuments)
     EXPECT_EQ(added->Close(), S_OK);
     EXPECT_THAT(Drain(GET(documents, _NewEnum)), ElementsAre(document));
     EXPECT_EQ(OVRINDrawingDocument_var(added)->Update(), E_FAIL);
+    ExpectLog({"OVRINDrawingDocument::Update FAILED: its object was removed"});
+}
+
+TEST_F(DrawingObjects, AClosedDocumentsObjectAnswersAnErrorAndWritesNothing)
+{
+    const OVRINDocuments_var documents = GET(GET(Document(), Application), Documents);
+    for (const auto& [kind, interface] : std::vector<std::pair<std::string, std::string>>{
+             {"Drawing", "OVRINDrawingDocument"}, {"Part", "OVRINPartDocument"}}) {
+        SCOPED_TRACE(kind);
+        const auto closed = Ask<OVRINDocument_var>(documents, &OVRINDocuments::Add, kind);
+        const std::filesystem::path file = TemporaryPath("Closed.VQT" + kind);
+        ASSERT_EQ(closed->SaveAs(file), S_OK);
+        // A filter for the filters' members to act on, where the document has filters.
+        closed->CreateFilter("Notes", "");
+        ASSERT_EQ(closed->Close(), S_OK);
+        const std::string saved = Contents(file);
+        const std::filesystem::path elsewhere = TemporaryPath("Elsewhere.VQT" + kind);
+
+        OVRINWindow_var window;
+        const std::vector<std::pair<std::string, std::function<HRESULT()>>> members{
+            {"SaveAs", [&] { return closed->SaveAs(elsewhere); }},
+            {"Save", [&] { return closed->Save(); }},
+            {"put_CurrentLayer", [&] { return closed->put_CurrentLayer("General"); }},
+            {"put_CurrentFilter", [&] { return closed->put_CurrentFilter("Notes"); }},
+            {"CreateFilter", [&] { return closed->CreateFilter("Others", ""); }},
+            {"RemoveFilter", [&] { return closed->RemoveFilter("Notes"); }},
+            {"put_SeeHiddenElements", [&] { return closed->put_SeeHiddenElements(true); }},
+            {"NewWindow", [&] { return closed->NewWindow(window); }},
+            {"Activate", [&] { return closed->Activate(); }},
+            {"Close", [&] { return closed->Close(); }},
+        };
+        std::vector<HRESULT> results;
+        std::vector<std::string> logged;
+        for (const auto& [member, call] : members) {
+            results.push_back(call());
+            logged.push_back(interface + "::" + member + " FAILED: its object was removed");
+        }
+        EXPECT_EQ(results, std::vector<HRESULT>(members.size(), E_FAIL));
+        ExpectLog(logged);
+        EXPECT_TRUE(Contents(file) == saved) << "The closed document's file was written.";
+        EXPECT_FALSE(std::filesystem::exists(elsewhere));
+        EXPECT_EQ(window, nullptr);
+        EXPECT_THAT(Drain(GET(documents, _NewEnum)), ElementsAre(document));
+    }
 }
 
 TEST_F(DrawingObjects, AnUnknownViewTypeLeavesTheOutput)

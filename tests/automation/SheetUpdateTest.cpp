@@ -397,23 +397,25 @@ TEST_F(SheetUpdate, PrintsTheSheetThatIsAskedOrWhatTheUserWorksInOnIt)
     ReplaceInterface<VQTIPrintable, PrintableInPlace>(inPlace, inPlace);
     VQTPrinterManager::AddPrinter(VQTPrinter("Plotter"));
     GET(Sheet(), PageSetup)->put_Zoom(50);
+    GET(OVRINDrawingSheet_var(second), PageSetup)->put_Zoom(25);
     struct Case {
         VQTBaseUnknown_var active;
         VQTISheet_var asked;
         VQTBaseUnknown_var printed;
+        float scale;
     };
-    for (const auto& [active, asked, printed] : std::vector<Case>{
-             {sheet, second, second},
-             {sheet, sheet, sheet},
-             {inPlace, second, inPlace},
-             {inPlace, sheet, sheet},
+    for (const auto& [active, asked, printed, scale] : std::vector<Case>{
+             {sheet, second, second, 0.25F},
+             {sheet, sheet, sheet, 0.5F},
+             {inPlace, second, inPlace, 0.25F},
+             {inPlace, sheet, sheet, 0.5F},
          }) {
         editor->SetUIActiveObject(*VQTPathElement::To(active));
         EXPECT_EQ(OVRINDrawingSheet_var(asked)->PrintOut(), S_OK);
         jobs = vqt::TakePrintJobs();
         ASSERT_EQ(jobs.size(), 1U);
         EXPECT_EQ(jobs[0].printer, "Plotter");
-        EXPECT_EQ(jobs[0].pages.at(0).parameters.GetScale(), 0.5F) << "the window's page setup";
+        EXPECT_EQ(jobs[0].pages.at(0).parameters.GetScale(), scale) << "the page setup of the sheet asked";
         const VQTBaseUnknown* const source = jobs[0].pages.at(0).source.Get();
         EXPECT_EQ(printed, source) << AliasOf(asked) << " asked with " << AliasOf(active) << " active printed "
                                    << AliasOf(source);
@@ -439,6 +441,7 @@ TEST_F(SheetUpdate, ARemovedSheetOrViewAnswersAnErrorAndChangesNothing)
     const OVRINDrawingSheet_var removedSheet = third;
     const OVRINDrawingView_var removedView = gone;
     const OVRINDrawingViews_var viewsOfRemoved = third;
+    const OVRINDrawingTexts_var textsOfRemoved = gone;
     const std::filesystem::path file = TemporaryPath("out");
     VQTPrinterManager::AddPrinter(VQTPrinter("Plotter"));
     document->GetUndoLog().NewTransaction();
@@ -446,6 +449,7 @@ TEST_F(SheetUpdate, ARemovedSheetOrViewAnswersAnErrorAndChangesNothing)
     EXPECT_EQ(OVRINDrawingDrawing_var(drawing)->put_ActiveSheet(removedSheet), E_INVALIDARG);
     EXPECT_EQ(OVRINDrawingView_var(front)->put_ReferenceView(removedView), E_INVALIDARG);
     OVRINDrawingView_var added;
+    OVRINDrawingText_var addedText;
     const Members members{
         {"OVRINDrawingSheet::Activate", [&] { return removedSheet->Activate(); }},
         {"OVRINDrawingSheet::PrintToFile", [&] { return removedSheet->PrintToFile(file); }},
@@ -466,6 +470,7 @@ TEST_F(SheetUpdate, ARemovedSheetOrViewAnswersAnErrorAndChangesNothing)
         {"OVRINDrawingView::put_ReferenceView",
          [&] { return removedView->put_ReferenceView(OVRINDrawingView_var(front)); }},
         {"OVRINDrawingView::put_x", [&] { return removedView->put_x(5); }},
+        {"OVRINDrawingTexts::Add", [&] { return textsOfRemoved->Add("Note", 0, 0, addedText); }},
     };
     ExpectEachRefused(members);
     EXPECT_EQ(drawing->GetCurrentSheet(), second);
@@ -508,9 +513,57 @@ TEST_F(SheetUpdate, WhatARemovedSheetHandedOutAnswersAnErrorAndChangesNothing)
         {"OVRIN2DPrintArea::put_ActivationState", [&] { return area->put_ActivationState(false); }},
         {"OVRINDrawingPageSetup::put_Zoom", [&] { return setup->put_Zoom(70); }},
         {"OVRINDrawingDimLine::put_LineAttr1", [&] { return OVRINDrawingDimLine_var(dimension)->put_LineAttr1(3); }},
+        {"OVRINDrawingText::put_Name", [&] { return text->put_Name("Renamed"); }},
+        {"OVRINGenerativeViewBehavior::put_Name", [&] { return behaviour->put_Name("Renamed"); }},
+        {"OVRINGenerativeViewLinks::put_Name", [&] { return links->put_Name("Renamed"); }},
+        {"OVRIN2DPrintArea::put_Name", [&] { return area->put_Name("Renamed"); }},
     };
+    const std::vector<VQTBaseUnknown_var> named{second, view, text, links};
+    std::vector<VQTUnicodeString> names;
+    for (const VQTBaseUnknown* element : named) names.push_back(AliasOf(element));
     ExpectEachRefused(members);
+    for (std::size_t index = 0; index < named.size(); ++index) EXPECT_EQ(AliasOf(named[index]), names[index]);
     EXPECT_FALSE(document->GetUndoLog().CanUndo());
+}
+
+TEST_F(SheetUpdate, APageSetupWhoseSheetIsGoneAnswersAnErrorWhileTheWindowsOwnKeepsWorking)
+{
+    const OVRINDrawingSheets_var sheets = drawing;
+    const auto pageSetupOf = [](const VQTISheet_var& of) { return GET(OVRINDrawingSheet_var(of), PageSetup); };
+    const auto useEach = [](const OVRINPageSetup_var& setup) {
+        float zoom = 0;
+        return std::vector<HRESULT>{setup->put_Zoom(70), setup->put_PaperSize(VqtPaperSize::A2),
+                                    setup->put_Orientation(VqtPaperOrientation::Portrait), setup->get_Zoom(zoom)};
+    };
+    const std::vector<HRESULT> refused(4, E_FAIL);
+    const std::vector<std::string> logged{"OVRINDrawingPageSetup::put_Zoom", "OVRINDrawingPageSetup::put_PaperSize",
+                                          "OVRINDrawingPageSetup::put_Orientation", "OVRINDrawingPageSetup::get_Zoom"};
+
+    // A sheet added after the removal empties the undo log, which held the removed sheet.
+    const OVRINDrawingPageSetup_var ofRemoved = pageSetupOf(AddSheet());
+    ASSERT_EQ(sheets->Remove(2), S_OK);
+    OVRINDrawingSheet_var added;
+    ASSERT_EQ(sheets->Add("Added", added), S_OK);
+    EXPECT_EQ(useEach(ofRemoved), refused);
+    ExpectLog(logged);
+    EXPECT_EQ(GET(pageSetupOf(added), Zoom), 100);
+
+    const VQTDocument_var other = session.New("VQTDrawing", "Other");
+    const OVRINDrawingPageSetup_var ofClosed = pageSetupOf(vqt::DrawingOf(other)->GetCurrentSheet());
+    const OVRINWindow_var windowOfClosed = OpenEditor(other)->GetWindows().at(0);
+    session.Remove(*other);
+    EXPECT_EQ(useEach(ofClosed), refused);
+    ExpectLog(logged);
+    OVRINPageSetup_var askedAfterClosing;
+    EXPECT_EQ(windowOfClosed->get_PageSetup(askedAfterClosing), E_FAIL);
+    EXPECT_EQ(askedAfterClosing, nullptr);
+    ExpectLog({"OVRINWindow::get_PageSetup FAILED: its drawing was closed"});
+
+    const OVRINWindow_var window = new VQTFrmWindow("Window", editor);
+    const OVRINPageSetup_var own = GET(window, PageSetup);
+    EXPECT_EQ(useEach(own), std::vector<HRESULT>(4, S_OK));
+    EXPECT_EQ(GET(own, Zoom), 70);
+    EXPECT_EQ(GET(own, PaperSize), VqtPaperSize::A2);
 }
 
 } // namespace

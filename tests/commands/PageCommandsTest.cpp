@@ -1,6 +1,10 @@
+#include "automation/PageSetup.h"
 #include "dialog/Notify.h"
+#include "drafting/AreaFill.h"
 #include "drafting/NewDrawing.h"
 #include "drafting/SheetSetup.h"
+#include "drafting/automation/PageSetup.h"
+#include "drafting/automation/Sheet.h"
 #include "frame/CommandSelector.h"
 #include "model/Container.h"
 #include "model/Undo.h"
@@ -10,6 +14,7 @@
 #include "support/EditorTest.h"
 #include "support/EventRecorder.h"
 #include "support/RecordingPainter.h"
+#include "support/Scan.h"
 #include "visualisation/Viewer.h"
 #include "visualisation/Visu.h"
 
@@ -243,6 +248,61 @@ TEST_F(Print, ItsOneDialogOutlastsOnlyTheHelp)
     EXPECT_FALSE(Dialog());
 }
 
+TEST_F(Print, KeepsToTheColourModeOfThePageSetup)
+{
+    const VQTIView_var view = AddDrawnView();
+    vqt::AddAreaFill(view, {{{50, 50}, {150, 50}, {150, 150}, {50, 150}}})
+        ->SetPattern(vqt::ColouringPattern{vqt::ToColourWord(vqt::kRed)});
+    VQTPrinterManager::AddPrinter(VQTPrinter("Plotter"));
+    OVRINDrawingPageSetup_var setup;
+    OVRINDrawingSheet_var(sheet)->get_PageSetup(setup);
+
+    const auto colourIn = [this](const std::string& pdf) {
+        WriteFile(TemporaryPath("file.pdf"), pdf);
+        const std::string scan = "cd '" + TemporaryPath().string() + "' && " + kScanPdf + "file.pdf >scan";
+        EXPECT_EQ(std::system(scan.c_str()), 0);
+        return Scan(Contents(TemporaryPath("scan"))).ExactlyAt({100, 100});
+    };
+    for (const auto& [mode, expected] : {std::pair{VqtPrintColor::GreyScale, vqt::Rgb{127, 127, 127}},
+                                         {VqtPrintColor::Monochrome, vqt::Rgb{0, 0, 0}},
+                                         {VqtPrintColor::Color, vqt::Rgb{255, 0, 0}}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Start("Print");
+        setup->put_Color(mode);
+        Dialog()->PressOk();
+        EXPECT_EQ(colourIn(vqt::TakePrintJobs().at(0).spooled), expected) << "by the dialog, open before the change";
+
+        EXPECT_EQ(OVRINDrawingSheet_var(sheet)->PrintToFile(TemporaryPath("printed").string()), S_OK);
+        EXPECT_EQ(colourIn(Contents(TemporaryPath("printed"))), expected) << "by the sheet's own print";
+        vqt::TakePrintJobs();
+    }
+}
+
+TEST_F(Print, ASheetThatIsNotCurrentPrintsInTheColourModeOfItsOwnPageSetup)
+{
+    VQTPrinterManager::AddPrinter(VQTPrinter("Plotter"));
+    OVRINDrawingPageSetup_var setup;
+    OVRINDrawingSheet_var(second)->get_PageSetup(setup);
+    setup->put_Color(VqtPrintColor::Monochrome);
+    const auto onlyPageOf = [](const std::vector<vqt::PrintJob>& jobs) {
+        EXPECT_EQ(jobs.size(), 1U);
+        return jobs.empty() ? vqt::PrintJob::PrintedPage{} : jobs[0].pages.at(0);
+    };
+
+    Start("Print");
+    ASSERT_TRUE(Dialog()->Find<VQTDlgCombo>("comboPrintable")->Choose(1));
+    Dialog()->PressOk();
+    vqt::PrintJob::PrintedPage page = onlyPageOf(vqt::TakePrintJobs());
+    EXPECT_EQ(page.source.Get(), second.Identity());
+    EXPECT_EQ(page.parameters.GetColourMode(), VQTPrintParameters::ColourMode::Monochrome) << "by the dialog";
+
+    EXPECT_EQ(OVRINDrawingSheet_var(second)->PrintToFile(TemporaryPath("printed").string()), S_OK);
+    page = onlyPageOf(vqt::TakePrintJobs());
+    EXPECT_EQ(page.source.Get(), second.Identity());
+    EXPECT_EQ(page.parameters.GetColourMode(), VQTPrintParameters::ColourMode::Monochrome)
+        << "by the sheet's own print";
+}
+
 TEST_F(Print, ASwitchPrintsAtOnceOnTheDefaultPrinter)
 {
     if (!InFreshProcess({"PRINT_DIALOG_NO_SHOW=1"})) return;
@@ -250,10 +310,14 @@ TEST_F(Print, ASwitchPrintsAtOnceOnTheDefaultPrinter)
     EXPECT_EQ(vqt::TakeShownBoxes().at(0).text, "No printer is defined");
 
     VQTPrinterManager::AddPrinter(VQTPrinter("Plotter", {420, 594}));
+    OVRINDrawingPageSetup_var setup;
+    OVRINDrawingSheet_var(sheet)->get_PageSetup(setup);
+    setup->put_Color(VqtPrintColor::Monochrome);
     Start("Print");
     const VQTPrintParameters parameters = vqt::TakePrintJobs().at(0).pages.at(0).parameters;
     EXPECT_EQ(parameters.GetCurrentForm(), (VQTPrintForm{420, 594}));
     EXPECT_EQ(parameters.GetMapToPaper(), VQTPrintParameters::MapToPaper::TrueSize);
+    EXPECT_EQ(parameters.GetColourMode(), VQTPrintParameters::ColourMode::Monochrome) << "the page setup's colours";
     EXPECT_EQ(frame.GetMessage(), "Sent to the printer Plotter");
 }
 

@@ -98,6 +98,22 @@ TEST_F(Dittos, ExplodingLeavesWhatTheInstanceShowedAndCanBeUndone)
     SaveAndReopen();
 }
 
+TEST_F(Dittos, AnExplodedElementOfItsInstancesOwnKeepsWhatTiesIt)
+{
+    CreateConstraint(detail, VQT2DCstType::Horizontality, {line});
+    CreateConstraint(detail, VQT2DCstType::Fix, {VQTI2DCurve_var(line)->GetEndPoint()});
+    ASSERT_EQ(VQTDittoServices::BecomeModifiable(line, 1), S_OK);
+
+    EXPECT_EQ(VQTDittoServices::Explode(ditto, false), S_OK);
+    const auto exploded = view->GetComponents<VQTI2DCurve>();
+    ASSERT_EQ(exploded.Size(), 1);
+    const auto constraints = view->GetComponents<VQTICst>();
+    ASSERT_EQ(constraints.Size(), 2);
+    EXPECT_EQ(constraints[1]->GetElement(1), exploded[1]);
+    EXPECT_EQ(constraints[2]->GetElement(1), exploded[1]->GetEndPoint());
+    SaveAndReopen();
+}
+
 TEST_F(Dittos, AModifiableTextIsEachInstancesOwn)
 {
     const VQTIDrwText_var text = CreateText(detail, {"Texts"}, "Item", {1, 0});

@@ -3,9 +3,11 @@
 #include "mechanical/Product.h"
 #include "model/AutoSave.h"
 #include "model/SpecObject.h"
+#include "runtime/Files.h"
 #include "support/DrawingTest.h"
 
 #include <regex>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -123,6 +125,50 @@ TEST_F(LinkedPart, APartSavedAwayIsFollowedWhateverCopiesOfItWereClosedMeanwhile
     EXPECT_EQ(LinkPathIn(TemporaryPath("A/bracket.VQTDrawing")), "../further/bracket.VQTPart");
 }
 
+TEST_F(LinkedPart, APartSavedAwayIsLoadedFromWhereItWentThoughACopyOfItIsOpen)
+{
+    std::filesystem::copy(TemporaryPath("A"), TemporaryPath("copy"));
+    MoveDocument(TemporaryPath("A/bracket.VQTPart"), TemporaryPath("moved/bracket.VQTPart"));
+    EXPECT_EQ(OpenAndUpdate(TemporaryPath("copy/bracket.VQTDrawing")), TemporaryPath("copy/bracket.VQTPart"));
+
+    EXPECT_EQ(OpenAndUpdate(TemporaryPath("A/bracket.VQTDrawing")), TemporaryPath("moved/bracket.VQTPart"));
+    ASSERT_EQ(session.SaveAs(*document, TemporaryPath("A/bracket.VQTDrawing")), S_OK);
+    EXPECT_EQ(LinkPathIn(TemporaryPath("A/bracket.VQTDrawing")), "../moved/bracket.VQTPart");
+}
+
+TEST_F(LinkedPart, APartSavedAwayFromASymbolicLinkIsFollowedFromTheFileThatItLeadsTo)
+{
+    // Each road has a folder of its own, as the session remembers every move.
+    for (const bool throughTheLink : {true, false}) {
+        const std::string road = throughTheLink ? "link" : "own";
+        SCOPED_TRACE(road);
+        const std::filesystem::path shared = TemporaryPath("shared-" + road);
+        std::filesystem::copy(TemporaryPath("A"), shared);
+        std::filesystem::create_directories(TemporaryPath("project-" + road));
+        const std::filesystem::path link = TemporaryPath("project-" + road) / "bracket.VQTPart";
+        std::filesystem::create_symlink("../shared-" + road + "/bracket.VQTPart", link);
+
+        const std::filesystem::path moved = TemporaryPath("moved-" + road) / "bracket.VQTPart";
+        MoveDocument(throughTheLink ? link : shared / "bracket.VQTPart", moved);
+        EXPECT_EQ(OpenAndUpdate(shared / "bracket.VQTDrawing"), moved);
+        session.CloseSession();
+    }
+}
+
+TEST_F(LinkedPart, APartSavedThroughALinkThatNowLeadsBackIsStillFound)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(TemporaryPath("elsewhere"));
+    const fs::path link = TemporaryPath("link.VQTPart");
+    fs::create_symlink("elsewhere/bracket.VQTPart", link);
+    MoveDocument(TemporaryPath("A/bracket.VQTPart"), link);
+    fs::remove(link);
+    fs::create_symlink("A/bracket.VQTPart", link);
+
+    EXPECT_TRUE(
+        vqt::IsSameFile(OpenAndUpdate(TemporaryPath("A/bracket.VQTDrawing")), TemporaryPath("A/bracket.VQTPart")));
+}
+
 TEST_F(LinkedPart, TwoCopiesOfAFolderOpenAtOnceEachDrawFromTheirOwnPart)
 {
     std::filesystem::copy(TemporaryPath("A"), TemporaryPath("B"));
@@ -147,6 +193,25 @@ TEST_F(LinkedPart, ALinkToAFileTooLargeForMemoryIsSavedAsItWasAndRefusedOnOpenin
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_EQ(errors[0].GetNLSMessage(),
               "Cannot open " + TemporaryPath("A/bracket.VQTPart").string() + ": it is larger than the memory.");
+}
+
+TEST_F(LinkedPart, AFileLargerThanTheProgramCanHoldIsRefusedOnOpening)
+{
+    // The sanitizers reserve more address space than any limit that would leave room for the test.
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The address space cannot be limited under the address sanitizer.";
+#endif
+    std::filesystem::resize_file(TemporaryPath("A/bracket.VQTPart"), std::uintmax_t{8} << 30);
+    InForkedProcess([&] {
+        const rlimit addressSpace{.rlim_cur = std::uintmax_t{3} << 30, .rlim_max = std::uintmax_t{3} << 30};
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &addressSpace), 0);
+        VQTDocument_var part;
+        EXPECT_EQ(session.Open(TemporaryPath("A/bracket.VQTPart"), part), E_FAIL);
+        const std::vector<VQTSaveLoadError> errors = session.TakeErrors();
+        ASSERT_EQ(errors.size(), 1U);
+        EXPECT_EQ(errors[0].GetNLSMessage(),
+                  "Cannot open " + TemporaryPath("A/bracket.VQTPart").string() + ": it is larger than the memory.");
+    });
 }
 
 TEST_F(LinkedPart, AFileThatHoldsAnotherPartIsABrokenLinkForThePdmSideToo)

@@ -4,6 +4,8 @@
 #include "drafting/Standards.h"
 #include "exchange/ExternalLinks.h"
 #include "mechanical/Modeler.h"
+#include "model/Container.h"
+#include "model/ModelEvents.h"
 #include "model/Undo.h"
 #include "runtime/UnknownList.h"
 #include "sketcher/Transfo2D.h"
@@ -191,6 +193,39 @@ TEST_F(DraftingModel, RefusesAComponentThatWouldHoldItself)
     const VQTI2DDitto_var ditto = inner->Instantiate(outer);
     EXPECT_THAT(inner->GetDittos(), testing::ElementsAre(ditto));
     EXPECT_FALSE(outer->Instantiate(inner));
+}
+
+TEST_F(DraftingModel, AComponentListsItsInstancesInTheOrderMadeByEveryRoad)
+{
+    const VQTI2DDetail_var bolt = AddBolt();
+    const VQTI2DDetail_var nut = AddBolt();
+    const VQTIView_var view = AddDrawnView();
+    const VQTI2DDitto_var first = bolt->Instantiate(view);
+    const VQTI2DDitto_var second = nut->Instantiate(view);
+    const VQTI2DDitto_var third = nut->Instantiate(view);
+
+    // Whoever asks while a view is copied meets the copy of an instance before it shows anything.
+    const auto listener = vqt::Make<VQTBaseUnknown>();
+    vqt::AddCallback(listener, vqt::ModelEventPublisher(), vqt::kModelEvent,
+                     [&](const vqt::Event&) { bolt->GetDittos(); });
+    const VQTISketch_var copy =
+        InstanciateForCopy(VQTISpecObject_var(view), VQTISpecObject_var(view)->GetFeatContainer());
+    vqt::RemoveCallbacksOn(listener, vqt::ModelEventPublisher(), vqt::kModelEvent);
+    const auto copies = vqt::Select<VQTI2DDitto>(copy->GetComponents(VQTI2DDitto::ClassId()));
+    const VQTI2DDitto_var copied = copies[1];
+    EXPECT_THAT(bolt->GetDittos(), testing::ElementsAre(first, copied));
+
+    // Shown again after it showed another, an instance is listed once, where it was made.
+    for (const VQTI2DDetail_var& shown : {bolt, nut, bolt}) ASSERT_EQ(second->SetDetail(shown), S_OK);
+    EXPECT_THAT(bolt->GetDittos(), testing::ElementsAre(first, second, copied));
+    EXPECT_THAT(nut->GetDittos(), testing::ElementsAre(third, copies[2], copies[3]));
+
+    vqt::UndoLog& log = document->GetUndoLog();
+    log.NewTransaction();
+    vqt::Ref<vqt::Feature>(first)->Remove();
+    EXPECT_THAT(bolt->GetDittos(), testing::ElementsAre(second, copied));
+    log.Undo();
+    EXPECT_THAT(bolt->GetDittos(), testing::ElementsAre(first, second, copied));
 }
 
 TEST_F(DraftingModel, RefusesAnInstanceThatWouldNestComponentsBeyondTheBoundsAndKeepsWhatItHas)

@@ -133,19 +133,32 @@ TEST_F(DrawingEditor, WindowPrintsItsViewerUnderTheDocumentsName)
     EXPECT_EQ(printable->CreatePrintableImage(), nullptr);
 }
 
-TEST_F(DrawingEditor, WhatIsRemovedLeavesTheSelectionAndTheHighlightByEveryRoad)
+TEST_F(DrawingEditor, WhatIsRemovedLeavesTheSelectionTheHighlightAndThePreselectionByEveryRoad)
 {
     VQTDiaNoEngine& undo = *editor->GetNoEngine();
+    const auto sets = [this] { return std::array<VQTSO*, 3>{editor->GetCSO(), editor->GetHSO(), editor->GetPSO()}; };
     /// A new view and a line in it.
     const auto addView = [this] {
         const VQTIView_var view = AddDrawnView();
         return VQTListValVQTBaseUnknown_var{view, VQTISketch_var(view)->AddGeometry(vqt::Segment2D{{0, 0}, {10, 0}})};
     };
-    const auto selectAndHighlight = [this](const VQTListValVQTBaseUnknown_var& elements) {
-        for (VQTSO* set : {editor->GetCSO(), editor->GetHSO()}) {
+    const auto selectAndHighlight = [&](const VQTListValVQTBaseUnknown_var& elements) {
+        for (VQTSO* set : sets()) {
             for (const VQTBaseUnknown* element : elements) set->AddElement(VQTPathElement::To(element));
         }
         return elements[1];
+    };
+    const auto firstEdge = [this] {
+        return VQTIHlrView_var(VQTIDrwResult_var(AddGeneratedView())->GetResult())->GetDrawItems()[1];
+    };
+    // The header acts on the whole selection, so what else was selected is put back afterwards.
+    const auto pressOn = [&](std::string_view header, const VQTBaseUnknown_var& element) {
+        const VQTListValVQTBaseUnknown_var selected = editor->GetCSO()->GetElements();
+        editor->GetCSO()->Empty();
+        selectAndHighlight({element});
+        Start(header);
+        vqt::Idle();
+        for (const VQTBaseUnknown* path : selected) editor->GetCSO()->AddElement(path);
     };
     struct Road {
         const char* name;
@@ -179,13 +192,33 @@ TEST_F(DrawingEditor, WhatIsRemovedLeavesTheSelectionAndTheHighlightByEveryRoad)
                   selectAndHighlight({edge});
                   undo.Redo();
               }},
+             {"Delete header on a generated edge", [&] { pressOn("Delete", firstEdge()); }},
+             {"Cut header on a generated edge", [&] { pressOn("Cut", firstEdge()); }},
+             {"closing the drawing that lends the component of a picked instance",
+              [&] {
+                  const VQTDocument_var lender = session.New("VQTDrawing", "Lender");
+                  const VQTIDrawing_var lending = vqt::DrawingOf(lender);
+                  const VQTIDrwFactory_var factory = VQTISpecObject_var(lending)->GetFeatContainer();
+                  const VQTISheet_var details = factory->CreateSheet();
+                  lending->AddSheet(details, SheetKind::Detail);
+                  const VQTIDftViewMakeUp_var makeUp = factory->CreateDetail();
+                  details->AddView(makeUp);
+                  const VQTISpecObject_var circle = VQTISketch_var(makeUp->GetView())->AddGeometry(vqt::Arc2D{{}, 1});
+                  const VQTI2DDitto_var instance =
+                      VQTI2DDetail_var(makeUp->GetView())->Instantiate(VQTISketch_var(AddDrawnView()));
+                  const vqt::Ref<VQTPathElement> picked = VQTPathElement::To(instance);
+                  picked->AddChildElement(circle);
+                  for (VQTSO* set : sets()) set->AddElement(picked);
+                  session.Remove(*lender);
+              }},
          }) {
         const VQTIView_var kept = AddDrawnView();
-        Select({kept});
-        editor->GetHSO()->Empty();
-        editor->GetHSO()->AddElement(VQTPathElement::To(kept));
+        for (VQTSO* set : sets()) {
+            set->Empty();
+            set->AddElement(VQTPathElement::To(kept));
+        }
         remove();
-        for (const VQTSO* set : {editor->GetCSO(), editor->GetHSO()}) {
+        for (const VQTSO* set : sets()) {
             EXPECT_EQ(set->GetLeaves(), VQTListValVQTBaseUnknown_var{kept->GetImpl()}) << name;
         }
     }

@@ -6,9 +6,12 @@
 #include "drafting/PropertyToolbar.h"
 #include "drafting/ViewPositioning.h"
 #include "frame/CommandAccess.h"
+#include "frame/CommandSelector.h"
+#include "frame/StateCommand.h"
 #include "frame/UndoEngine.h"
 #include "model/Container.h"
 #include "model/Feature.h"
+#include "model/Undo.h"
 #include "support/EditorTest.h"
 #include "support/EventRecorder.h"
 #include "support/RecordingCommands.h"
@@ -48,6 +51,12 @@ protected:
     {
         const VQTCmdWorkbench& workbench = *frame.GetWorkbench();
         VQTCmdStarter_var(workbench.Find(name) ? workbench.Find(name) : workbench.GetMenu()->Find(name))->Press();
+    }
+
+    /// Presses an item of the selection's contextual menu, as the user does.
+    void PressInContextualMenu(std::string_view name) const
+    {
+        VQTCmdStarter_var(editor->GetContextualMenu()->Find(name))->Press();
     }
 
     void LockActiveView() const { VQTIDrwLock_var(sheet->GetCurrentView())->SetLocked(true); }
@@ -251,6 +260,78 @@ TEST_F(Headers, LinkAndUnlinkActOnTheViewOfASelectedFrame)
     VQTIDbiViewPositioningLink_var(view)->Link();
     Start("DrwUnLink");
     EXPECT_FALSE(vqt::PositioningRelationOf(makeUp)->IsAligned());
+}
+
+TEST_F(Headers, ThoseThatActWithoutACommandAreEachAnUndoStepOfItsOwn)
+{
+    const VQTIView_var view = AddProjectedView();
+    const VQTIDftViewMakeUp_var makeUp = view->GetMakeUp();
+    const VQTIView_var elsewhere = AddDrawnView(AddSheet());
+    const VQTIDrwDefaultContainer_var defaults =
+        VQTIDrwAccessContainer_var(VQTISpecObject_var(drawing)->GetFeatContainer())->GetDefaultContainer();
+    const auto state = [&] {
+        const VQTIDrwRelation_var relation = vqt::PositioningRelationOf(makeUp);
+        return std::tuple(makeUp->GetPosition().y, relation && relation->IsAligned(),
+                          defaults->GetDefault("View") != nullptr, drawing->GetCurrentSheet() == sheet);
+    };
+    vqt::UndoLog& log = document->GetUndoLog();
+
+    // The first thing done in the drawing is recorded too.
+    for (const auto& [selected, item] : std::vector<std::pair<VQTIView_var, const char*>>{
+             {view, "DrwLink"}, {view, "DrwUnLink"}, {view, "DrwSetAsDefault"}, {elsewhere, "ActivateView"}}) {
+        Select({selected});
+        PressInContextualMenu(item);
+    }
+    EXPECT_EQ(state(), std::tuple(0.0, false, true, false));
+    EXPECT_EQ(log.GetUndoTitles(),
+              (std::vector<VQTUnicodeString>{"Link", "Unlink", "Set as Default", "Activate View"}));
+
+    for (const auto& expected : {std::tuple(0.0, false, true, true), std::tuple(0.0, false, false, true),
+                                 std::tuple(0.0, true, false, true), std::tuple(7.0, false, false, true)}) {
+        EXPECT_TRUE(log.Undo());
+        EXPECT_EQ(state(), expected);
+    }
+    EXPECT_FALSE(log.CanUndo());
+}
+
+/// Moves a view to each point that it is given, until it is cancelled.
+class MoveView final : public VQTStateCommand {
+public:
+    explicit MoveView(VQTIDftViewMakeUp_var makeUp) : VQTStateCommand("MoveView"), makeUp_(std::move(makeUp)) {}
+
+private:
+    void BuildGraph() override
+    {
+        auto* const point = new VQTIndicationAgent("Point", VQTDlgEngBehavior::Repeat);
+        VQTDialogState* const moving = GetInitialState("Moving");
+        moving->AddDialogAgent(point);
+        AddTransition(moving, moving, IsLastModifiedAgentCondition(point), [this, point] {
+            makeUp_->SetPosition(point->GetValue());
+            return true;
+        });
+    }
+
+    VQTIDftViewMakeUp_var makeUp_;
+};
+
+TEST_F(Headers, OnePressedWhileACommandWaitsForInputTakesNoneOfTheCommandsWork)
+{
+    const VQTIView_var linked = AddProjectedView();
+    const VQTIDftViewMakeUp_var moved = AddDrawnView()->GetMakeUp();
+    vqt::UndoLog& log = document->GetUndoLog();
+    vqt::StartCommand(new MoveView(moved));
+    vqt::SendInput({.point = VQTMathPoint2D{0, 10}});
+
+    Select({linked});
+    PressInContextualMenu("DrwLink");
+    vqt::SendInput({.point = VQTMathPoint2D{0, 20}});
+
+    EXPECT_EQ(log.GetUndoTitles(), (std::vector<VQTUnicodeString>{"", "Link", ""}));
+    for (const auto& [y, aligned] : {std::pair(10.0, true), std::pair(10.0, false), std::pair(0.0, false)}) {
+        EXPECT_TRUE(log.Undo());
+        const VQTIDrwRelation_var relation = vqt::PositioningRelationOf(linked->GetMakeUp());
+        EXPECT_EQ(std::pair(moved->GetPosition().y, relation && relation->IsAligned()), std::pair(y, aligned));
+    }
 }
 
 TEST_F(Headers, WithItsSwitchEitherLinkHeaderTogglesTheAlignment)

@@ -39,6 +39,44 @@ TEST_F(Knowledge, AFormulaFollowsItsInputsUntilItsResultIsTypedOver)
     EXPECT_EQ(VQTIParmPublisher_var(&label)->ListParameters(false).Size(), 3);
 }
 
+TEST_F(Knowledge, AFormulaWhoseResultIsAmongItsInputsAtAnyDepthIsRefusedAndChangesNothing)
+{
+    /// Each gives `owner` a formula of `result` that `given` feeds.
+    using Loop = std::function<void(Feature & owner, Feature & result, Feature & given)>;
+    const auto parameterOf = [](Feature& owner, std::string_view name) -> Feature& {
+        return CreateParameter(owner, {"Parameters"}, name, ParameterType::Text);
+    };
+    for (const auto& [loop, make] : std::vector<std::pair<std::string, Loop>>{
+             {"its result among its inputs",
+              [](Feature&owner, Feature&result, Feature&given) {
+                  CreateFormula(owner, {"Formula"}, result, {&given, &result});
+              }},
+             {"an input that reads the attribute holding its result",
+              [&](Feature&owner, Feature&result, Feature&given) {
+                  Feature& alias = parameterOf(owner, "Alias");
+                  BindParameter(alias, owner, kAlias.key);
+                  CreateFormula(owner, {"Formula"}, result, {&given, &alias});
+              }},
+             {"an input computed from its result by another formula",
+              [&](Feature&owner, Feature&result, Feature&given) {
+                  Feature& between = parameterOf(owner, "Between");
+                  CreateFormula(owner, {"Formula"}, between, {&result});
+                  CreateFormula(owner, {"Formula"}, result, {&between, &given});
+              }},
+         }) {
+        Feature& owner = label.GetContainer()->CreateFeature("Label");
+        Feature& result = parameterOf(owner, "Result");
+        Feature& given = parameterOf(owner, "Given");
+        BindParameter(result, owner, kAlias.key);
+        owner.Set(kAlias, "Kept");
+        make(owner, result, given);
+        As<VQTICkeParm>(&given)->Valuate("Given");
+        EXPECT_EQ(owner.Get(kAlias), "Kept") << loop;
+        // Once when it is made, once when its input changes.
+        ExpectLog({"is among its own inputs", "is among its own inputs"});
+    }
+}
+
 TEST_F(Knowledge, ABoundParameterShowsItsHoldersValueInTheDisplayUnit)
 {
     constexpr Attribute<double> angle{"Angle"};

@@ -57,6 +57,18 @@ TEST_F(DittoPage, RefusesAScaleOutOfRange)
     }
 }
 
+TEST_F(DittoPage, AnEmptiedPlacementFieldKeepsTheInstancesOwnValue)
+{
+    const VQTMathTransformation2D placed{{0, 2}, {-2, 0}, {100, 50}};
+    for (const char* field : {"XEditor", "YEditor", "AngleEditor"}) {
+        OpenOn(placed);
+        EXPECT_TRUE(Editor(field).Type("")) << field;
+        Apply();
+        ExpectMatrix(placed);
+        EXPECT_THAT(vqt::TakeShownBoxes(), testing::IsEmpty()) << field;
+    }
+}
+
 TEST_F(DittoPage, KeepsAMirrorAndSurvivesAFlatMatrix)
 {
     const VQTMathTransformation2D mirrored{{0, 2}, {2, 0}, {1, 2}};

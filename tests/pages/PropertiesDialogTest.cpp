@@ -67,4 +67,62 @@ TEST_F(PropertiesDialog, ThePreviewOfACalloutStaysOutOfTheUndoLog)
     EXPECT_EQ(std::pair(callout->GetThickness(), CountCallouts()), std::pair(7, 1));
 }
 
+TEST_F(PropertiesDialog, AnApplyIsATitledStepOnlyIfItChangesSomethingAlsoAfterAnUndo)
+{
+    vqt::UndoLog& log = editor->GetNoEngine()->GetLog();
+    Open({a});
+    Apply();
+    EXPECT_THAT(log.GetUndoTitles(), IsEmpty());
+
+    Scale().Type("0.5");
+    Apply();
+    EXPECT_TRUE(log.Undo());
+    Scale().Type("0.25");
+    Apply();
+    EXPECT_EQ(log.GetUndoTitles(), std::vector<VQTUnicodeString>{"Properties"});
+    EXPECT_TRUE(log.Undo());
+    EXPECT_EQ(a->GetMakeUp()->GetScale(), 1.0);
+    EXPECT_FALSE(log.CanUndo());
+}
+
+TEST_F(PropertiesDialog, EveryPageLeavesWhatAnUndoRemovedAloneAndKeepsTheRedo)
+{
+    struct Case {
+        std::string page;
+        std::function<VQTBaseUnknown_var()> make;
+        std::function<void()> edit;
+        std::function<double(const IUnknown*)> read;
+    };
+    const VQTI2DDetail_var detail = AddDetail();
+    const VQTIView_var b = AddView();
+    const std::vector<Case> cases{
+        {"instance", [&] { return VQTBaseUnknown_var(detail->Instantiate(b)); },
+         [this] { Scale("ScaleEditor").Type("3"); },
+         [](const IUnknown* ditto) { return VQTI2DDitto_var(ditto)->GetMatrix().first.x; }},
+        {"callout",
+         [&] {
+             return VQTBaseUnknown_var(vqt::CreateSectionCallout(a, b, {{0, 0}, {0, 40}}, "B"));
+         },
+         [this] { Control<VQTComboWeight>("_comboThickness2").Choose(7); },
+         [](const IUnknown* section) { return double(VQTIDrwProfileCallout_var(section)->GetThickness()); }},
+        {"view", [this] { return VQTBaseUnknown_var(AddDrawnView()->GetMakeUp()); }, [this] { Scale().Type("0.5"); },
+         [](const IUnknown* makeUp) { return VQTIDftViewMakeUp_var(makeUp)->GetScale(); }},
+    };
+
+    VQTDiaNoEngine& undo = *editor->GetNoEngine();
+    for (const Case& row : cases) {
+        undo.NewTransaction();
+        const VQTBaseUnknown_var element = row.make();
+        const double before = row.read(element);
+        Open({element});
+        undo.Undo();
+        row.edit();
+        Apply();
+        EXPECT_EQ(row.read(element), before) << row.page;
+        EXPECT_TRUE(undo.GetLog().CanRedo()) << row.page;
+        dialog->PressCancel();
+        vqt::Idle();
+    }
+}
+
 } // namespace

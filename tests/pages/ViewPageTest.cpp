@@ -257,6 +257,56 @@ TEST_F(ViewPage, ControlsDependOnTheKindsOfView)
     EXPECT_EQ(AliasOf(component), "Bolt");
 }
 
+TEST_F(ViewPage, AnEmptiedFieldLeavesEachViewItsOwnAngleAndName)
+{
+    a->GetMakeUp()->SetAngle(0.5);
+    b->GetMakeUp()->SetAngle(0.2);
+    VQTIAlias_var(a)->SetAlias("Section");
+    const VQTIView_var component = AddDetail();
+    VQTIAlias_var(component)->SetAlias("Bolt");
+    const VQTIView_var annotation = &vqt::As<vqt::Feature>(a.Get())->GetContainer()->CreateFeature("VQTTPSView");
+    annotation->SetViewType(DrwViewType::Front);
+    annotation->GetGenerSpec()->AddLink(Block());
+    VQTIAlias_var(annotation)->SetAlias("Datums");
+
+    struct Case {
+        VQTListValVQTBaseUnknown_var selection;
+        const char* field;
+        const char* typedFirst;
+    };
+    for (const auto& [selection, field, typedFirst] : std::vector<Case>{
+             {{a, b}, "angleEdt", "10deg"},
+             {{a}, "Value", "Cut"},
+             {{component}, "nameDetailEdt", "Nut"},
+             {{annotation}, "namePrefixEdt", "Axes"},
+         }) {
+        Open(selection);
+        EXPECT_TRUE(Editor(field).Type(typedFirst)) << field;
+        EXPECT_TRUE(Editor(field).Type("")) << field;
+        Apply();
+        EXPECT_EQ(a->GetMakeUp()->GetAngle(), 0.5) << field;
+        EXPECT_EQ(b->GetMakeUp()->GetAngle(), 0.2) << field;
+        EXPECT_EQ((std::vector{AliasOf(a), AliasOf(component), AliasOf(annotation)}),
+                  (std::vector<VQTUnicodeString>{"Section", "Bolt", "Datums"}))
+            << field;
+    }
+}
+
+TEST_F(ViewPage, AViewWhoseNamePartsAreAllEmptiedKeepsAName)
+{
+    for (const char* typedAsAWhole : {"", "Cut"}) {
+        VQTIAlias_var(a)->SetAlias("Section");
+        Open({a});
+        if (*typedAsAWhole) {
+            Editor("Value").Type(typedAsAWhole);
+            Apply();
+        }
+        Editor("namePrefixEdt").Type("");
+        Apply();
+        EXPECT_EQ(AliasOf(a), "View.1") << typedAsAWhole;
+    }
+}
+
 TEST_F(ViewPage, AnAnnotationViewHasOnlyAnAliasAndAFrame)
 {
     const VQTIView_var view = &vqt::As<vqt::Feature>(a.Get())->GetContainer()->CreateFeature("VQTTPSView");

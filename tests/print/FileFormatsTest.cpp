@@ -1,71 +1,9 @@
 #include "SamplePicture.h"
-
-#include <sstream>
+#include "support/Scan.h"
 
 using testing::HasSubstr;
 
 namespace {
-
-/// What another program made of a file, at four pixels to the millimetre.
-class Scan {
-public:
-    static constexpr double kPixelsPerMillimetre = 4;
-
-    explicit Scan(const std::string& portablePixmap)
-    {
-        std::istringstream stream(portablePixmap);
-        std::string line;
-        std::getline(stream, line);
-        while (stream.peek() == '#') std::getline(stream, line);
-        stream >> width_ >> height_ >> line;
-        if (stream) pixels_ = portablePixmap.substr(static_cast<std::size_t>(stream.tellg()) + 1);
-    }
-
-    VQTMathVector2D Size() const { return VQTMathVector2D{1.0 * width_, 1.0 * height_} / kPixelsPerMillimetre; }
-
-    vqt::Rgb At(VQTMathPoint2D point) const
-    {
-        return Pixel(static_cast<int>(point.x * kPixelsPerMillimetre),
-                     static_cast<int>(point.y * kPixelsPerMillimetre));
-    }
-
-    VQTMathBox2D BoxOf(vqt::Rgb colour) const
-    {
-        VQTMathBox2D box;
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) {
-                if (Pixel(x, y) != colour) continue;
-                box.Add(VQTMathPoint2D{(x + 0.5) / kPixelsPerMillimetre, (y + 0.5) / kPixelsPerMillimetre});
-            }
-        }
-        return box;
-    }
-
-private:
-    /// Each channel is rounded to all or nothing.
-    vqt::Rgb Pixel(int x, int y) const
-    {
-        const char* const pixel = &pixels_.at(3UL * ((height_ - 1 - y) * width_ + x));
-        const auto channel = [pixel](int index) -> std::uint8_t { return pixel[index] & 0x80 ? 255 : 0; };
-        return {channel(0), channel(1), channel(2)};
-    }
-
-    int width_ = 0;
-    int height_ = 0;
-    std::string pixels_;
-};
-
-constexpr double kTolerance = 0.5;
-
-MATCHER_P4(Spans, left, bottom, right, top, "")
-{
-    *result_listener << "spans " << arg.low.x << ' ' << arg.low.y << ' ' << arg.high.x << ' ' << arg.high.y;
-    return arg.low.DistanceTo({1.0 * left, 1.0 * bottom}) < kTolerance &&
-           arg.high.DistanceTo({1.0 * right, 1.0 * top}) < kTolerance;
-}
-
-const std::string kScanPdf = "pdftoppm -r 101.6 ";
-const std::string kScanPostScript = "gs -q -dBATCH -dNOPAUSE -dEPSCrop -r101.6 -sDEVICE=ppmraw -sOutputFile=- ";
 
 class FileFormats : public SessionTest {
 protected:
@@ -107,7 +45,7 @@ TEST_F(FileFormats, ShowThePictureAtTrueSizeInOtherPrograms)
         ASSERT_TRUE(Print(SamplePicture(), format, profile));
         const Scan scan(Run(reader));
 
-        ASSERT_LT((scan.Size() - VQTMathVector2D{200, 150}).Norm(), kTolerance);
+        ASSERT_LT((scan.Size() - VQTMathVector2D{200, 150}).Norm(), kScanTolerance);
         EXPECT_THAT(scan.BoxOf(kRed), Spans(49.5, 119.5, 150.5, 120.5));
         EXPECT_THAT(scan.BoxOf(kGreen), Spans(20, 20, 60, 60));
         EXPECT_EQ(scan.At({40, 40}), kWhite);
@@ -160,6 +98,32 @@ TEST_F(FileFormats, HoldSeveralPagesOfDifferentSizes)
 
     ASSERT_TRUE(Print(TwoPages(), "HPGL2"));
     EXPECT_THAT(Contents(TemporaryPath("file")), HasSubstr("PG;\nIN;\nPS4000,2000;"));
+}
+
+TEST_F(FileFormats, PostScriptOfSeveralPagesNamesABoxThatHoldsEveryPage)
+{
+    // The document's box stands in its header, or is put off to its end.
+    const auto documentBox = [this] {
+        const std::string file = Contents(TemporaryPath("file"));
+        const std::string_view keyword = "\n%%BoundingBox: ";
+        std::size_t at = file.find(keyword);
+        if (file.compare(at + keyword.size(), 7, "(atend)") == 0) at = file.rfind(keyword);
+        at += keyword.size();
+        return file.substr(at, file.find('\n', at) - at);
+    };
+    const VQTPrintImage_var small = vqt::Make<DrawnImage>(20, 10, [](vqt::Painter&) {});
+    const VQTPrintImage_var tall = vqt::Make<DrawnImage>(10, 100, [](vqt::Painter&) {});
+    for (const auto& [order, box] : std::vector<std::pair<std::vector<VQTPrintImage_var>, std::string>>{
+             {{small, SamplePicture()}, "0 0 567 426"},
+             {{SamplePicture(), small}, "0 0 567 426"},
+             {{small, tall}, "0 0 57 284"},
+         }) {
+        const auto pages = vqt::Make<VQTPrintMultiPageImage>();
+        for (const VQTPrintImage_var& image : order) pages->AddImage(image, AtImageSize());
+        ASSERT_TRUE(Print(pages, "EPS"));
+        EXPECT_EQ(documentBox(), box);
+        Run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage file");
+    }
 }
 
 TEST_F(FileFormats, ParametersPlaceTheImage)

@@ -13,6 +13,9 @@
 #include "support/RecordingPainter.h"
 #include "visualisation/Visu.h"
 
+#include <iomanip>
+#include <sstream>
+
 namespace {
 
 using vqt::Arc2D;
@@ -30,6 +33,48 @@ void Measure(const VQTIView_var& view, VQTDrwDimType type, const std::vector<VQT
 void Fill(const VQTIView_var& view, double x, const vqt::PatternDescription& pattern)
 {
     vqt::AddAreaFill(view, {{{x, 0}, {x + 8, 0}, {x + 8, 8}, {x, 8}}})->SetPattern(pattern);
+}
+
+/// A line of text for each thing painted, with the name of its sheet.
+void Describe(const std::string& sheet, const RecordingPainter& painted, std::vector<std::string>& items)
+{
+    const auto item = [&](const char* kind, vqt::Rgb colour) {
+        std::ostringstream text;
+        text << std::fixed << std::setprecision(3) << sheet << ' ' << kind << " #" << int(colour.red) << ','
+             << int(colour.green) << ',' << int(colour.blue);
+        return text;
+    };
+    const auto at = [](std::ostringstream& text, VQTMathPoint2D point) {
+        text << " (" << point.x + 0.0 << ' ' << point.y + 0.0 << ')';
+    };
+    for (const auto& line : painted.lines) {
+        auto text = item("line", line.pen.colour);
+        text << ' ' << line.pen.width;
+        for (const VQTMathPoint2D point : line.points) at(text, point);
+        items.push_back(text.str());
+    }
+    for (const auto& arc : painted.arcs) {
+        auto text = item("arc", arc.pen.colour);
+        at(text, arc.arc.centre);
+        text << ' ' << arc.arc.radius << ' ' << arc.arc.startAngle << ' ' << arc.arc.endAngle;
+        items.push_back(text.str());
+    }
+    for (const auto& area : painted.areas) {
+        auto text = item("area", area.colour);
+        for (const vqt::Contour& contour : area.contours) {
+            text << " [";
+            for (const VQTMathPoint2D point : contour) at(text, point);
+            text << " ]";
+        }
+        items.push_back(text.str());
+    }
+    for (const auto& written : painted.texts) {
+        auto text = item("text", written.colour);
+        text << ' ' << written.text;
+        at(text, written.anchor);
+        text << ' ' << written.height << ' ' << written.angle;
+        items.push_back(text.str());
+    }
 }
 
 } // namespace
@@ -164,6 +209,25 @@ void PopulatedDrawing::Write(const IUnknown* view, const VQTUnicodeString& conte
 void PopulatedDrawing::Display(const IUnknown* sheet)
 {
     RecordingPainter{vqt::RepOf(sheet)};
+}
+
+std::vector<std::string> PopulatedDrawing::Painted() const
+{
+    std::vector<std::string> items;
+    for (const VQTISheet* each : vqt::Select<VQTISheet>(drawing->GetSheetList()))
+        Describe(AliasOf(each), RecordingPainter(vqt::RepOf(each)), items);
+    std::ranges::sort(items);
+    return items;
+}
+
+std::string PopulatedDrawing::Differences(const std::vector<std::string>& before, const std::vector<std::string>& after)
+{
+    std::vector<std::string> onlyBefore;
+    std::vector<std::string> onlyAfter;
+    std::ranges::set_difference(before, after, std::back_inserter(onlyBefore));
+    std::ranges::set_difference(after, before, std::back_inserter(onlyAfter));
+    if (onlyBefore.empty() && onlyAfter.empty()) return "";
+    return "only before: " + testing::PrintToString(onlyBefore) + "\nonly after: " + testing::PrintToString(onlyAfter);
 }
 
 void PopulatedDrawing::Export(const std::filesystem::path& file) const

@@ -19,6 +19,10 @@ protected:
     static void Write(const IUnknown* view, const VQTUnicodeString& content);
     /// Builds what the sheet shows, and paints it.
     static void Display(const IUnknown* sheet);
+    /// Everything that every sheet paints, a line of text each, in an order that does not depend on the rep tree.
+    std::vector<std::string> Painted() const;
+    /// What is painted only before, then only after; empty when both paint the same.
+    static std::string Differences(const std::vector<std::string>& before, const std::vector<std::string>& after);
     /// Saves the drawing in the format that the file's extension names.
     void Export(const std::filesystem::path& file) const;
 

@@ -102,6 +102,7 @@ protected:
             each->SetCurrentView(each->GetCurrentView());
 
         const std::filesystem::path file = TemporaryPath("Saved.VQTDrawing");
+        const std::vector<std::string> painted = Painted();
         ASSERT_EQ(session.SaveAs(*document, file), S_OK) << session.TakeErrors().at(0).GetNLSMessage();
         const std::string saved = Contents(file);
         CloseDrawings();
@@ -111,6 +112,10 @@ protected:
         ASSERT_EQ(session.SaveAs(*reopened, file), S_OK);
         ASSERT_EQ(Contents(file), saved);
         ASSERT_TRUE(Open(file));
+        // A setting written behind the back of the options is shown once they refresh the drawing.
+        if (!std::exchange(settingWritten_, false)) {
+            EXPECT_EQ(Differences(painted, Painted()), "");
+        }
     }
 
 private:
@@ -244,6 +249,7 @@ private:
         options.WriteSetting(key, chance_.Below(2));
         const char* const size = chance_.Among(kSizeSettings);
         options.WriteSetting(size, chance_.Among({0.0, 2.0, 10.0, 1e6}));
+        settingWritten_ = true;
     }
 
     void PrepareAnswer()
@@ -266,6 +272,7 @@ private:
     void StartAgain()
     {
         CloseDrawings();
+        settingWritten_ = false;
         ASSERT_TRUE(Open(original_));
     }
 
@@ -273,6 +280,7 @@ private:
     Chance chance_{seed_};
     unsigned step_ = 0;
     bool damaged_ = false;
+    bool settingWritten_ = false;
     const std::filesystem::path original_ = TemporaryPath("Original.VQTDrawing");
 };
 

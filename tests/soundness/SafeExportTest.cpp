@@ -1,8 +1,12 @@
 #include "PopulatedDrawing.h"
+#include "dialog/Notify.h"
+#include "exchange/Conversion.h"
 #include "exchange/LiteScene.h"
+#include "print/PrintDevice.h"
 
 #include <clocale>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -120,6 +124,88 @@ TEST_F(SafeExport, ADecimalCommaChangesNoFile)
     EXPECT_STREQ(std::localeconv()->decimal_point, ",");
     for (const fs::path& file : std::vector<fs::path>(fs::directory_iterator(plain), {})) {
         EXPECT_TRUE(LastingContents(file) == LastingContents(comma / file.filename())) << file.filename();
+    }
+}
+
+TEST_F(SafeExport, EveryWriterKeepsThePrivateModeOfTheFileThatItReplaces)
+{
+    const fs::path folder = ExportEveryFormat("kept");
+    const std::set<fs::path> written = Files();
+    for (const fs::path& file : written) ASSERT_EQ(chmod(file.c_str(), 0600), 0) << file;
+    CloseDrawings();
+    ASSERT_TRUE(Open(folder / "D.VQTDrawing"));
+
+    vqt::QueueAnswer(vqt::Answer::Yes); // to writing over the files of the sheets
+    ExportEveryFormat("kept");
+    EXPECT_EQ(Files(), written);
+    for (const fs::path& file : written) {
+        struct stat status {};
+        ASSERT_EQ(stat(file.c_str(), &status), 0) << file;
+        EXPECT_EQ(status.st_mode & 07777, 0600) << file.filename();
+    }
+}
+
+TEST_F(SafeExport, NoWriterReplacesTheFileOfAnOpenDocument)
+{
+    enum class Road { Converter, SceneExporter, Printer };
+    struct Writer {
+        Road road;
+        std::string target;
+        /// The file that the writer would write, which another document has.
+        std::string written;
+        bool allSheetsInOneFile = false;
+    };
+    using enum Road;
+    const std::vector<Writer> writers{
+        {Converter, "P.svg", "P.svg"},
+        {Converter, "P.ps", "P.ps"},
+        {Converter, "P.gl2", "P.gl2"},
+        {Converter, "P.cgm", "P.cgm"},
+        {Converter, "P.jpg", "P.jpg"},
+        {Converter, "P.tif", "P.tif"},
+        {Converter, "P.pdf", "P_Sheet_2.pdf"},
+        {Converter, "P.pdf", "P.pdf", true},
+        {Converter, "P.catalog", "P.catalog"},
+        {Converter, "link.svg", "P.svg"}, // through a link, to the file that it leads to
+        {SceneExporter, "P.xml", "P.xml"},
+        {Printer, "P.pdf", "P.pdf"},
+    };
+    for (const VQTIDftSheetFormat_var& format : vqt::Select<VQTIDftSheetFormat>(drawing->GetSheetList()))
+        format->SetFormat({"Small", {297.5, 120.25}, SheetOrientation::Landscape});
+    VQTDocument& other = *vqt::DocumentOf(NewBlock("Other"));
+    const fs::path folder = TemporaryPath("open");
+    fs::create_directories(folder);
+    ASSERT_EQ(session.SaveAs(*document, folder / "D.VQTDrawing"), S_OK);
+
+    for (const auto& [road, exported, written, allSheetsInOneFile] : writers) {
+        SCOPED_TRACE(exported + " onto " + written);
+        const fs::path file = folder / written;
+        ASSERT_EQ(session.SaveAs(other, file), S_OK);
+        const std::string saved = Contents(file);
+        const std::string reason = "another open document, " + other.DisplayName() + ", has this file";
+        const fs::path target = folder / exported;
+        if (exported != written && !fs::is_symlink(target)) fs::create_symlink(written, target);
+        VQTIPublishSettingAtt_var(GetVQTPublishSettingCtrl())->SetAllSheetsInOneFile(allSheetsInOneFile);
+        if (written.starts_with("P_")) vqt::QueueAnswer(vqt::Answer::Yes); // to writing over the files of the sheets
+
+        if (road == SceneExporter) {
+            const VQTIExportTypeManager_var liteScene = vqt::Make<VQTObject>("VQTDrawing_litescene");
+            EXPECT_EQ(liteScene->ExportData(document.Get(), target.string()), E_FAIL);
+        } else if (road == Printer) {
+            EXPECT_FALSE(VQTPrinterDevice(std::nullopt, target).Print(sheet, VQTPrintParameters()));
+        } else {
+            Export(target);
+        }
+        std::vector<std::string> errors;
+        for (const VQTError& error : session.TakeErrors()) errors.push_back(error.GetNLSMessage());
+        if (exported.ends_with(".catalog")) {
+            EXPECT_THAT(errors, testing::ElementsAre("Cannot save " + target.string() + ": " + reason + '.'));
+        } else {
+            EXPECT_THAT(errors, testing::IsEmpty());
+            EXPECT_THAT(TakeLog(), testing::Contains(testing::HasSubstr(": " + reason)));
+        }
+        EXPECT_TRUE(Contents(file) == saved) << "The open document's file was written.";
+        DismissMessages();
     }
 }
 

@@ -7,7 +7,10 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <locale>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -106,4 +109,23 @@ bool SessionTest::InFreshProcess(const std::vector<std::string>& variables)
                                 "' --gtest_brief=1 '--gtest_filter=" + test.test_suite_name() + '.' + test.name() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return false;
+}
+
+void SessionTest::InForkedProcess(const std::function<void()>& body)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0) << "fork: " << std::strerror(errno);
+    if (child == 0) {
+        try {
+            body();
+        } catch (const std::exception& thrown) {
+            ADD_FAILURE() << "The forked process threw: " << thrown.what();
+        }
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "The forked process failed, status " << status;
 }

@@ -3,6 +3,7 @@
 #include "runtime/Ref.h"
 
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -36,6 +37,10 @@ protected:
     ///
     ///     if (!InFreshProcess({"DRW_DEV=1"})) return;
     static bool InFreshProcess(const std::vector<std::string>& variables = {});
+
+    /// Runs `body` in a forked copy of this process, for what must not touch the test's own process, such as giving up
+    /// rights or limiting memory. Its failures fail the test.
+    static void InForkedProcess(const std::function<void()>& body);
 
 private:
     std::filesystem::path folder_;

@@ -1,7 +1,6 @@
 #include "drafting/automation/Sheet.h"
 #include "support/EditorTest.h"
-
-#include <chrono>
+#include "support/Timing.h"
 
 namespace {
 
@@ -27,20 +26,6 @@ protected:
         }
         EXPECT_EQ(VQTDfuDSVToolbox::GetSheetUpdateStatus(added), UpdateStatus::UpToDate);
         return added;
-    }
-
-    /// The best of a few timings of a few calls, which keeps a busy spell of the machine out of the figure.
-    static double BestTime(const std::function<void()>& work)
-    {
-        constexpr int kSamples = 5;
-        constexpr int kCalls = 20;
-        double best = std::numeric_limits<double>::infinity();
-        for (int sample = 0; sample < kSamples; ++sample) {
-            const auto start = std::chrono::steady_clock::now();
-            for (int call = 0; call < kCalls; ++call) work();
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        return best;
     }
 };
 

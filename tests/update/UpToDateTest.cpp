@@ -12,6 +12,11 @@
 
 namespace {
 
+bool IsNear(VQTMathPoint2D point, VQTMathPoint2D other)
+{
+    return point.DistanceTo(other) < 1e-6;
+}
+
 /// A view counts as up to date only while nothing that it shows or that defines it has changed since it was drawn.
 class UpToDate : public EditorTest {
 protected:
@@ -263,6 +268,22 @@ TEST_F(UpToDate, CalloutsFollowTheViewThatTheyLieInWhenItTurnsAndAnUpdateMakesTh
         EXPECT_TRUE(pointsOf(callout) == pointsOf(freshCallout)) << what;
         EXPECT_EQ(planeOf(view), planeOf(fresh)) << what;
         EXPECT_EQ(Painted(view).lines.size(), Painted(fresh).lines.size()) << what;
+        // Arrows at the ends of the line and texts beside them, wherever the update has turned the view.
+        const RecordingPainter painted(vqt::RepOf(callout));
+        const RecordingPainter freshlyPainted(vqt::RepOf(freshCallout));
+        ASSERT_EQ(painted.lines.size(), freshlyPainted.lines.size()) << what;
+        for (std::size_t line = 0; line < painted.lines.size(); ++line) {
+            const RecordingPainter::Line& drawn = painted.lines[line];
+            const RecordingPainter::Line& fresh = freshlyPainted.lines[line];
+            EXPECT_TRUE(std::ranges::equal(drawn.points, fresh.points, IsNear))
+                << what << ": " << testing::PrintToString(drawn) << " where a fresh one paints "
+                << testing::PrintToString(fresh);
+        }
+        ASSERT_EQ(painted.texts.size(), freshlyPainted.texts.size()) << what;
+        for (std::size_t text = 0; text < painted.texts.size(); ++text) {
+            EXPECT_TRUE(IsNear(painted.texts[text].anchor, freshlyPainted.texts[text].anchor))
+                << what << ", text " << painted.texts[text].text;
+        }
         VQTDftModelToolbox::DeleteSpec(fresh);
     };
 

@@ -2,6 +2,7 @@
 #include "VQTDrwViewError.h"
 #include "dialog/Editors.h"
 #include "dialog/Lists.h"
+#include "dialog/Notify.h"
 #include "dialog/Windows.h"
 #include "drafting/Callout.h"
 #include "drafting/GenerationOptions.h"
@@ -83,6 +84,36 @@ TEST_F(Update, ASelectedSheetGetsStepsForItsStaleViewsAndAReportOfTheirErrors)
     EXPECT_EQ(Rows().GetRows(), rows);
     Report()->PressCloseBox();
     EXPECT_FALSE(Report());
+}
+
+TEST_F(Update, ASelectedLockedViewThatIsOutOfDateShowsTheLockPanelOnceWhateverElseIsSelected)
+{
+    VQTIDrwLock_var(a)->SetLocked(true);
+    const VQTISheet_var other = AddSheet();
+    const VQTIView_var elsewhere = AddGeneratedView(other);
+    VQTIDrwLock_var(elsewhere)->SetLocked(true);
+    struct Selection {
+        const char* name;
+        VQTListValVQTBaseUnknown_var elements;
+        int generated;
+    };
+    for (const auto& [name, elements, generated] : std::vector<Selection>{
+             {"the view", {a}, 0},
+             {"the view and an unlocked one", {a, b}, 1},
+             {"the view and its sheet", {a, sheet}, 1},
+             {"its sheet", {sheet}, 1},
+             {"the drawing", {drawing}, 1},
+             {"the view and another sheet", {a, other}, 0},
+         }) {
+        for (const VQTIView_var& view : {a, b, elsewhere}) vqt::InvalidateView(view);
+        generations.entries.clear();
+        Select(elements);
+        Start("VQTDrwUpdateSelectionHdr");
+        vqt::Idle();
+        EXPECT_THAT(vqt::TakeShownBoxes(), ElementsAre(testing::Field(&vqt::ShownBox::name, "LockPanel"))) << name;
+        EXPECT_EQ(generations.Count(), generated) << name;
+        EXPECT_EQ(VQTDfuDSVToolbox::GetViewUpdateStatus(a), UpdateStatus::OutOfDate) << name;
+    }
 }
 
 TEST_F(Update, TheReportShowsTheOneSelectedRowInFull)

@@ -2,8 +2,7 @@
 
 #include "Traces.h"
 #include "VQTDrwIsolateServices.h"
-#include "automation/Application.h"
-#include "automation/PageSetup.h"
+#include "WindowPageSetup.h"
 #include "drafting/EditorToolboxes.h"
 #include "drafting/GeneratedDimensions.h"
 #include "drafting/ModelToolboxes.h"
@@ -11,7 +10,6 @@
 #include "drafting/automation/Generative.h"
 #include "frame/ApplicationFrame.h"
 #include "frame/Journal.h"
-#include "frame/Window.h"
 #include "model/Document.h"
 #include "print/PrintDevice.h"
 #include "runtime/Messages.h"
@@ -26,24 +24,6 @@ namespace {
 bool IsNeverUpdated(DrwViewType type)
 {
     return type == DrwViewType::Untyped || type == DrwViewType::Sketched;
-}
-
-/// A locked view is not drawn again, but whether it is out of date is known only with its parts at hand: they are
-/// opened to compare.
-bool IsOutOfDate(const VQTIView_var& lockedView)
-{
-    const VQTIDftGenView_var generated = lockedView;
-    if (const VQTIDftGenViewLinks_var links = generated ? generated->GetLinks() : nullptr) links->LoadLinkedDocuments();
-    return VQTDfuDSVToolbox::GetViewUpdateStatus(lockedView) != UpdateStatus::UpToDate;
-}
-
-VQTPrintParameters_var PrintParametersOfCurrentWindow()
-{
-    const VQTFrmLayout* const layout = VQTFrmLayout::GetCurrentLayout();
-    const OVRINWindow_var window = layout ? layout->GetCurrentWindow() : nullptr;
-    OVRINPageSetup_var pageSetup;
-    if (window) window->get_PageSetup(pageSetup);
-    return pageSetup;
 }
 
 } // namespace
@@ -68,7 +48,7 @@ HRESULT VQTDrawingSheet::Update()
             if (!VQTDfuDSVToolbox::GetLockStatus(view).value_or(false)) {
                 result |= behaviour->Update();
             } else {
-                anyLockedOutOfDate |= IsOutOfDate(view);
+                anyLockedOutOfDate |= VQTDfuDSVToolbox::IsKeptOutOfDateByLock(view);
             }
         }
         UpdateConverter(view);
@@ -182,14 +162,14 @@ HRESULT VQTDrawingSheet::Print(const std::optional<BSTR>& fileName)
     const VQTPathElement active = editor ? editor->GetUIActiveObject() : VQTPathElement();
     const VQTIPrintable_var printable = active.GetLeaf();
     const bool standsForThis = printable && active.FindElement<VQTISheet>() == VQTISheet_var(this);
-    return PrintSheet(standsForThis ? printable.Identity() : GetImpl(), fileName);
+    return PrintSheet(standsForThis ? printable.Identity() : GetImpl(), PrintParametersFor(this), fileName);
 }
 
-HRESULT VQTDrawingSheet::PrintSheet(IUnknown* object, const std::optional<BSTR>& fileName)
+HRESULT VQTDrawingSheet::PrintSheet(IUnknown* object, const VQTPrintParameters_var& parameters,
+                                    const std::optional<BSTR>& fileName)
 {
     VQTPrinterDevice device =
         fileName ? VQTPrinterDevice(VQTPrinterManager::GetDefaultPrinter(), *fileName) : VQTPrinterDevice();
-    const VQTPrintParameters_var parameters = PrintParametersOfCurrentWindow();
     if (!parameters) return E_FAIL;
 
     const VQTISpecObject_var feature = object;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VQTDrawingSheetAdapter.h"
+#include "print/PrintParameters.h"
 
 #include <functional>
 
@@ -28,7 +29,9 @@ private:
     HRESULT SubmitGenDimTask() const;
 
     HRESULT Print(const std::optional<BSTR>& fileName);
-    static HRESULT PrintSheet(IUnknown* object, const std::optional<BSTR>& fileName);
+    /// Prints `object`, which is this sheet or what the user works in on it, by this sheet's page setup.
+    static HRESULT PrintSheet(IUnknown* object, const VQTPrintParameters_var& parameters,
+                              const std::optional<BSTR>& fileName);
 
     /// Brings the generations of dimensions in line with the views, and runs them. S_FALSE unless it fails.
     HRESULT GeneratingDimensions();

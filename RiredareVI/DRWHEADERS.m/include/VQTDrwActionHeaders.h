@@ -2,7 +2,8 @@
 
 #include "VQTDrwHdrDefines.h"
 
-// These headers act on the selection at once when they are started, and return no command.
+// These headers act on the selection at once when they are started, and return no command. What each changes is one
+// undo step, called after the header.
 
 /// Makes the selected view, or the selected sheet, the active one.
 class VQT_EXPORT VQTActiveHeader : public VQTCommandHeader {

@@ -7,14 +7,25 @@
 #include "drafting/Sheet.h"
 #include "drafting/ViewPositioning.h"
 #include "drafting/automation/View.h"
+#include "frame/UndoEngine.h"
 #include "runtime/Environment.h"
 #include "runtime/Log.h"
+#include "runtime/Messages.h"
 
 VQT_DEFINE_HEADER(VQTActiveHeader, VQTCommandHeader, "VQTActiveHeader");
 VQT_DEFINE_HEADER(VQTDefaultHeader, VQTCommandHeader, "VQTDefaultHeader");
 VQT_DEFINE_HEADER(VQTLinkHeader, VQTCommandHeader, "VQTLinkHeader");
 
 namespace {
+
+/// The title that menus show and that the header's undo step takes. Without one in the catalogue of its class, the
+/// identifier stands in.
+void GiveTitle(VQTCommandHeader& header)
+{
+    const VQTString catalog = header.GetResourceFile(0);
+    header.SetTitle(
+        VQTMsgCatalog::BuildMessage(catalog, catalog + '.' + header.GetID() + ".Title", {}, header.GetID()));
+}
 
 /// Null if there is no editor, nothing is selected, or the first selected element is no path.
 const VQTPathElement* FirstSelectedPath(const VQTFrmEditor* editor)
@@ -111,47 +122,64 @@ void ToggleAlignment(const VQTPathElement* path)
 VQTActiveHeader::VQTActiveHeader(const VQTString& id, const VQTString&) : VQTCommandHeader(id, kNoLibrary)
 {
     SetVisibility(false);
+    GiveTitle(*this);
 }
 
 VQTActiveHeader::VQTActiveHeader(const VQTString& id, unsigned style) : VQTCommandHeader(id, kNoLibrary)
 {
     VQTDrwHdrDefines::SetBasicModesOnHeader(this, style);
+    GiveTitle(*this);
 }
 
 VQTCommand* VQTActiveHeader::StartCommand()
 {
     VQTFrmEditor* const editor = VQTFrmEditor::GetCurrentEditor();
     if (!IsAvailable() || !editor || editor->GetCSO()->GetSize() == 0) return nullptr;
-    if (const vqt::Ref<VQTPathElement> path = FirstSelectedPath(editor)) ActivateViewOrSheet(*path);
+    if (const vqt::Ref<VQTPathElement> path = FirstSelectedPath(editor)) {
+        // The current sheet and view are the drawing's own, and so are undone with the rest.
+        const VQTUndoStep step(GetTitle());
+        ActivateViewOrSheet(*path);
+    }
     VQTDfuHeadersAvailabilityMgr::StartIconMgr(editor);
     return nullptr;
 }
 
-VQTDefaultHeader::VQTDefaultHeader(const VQTString& id, const VQTString&) : VQTCommandHeader(id, kNoLibrary) {}
+VQTDefaultHeader::VQTDefaultHeader(const VQTString& id, const VQTString&) : VQTCommandHeader(id, kNoLibrary)
+{
+    GiveTitle(*this);
+}
 
 VQTDefaultHeader::VQTDefaultHeader(const VQTString& id, unsigned style) : VQTCommandHeader(id, kNoLibrary)
 {
     VQTDrwHdrDefines::SetBasicModesOnHeader(this, style);
+    GiveTitle(*this);
 }
 
 VQTCommand* VQTDefaultHeader::StartCommand()
 {
     const VQTPathElement* const path = IsAvailable() ? FirstSelectedPath(GetEditor()) : nullptr;
-    if (!path || RecordAsDefault(path->FindElement<VQTIDrwDefault>(), GetEditor())) return nullptr;
+    if (!path) return nullptr;
+    const VQTUndoStep step(GetTitle());
+    if (RecordAsDefault(path->FindElement<VQTIDrwDefault>(), GetEditor())) return nullptr;
     if (const auto makeUp = path->FindElement<VQTIDftViewMakeUp>()) RecordAsDefault(makeUp->GetView(), GetEditor());
     return nullptr;
 }
 
-VQTLinkHeader::VQTLinkHeader(const VQTString& id, const VQTString&) : VQTCommandHeader(id, kNoLibrary) {}
+VQTLinkHeader::VQTLinkHeader(const VQTString& id, const VQTString&) : VQTCommandHeader(id, kNoLibrary)
+{
+    GiveTitle(*this);
+}
 
 VQTLinkHeader::VQTLinkHeader(const VQTString& id, unsigned style) : VQTCommandHeader(id, kNoLibrary)
 {
     VQTDrwHdrDefines::SetBasicModesOnHeader(this, style);
+    GiveTitle(*this);
 }
 
 VQTCommand* VQTLinkHeader::StartCommand()
 {
     if (!IsAvailable()) return nullptr;
+    const VQTUndoStep step(GetTitle());
     const VQTFrmEditor* const editor = VQTFrmEditor::GetCurrentEditor();
     if (vqt::IsSwitchSet("VQT_NO_SAVAP_LA")) {
         ToggleAlignment(FirstSelectedPath(editor));

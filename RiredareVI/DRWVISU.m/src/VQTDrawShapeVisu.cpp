@@ -3,6 +3,7 @@
 #include "drafting/ModelToolboxes.h"
 #include "drafting/PatternReps.h"
 #include "visualisation/Toolboxes.h"
+#include "visualisation/VisManager.h"
 
 /// Draws an area fill with its pattern.
 class VQTDrawShapeVisu final : public VQTExtIVisu {
@@ -123,6 +124,7 @@ VQTRep_var VQTDrawShapeVisu::BuildRep()
     if (!shape) return nullptr;
     const VQTIDrwPattern_var pattern = shape->GetPattern();
     if (!pattern) return vqt::Make<VQT2DBagRep>();
+    VQTVisManager::GetVisManager()->DrawsFrom(*this, pattern);
     const std::optional<vqt::PatternDescription> description = pattern->GetDescription();
     return description ? std::visit(FillBuilder(shape), *description) : nullptr;
 }

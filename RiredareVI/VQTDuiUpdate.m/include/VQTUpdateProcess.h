@@ -42,6 +42,8 @@ private:
     /// False if nothing could be done with the object.
     bool Perform(const VQTISpecObject_var& object, HRESULT& accumulated) const;
     HRESULT PerformOnView(OVRINGenerativeViewBehavior& view) const;
+    /// Whether the object is a view that this update has to leave out of date because it is locked.
+    bool IsViewKeptByLock(const VQTISpecObject_var& object) const;
 
     VQTListValVQTISpecObject_var toUpdate_;
     /// Without those that another one contains.

@@ -183,6 +183,8 @@ HRESULT VQTUpdateProcess::InterruptProcess()
 
 HRESULT VQTUpdateProcess::StartUpdateProcess()
 {
+    // Each selected view, sheet or drawing may find locked views; the user is told once.
+    const VQTDfuOneLockPanel onePanel;
     BeforeUpdateProcess();
     toProcess_ = Outermost(toUpdate_);
     const VQTListValVQTISpecObject_var workingList = WorkingList(toProcess_);
@@ -263,14 +265,18 @@ HRESULT VQTUpdateProcess::PerformProcess()
     if (pxmCacheActive_) VQTPXMCacheServices::StartIsValidCache();
 
     HRESULT result = S_OK;
+    bool keptByLock = false;
     for (const VQTISpecObject_var& object : toProcess_) {
         if (interrupted_) break;
         if (Perform(object, result)) updated_.Append(object);
+        keptByLock |= IsViewKeptByLock(object);
         interrupted_ |= vqt::IsInterruption(result);
     }
 
     VQTDrwFarElementStack::GetUniqueInstance().ProcessPending();
     VQTDfuSpecsTreeToolbox::RedrawSpecsTreeFromObjectToLeaf();
+    // A selected sheet or drawing tells of its own locked views, as it does when it is updated by itself.
+    if (keptByLock && !interrupted_) VQTDfuDSVToolbox::ShowLockPanel(LockedAction::Update);
     return result;
 }
 
@@ -288,6 +294,12 @@ bool VQTUpdateProcess::Perform(const VQTISpecObject_var& object, HRESULT& accumu
         return false;
     }
     return true;
+}
+
+bool VQTUpdateProcess::IsViewKeptByLock(const VQTISpecObject_var& object) const
+{
+    return action_ == Action::Update && !force_ && vqt::Answers<VQTIView>(object) &&
+           VQTDfuDSVToolbox::IsKeptOutOfDateByLock(object);
 }
 
 // Only an update can interrupt the process: the results of the other actions do not count.

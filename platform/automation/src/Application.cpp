@@ -54,7 +54,7 @@ class PartDocument final : public AutomationObject<OVRINPartDocument, OVRINDocum
     using Body = OVRINDocumentImpl;
 
 public:
-    VQT_DOCUMENT_MEMBERS(VQT_MEMBER_OF_BODY)
+    VQT_DOCUMENT_MEMBERS(VQT_MEMBER_OF_REFUSING_BODY)
 };
 
 class Selection final : public AutomationObject<OVRINSelection> {

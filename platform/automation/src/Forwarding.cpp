@@ -1,6 +1,7 @@
 #include "automation/Forwarding.h"
 
 #include "automation/PageSetupImpl.h"
+#include "model/Document.h"
 #include "model/SpecObject.h"
 #include "runtime/Log.h"
 #include "runtime/SessionLocal.h"
@@ -19,6 +20,14 @@ ForwardingState& State()
     return vqt::SessionLocal<ForwardingState>();
 }
 
+/// A closed document lives on while a script holds its object, but what it had is gone.
+bool StandsForRemoved(const VQTBaseUnknown& object)
+{
+    if (const VQTISpecObject_var feature = &object) return feature->IsNull();
+    if (const VQTDocument* const document = vqt::As<VQTDocument>(&object)) return document->IsNull();
+    return vqt::IsPageSetupOfRemoved(&object);
+}
+
 } // namespace
 
 void vqt::InstallCallHooks(CallHooks hooks)
@@ -28,8 +37,7 @@ void vqt::InstallCallHooks(CallHooks hooks)
 
 HRESULT vqt::RefuseIfRemoved(const VQTBaseUnknown& object, std::string_view interface, std::string_view member)
 {
-    const VQTISpecObject_var feature = &object;
-    if (feature ? !feature->IsNull() : !IsPageSetupOfRemoved(&object)) return S_OK;
+    if (!StandsForRemoved(object)) return S_OK;
     VQTSysLogError(std::string(interface) + "::" + std::string(member) + " FAILED: its object was removed\n");
     return E_FAIL;
 }

@@ -11,6 +11,11 @@ using MapToPaper = VQTPrintParameters::MapToPaper;
 using Margins = VQTPrintParameters::Margins;
 
 constexpr float kPercent = 100;
+
+static_assert(static_cast<int>(VqtPrintColor::GreyScale) ==
+              static_cast<int>(VQTPrintParameters::ColourMode::GreyScale));
+static_assert(static_cast<int>(VqtPrintColor::Monochrome) ==
+              static_cast<int>(VQTPrintParameters::ColourMode::Monochrome));
 /// The size last set by its code, which the sides alone may not tell.
 constexpr vqt::AttributeKey kPaperSizeKey{"PagePaperSize"};
 
@@ -60,6 +65,8 @@ class PageSetupTie : public virtual VQTBaseUnknown {
     VQT_INTERFACE(PageSetupTie);
 
     vqt::Weak<vqt::Feature> keeper;
+    /// Stays true once the keeper is freed, so that the parameters do not pass for the session's defaults then.
+    bool kept = false;
 };
 
 class Tie final : public vqt::Implements<PageSetupTie> {};
@@ -88,6 +95,7 @@ void Transfer(const VQTPrintParameters& from, VQTPrintParameters& to, Pass pass)
     to.SetUseImageFormat(pass("PageUseImageFormat", from.GetUseImageFormat()));
     to.SetTextBlanking(pass("PageTextBlanking", from.GetTextBlanking()));
     to.SetWhitePixel(pass("PageWhiteInBlack", from.GetWhitePixel()));
+    to.SetColourMode(pass("PageColor", from.GetColourMode()));
 }
 
 void Load(VQTPrintParameters& parameters)
@@ -114,7 +122,9 @@ void Store(VQTPrintParameters& parameters)
 VQTPrintParameters_var vqt::PageSetupOf(const IUnknown* feature)
 {
     const auto parameters = Make<VQTPrintParameters>(VQTPrinterManager::GetDefaultParameters());
-    Ref<PageSetupTie>(parameters)->keeper = As<Feature>(feature);
+    const Ref<PageSetupTie> tie = parameters;
+    tie->keeper = As<Feature>(feature);
+    tie->kept = tie->keeper.Get() != nullptr;
     Load(*parameters);
     return parameters;
 }
@@ -122,8 +132,9 @@ VQTPrintParameters_var vqt::PageSetupOf(const IUnknown* feature)
 bool vqt::IsPageSetupOfRemoved(const IUnknown* object)
 {
     const Ref<PageSetupTie> tie = object;
-    const Feature* const keeper = tie ? tie->keeper.Get() : nullptr;
-    return keeper && keeper->IsNull();
+    if (!tie || !tie->kept) return false;
+    const Feature* const keeper = tie->keeper.Get();
+    return !keeper || keeper->IsNull();
 }
 
 VQTPrintParameters& OVRINPageSetupImpl::Parameters() const
@@ -340,6 +351,18 @@ HRESULT OVRINPageSetupImpl::get_WhiteVectorsInBlack(bool& value)
 HRESULT OVRINPageSetupImpl::put_WhiteVectorsInBlack(bool value)
 {
     Parameters().SetWhitePixel(value);
+    return Commit();
+}
+
+HRESULT OVRINPageSetupImpl::get_Color(VqtPrintColor& value)
+{
+    return Answer(value, static_cast<VqtPrintColor>(Parameters().GetColourMode()));
+}
+
+HRESULT OVRINPageSetupImpl::put_Color(VqtPrintColor value)
+{
+    if (value < VqtPrintColor::Color || value > VqtPrintColor::Monochrome) return E_INVALIDARG;
+    Parameters().SetColourMode(static_cast<VQTPrintParameters::ColourMode>(value));
     return Commit();
 }
 

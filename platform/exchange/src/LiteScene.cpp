@@ -3,8 +3,10 @@
 #include "mechanical/Part.h"
 #include "model/Container.h"
 #include "model/Document.h"
+#include "model/Session.h"
 #include "print/Page.h"
 #include "runtime/Files.h"
+#include "runtime/Log.h"
 #include "visualisation/Painter.h"
 
 namespace {
@@ -134,7 +136,12 @@ HRESULT VQTLiteSceneProductExporter::FinalizeExport() const
         VQTLightXmlParser::GetXml({.name = "LiteScene",
                                    .attributes = {{"xmlns", std::string(vqt::kSchemaHost) + "/xsd/LITESCENE"}},
                                    .children = {*product_}});
-    return xml && !vqt::WriteFileAtomically(file_, *xml) ? S_OK : E_FAIL;
+    if (!xml) return E_FAIL;
+    if (const std::optional<std::string> refusal = VQTSession::GetPtrSession()->RefusalToWrite(file_)) {
+        VQTSysLogError("Cannot export to " + file_.string() + ": " + *refusal);
+        return E_FAIL;
+    }
+    return vqt::WriteFileAtomically(file_, *xml) ? E_FAIL : S_OK;
 }
 
 VQTLightXmlElement VQTLiteSceneLightGeneratorServices::CreateLiteScenePlane(std::string name, const VQTMathPlane& plane)

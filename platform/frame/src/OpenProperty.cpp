@@ -2,6 +2,7 @@
 
 #include "frame/ApplicationFrame.h"
 #include "frame/CommandHeader.h"
+#include "frame/CutCopyPaste.h"
 #include "frame/Editor.h"
 #include "frame/UndoEngine.h"
 #include "frame/Window.h"
@@ -32,6 +33,17 @@ std::vector<VQTString> ListEditorNames()
         if (name.ends_with(kFactorySuffix)) names.emplace_back(name.substr(0, name.size() - kFactorySuffix.size()));
     }
     return names;
+}
+
+/// What an undo, a cut or a deletion has taken away since the dialog was opened is not written, so that a redo can
+/// still bring it back as it was.
+VQTListValVQTBaseUnknown_var StillThere(const VQTListValVQTBaseUnknown_var& elements)
+{
+    VQTListValVQTBaseUnknown_var kept;
+    for (const VQTBaseUnknown_var& element : elements) {
+        if (!vqt::HoldsRemoved(element)) kept.Append(element);
+    }
+    return kept;
 }
 
 } // namespace
@@ -82,12 +94,22 @@ VQTPropertiesDialog::~VQTPropertiesDialog()
 
 void VQTPropertiesDialog::Commit()
 {
+    const VQTFrmEditor* const editor = VQTFrmEditor::GetCurrentEditor();
+    vqt::UndoLog* const log = editor && editor->GetNoEngine() ? &editor->GetNoEngine()->GetLog() : nullptr;
+    // An undo, or a step that the user took meanwhile, has ended the transaction of the earlier applies.
+    if (log && !log->IsOpen(transaction_)) transaction_ = log->NewTransaction();
+
+    bool titled = false;
     for (const Page& page : pages_) {
-        page.editor->CommitEditor(page.elements);
-        if (!page.editor->GetUndoFromEditor()) VQTUndoCommand{GetTitle(), transaction_}.Post();
+        const VQTListValVQTBaseUnknown_var elements = StillThere(page.elements);
+        if (elements.IsEmpty()) continue;
+        page.editor->CommitEditor(elements);
+        titled |= !page.editor->GetUndoFromEditor();
         if (!page.editor->OKToRepaintOnCommit()) continue;
-        for (const VQTBaseUnknown_var& element : page.elements) vqt::AnnounceModified(vqt::LeafOf(element));
+        for (const VQTBaseUnknown_var& element : elements) vqt::AnnounceModified(vqt::LeafOf(element));
     }
+    // An apply that changed nothing is no step to undo.
+    if (titled && log && log->HasChanges(transaction_)) VQTUndoCommand{GetTitle(), transaction_}.Post();
 }
 
 void VQTPropertiesDialog::Confirm()

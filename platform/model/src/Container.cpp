@@ -145,13 +145,16 @@ void Container::Remove()
     while (!containers_.empty()) containers_.back()->Remove();
     if (VQTDocument* const document = GetDocument()) {
         ++document->structureVersion_;
+        ++document->placementVersion_;
         ++document->sweepingChanges_;
     }
     for (Feature* feature : features_) {
         if (!feature) continue;
         feature->placement_.removed = true;
+        feature->NoteChange();
         feature->NoteLeft(feature->GetParent());
     }
+    Feature::CountRemoval();
     // Taken out first, so that whatever a dying feature's extensions ask finds the container empty.
     positionsByType_.clear();
     std::exchange(features_, {});

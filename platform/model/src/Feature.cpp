@@ -93,6 +93,7 @@ AttributeValue& Feature::Edit(AttributeKey key, bool structural)
         document->GetUndoLog().RecordAttribute(*this, key);
         document->SetDirty(true);
         if (structural) document->NoteStructureChange(key);
+        document->placementVersion_ += structural && key != kAlias.key;
     }
     NoteChange();
     return SlotOf(key);
@@ -215,11 +216,16 @@ void Feature::LeaveParent()
     Feature* const parent = GetParent();
     if (!parent) return;
 
+    // A feature is a child once: the first link to it is the one to take out, and nothing beyond it need be looked at.
     const auto isThis = [this](const Link& link) { return link.Resolve() == this; };
     for (const Slot& slot : parent->slots_) {
         const auto* const children = std::get_if<Children>(&slot.value);
-        if (children && std::ranges::any_of(children->links, isThis))
-            std::erase_if(*LinksIn(parent->Edit(slot.key)), isThis);
+        if (!children) continue;
+        const auto found = std::ranges::find_if(children->links, isThis);
+        if (found == children->links.end()) continue;
+        const auto position = found - children->links.begin();
+        std::vector<Link>& links = *LinksIn(parent->Edit(slot.key));
+        links.erase(links.begin() + position);
     }
     VQTDelete deletion(this, parent);
     DispatchModelEvent(this, deletion);
@@ -228,9 +234,11 @@ void Feature::LeaveParent()
 void Feature::Remove()
 {
     if (IsNull()) return;
+    const FeatureList along = CompanionsOf(*this);
     VQTDelete deletion(this, GetParent());
     RemoveWithChildren();
     DispatchModelEvent(this, deletion);
+    for (Feature* companion : along) companion->Remove();
 }
 
 void Feature::RemoveWithChildren()
@@ -245,6 +253,7 @@ void Feature::Place(Placement placement)
         document->GetUndoLog().RecordPlacement(*this, placement_);
         document->SetDirty(true);
         ++document->structureVersion_;
+        ++document->placementVersion_;
         for (const auto& [key, value] : slots_) {
             if (LinksIn(value)) document->NoteStructureChange(key);
         }
@@ -258,6 +267,11 @@ namespace {
 std::uint64_t removals = 0;
 
 } // namespace
+
+std::uint64_t Feature::GetLatestChange()
+{
+    return lastChange;
+}
 
 std::uint64_t Feature::GetRemovalCount()
 {

@@ -7,9 +7,14 @@
 namespace vqt {
 namespace {
 
-std::vector<AdoptionRule::Check>& AdoptionRules()
+struct Adoption {
+    AdoptionRule::Check check;
+    AdoptionRule::Adopted adopted;
+};
+
+std::vector<Adoption>& AdoptionRules()
 {
-    static std::vector<AdoptionRule::Check> rules;
+    static std::vector<Adoption> rules;
     return rules;
 }
 
@@ -17,6 +22,12 @@ std::vector<RemovalRule::Check>& RemovalRules()
 {
     static std::vector<RemovalRule::Check> rules;
     return rules;
+}
+
+std::vector<RemovalCompanions::Find>& Companions()
+{
+    static std::vector<RemovalCompanions::Find> companions;
+    return companions;
 }
 
 class Naming final : public FeatureExtension<VQTIAlias> {
@@ -105,8 +116,13 @@ public:
     {
         Feature* const feature = As<Feature>(child);
         if (!feature) return E_INVALIDARG;
-        const auto allows = [&](const AdoptionRule::Check check) { return check(Self(), *feature); };
-        return std::ranges::all_of(AdoptionRules(), allows) ? Self().AppendChild({key}, *feature) : E_FAIL;
+        const auto allows = [&](const Adoption& rule) { return rule.check(Self(), *feature); };
+        if (!std::ranges::all_of(AdoptionRules(), allows)) return E_FAIL;
+        const HRESULT result = Self().AppendChild({key}, *feature);
+        for (const Adoption& rule : AdoptionRules()) {
+            if (SUCCEEDED(result) && rule.adopted) rule.adopted(Self(), *feature);
+        }
+        return result;
     }
 };
 
@@ -116,14 +132,26 @@ const ExtensionOf<AttributeAccess> kAttributeAccess{kFeatureType};
 
 } // namespace
 
-AdoptionRule::AdoptionRule(Check check)
+AdoptionRule::AdoptionRule(Check check, Adopted adopted)
 {
-    AdoptionRules().push_back(check);
+    AdoptionRules().push_back({check, adopted});
 }
 
 RemovalRule::RemovalRule(Check check)
 {
     RemovalRules().push_back(check);
+}
+
+RemovalCompanions::RemovalCompanions(Find find)
+{
+    Companions().push_back(find);
+}
+
+FeatureList CompanionsOf(const Feature& feature)
+{
+    FeatureList along;
+    for (const RemovalCompanions::Find find : Companions()) find(feature, along);
+    return along;
 }
 
 bool MayRemove(const FeatureList& removed)

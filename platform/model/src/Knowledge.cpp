@@ -4,11 +4,13 @@
 #include "model/Document.h"
 #include "model/DocumentServices.h"
 #include "model/ModelEvents.h"
+#include "runtime/Log.h"
 #include "runtime/SessionLocal.h"
 
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <unordered_set>
 
 namespace vqt {
 namespace {
@@ -56,6 +58,9 @@ public:
     double Real() const { return holder_->Get(Attribute<double>{key_, parameter_.Get(kUnsetValue)}); }
     std::string Text() const { return holder_->Get(Attribute<std::string>{key_}); }
 
+    /// Whether both read and write the same attribute.
+    bool operator==(const Storage& other) const { return holder_ == other.holder_ && key_ == other.key_; }
+
     template <class T>
     void Store(const T& value) const
     {
@@ -73,10 +78,44 @@ private:
     AttributeKey key_ = kOwnValue;
 };
 
+/// The active relation that computes the parameter, if any.
+const Feature* ComputingRelationOf(const Feature& parameter)
+{
+    const Feature* const relation = parameter.GetLink(kRelation);
+    return relation && !relation->Get(kDeactivated) && relation->GetLink(kOutput) == &parameter ? relation : nullptr;
+}
+
+/// Whether the output is among the relation's inputs, or among those of the relations that compute them, and so on. A
+/// relation that feeds itself would change its output at every evaluation, and so a drawing at every opening.
+bool FeedsItself(const Feature& relation, Feature& output)
+{
+    const Storage written(output);
+    std::vector<const Feature*> pending{&relation};
+    std::unordered_set<const Feature*> seen{&relation};
+    while (!pending.empty()) {
+        const Feature* const next = pending.back();
+        pending.pop_back();
+        for (Feature* input : next->GetLinks(kInputs)) {
+            if (input == &output || Storage(*input) == written) return true;
+            const Feature* const computing = ComputingRelationOf(*input);
+            if (computing && seen.insert(computing).second) pending.push_back(computing);
+        }
+    }
+    return false;
+}
+
 void Evaluate(const Feature& relation)
 {
     Feature* const output = relation.GetLink(kOutput);
     if (!output || relation.Get(kDeactivated)) return;
+    const auto refuse = [&](std::string_view reason) {
+        VQTSysLogError("The relation " + relation.Get(kAlias) + " is not evaluated: its output " + output->Get(kAlias) +
+                       " " + std::string(reason) + "\n");
+    };
+    if (FeedsItself(relation, *output)) return refuse("is among its own inputs");
+    // A parameter is computed by the one relation that it names, so that the look for inputs computed from the output
+    // finds every relation that writes them.
+    if (output->GetLink(kRelation) != &relation) return refuse("does not name it as its relation");
 
     std::string text;
     for (const VQTICkeParm* input : Select<VQTICkeParm>(relation.GetLinks(kInputs))) {

@@ -16,7 +16,8 @@ namespace {
 struct Whereabouts {
     /// Where the document was when it was last closed.
     std::filesystem::path file;
-    /// Each file that the document was saved away from, and the one it was saved to.
+    /// Each file that the document was saved away from, by the path that it has without links, and the path that it
+    /// was saved to.
     std::map<std::filesystem::path, std::filesystem::path> movedTo;
 };
 
@@ -42,11 +43,12 @@ std::string IdentifierReadFrom(const std::filesystem::path& file)
 }
 
 /// Where a document went that was at `file`, from one save away to the next. A save to a file ends the chain there,
-/// so that it has no loop.
+/// so that it has no loop; a link changed since may still close one, and so no move is taken twice.
 std::filesystem::path Followed(const Whereabouts& whereabouts, std::filesystem::path file)
 {
-    for (auto move = whereabouts.movedTo.find(file); move != whereabouts.movedTo.end();
-         move = whereabouts.movedTo.find(file)) {
+    for (std::size_t steps = 0; steps < whereabouts.movedTo.size(); ++steps) {
+        const auto move = whereabouts.movedTo.find(FileWrittenAt(file));
+        if (move == whereabouts.movedTo.end()) break;
         file = move->second;
     }
     return file;
@@ -65,7 +67,7 @@ bool LeadsToItsOwnFile(const ExternalAddress& address)
     const std::filesystem::path own = address.documentPath;
     const auto& known = Known().byIdentifier;
     const auto found = known.find(address.documentId);
-    if (found != known.end() && found->second.movedTo.contains(own)) return false;
+    if (found != known.end() && found->second.movedTo.contains(FileWrittenAt(own))) return false;
     return Holds(own, address.documentId);
 }
 
@@ -88,11 +90,13 @@ void RememberFileOf(const VQTDocument& document)
 
 void RememberMoveOf(const VQTDocument& document, const std::filesystem::path& file)
 {
-    if (document.GetPath().empty() || document.GetPath() == file) return;
+    if (document.GetPath().empty() || IsSameFile(document.GetPath(), file)) return;
+    // A document opened through a link was saved away from the file that the link leads to, where other links lead
+    // too.
     std::map<std::filesystem::path, std::filesystem::path>& moves =
         Known().byIdentifier[document.GetIdentifier()].movedTo;
-    moves.erase(file);
-    moves[document.GetPath()] = file;
+    moves.erase(FileWrittenAt(file));
+    moves[FileWrittenAt(document.GetPath())] = file;
 }
 
 std::filesystem::path FileOf(const ExternalAddress& address)
@@ -126,9 +130,11 @@ const VQTDocument* DocumentStandingFor(const ExternalAddress& address)
         copies.push_back(document);
     }
     if (copies.empty() || LeadsToItsOwnFile(address)) return nullptr;
+    // Any other copy is another folder's, and would draw what that folder holds.
     const std::filesystem::path file = FileOf(address);
-    const auto atFile = std::ranges::find(copies, file, &VQTDocument::GetPath);
-    return atFile != copies.end() ? *atFile : copies.front();
+    const auto atFile =
+        std::ranges::find_if(copies, [&](const VQTDocument* copy) { return IsSameFile(copy->GetPath(), file); });
+    return atFile != copies.end() ? *atFile : nullptr;
 }
 
 } // namespace vqt

@@ -1,6 +1,7 @@
 #include "model/Session.h"
 
 #include "DocumentFile.h"
+#include "model/AutoSave.h"
 #include "model/Container.h"
 #include "model/LinkedFiles.h"
 #include "model/Persistency.h"
@@ -8,7 +9,7 @@
 #include "runtime/Files.h"
 #include "runtime/SessionLocal.h"
 
-#include <unistd.h>
+#include <utility>
 
 VQT_DEFINE_PLATFORM_CLASS(VQTSaveLoadError, VQTError);
 VQT_DEFINE_PLATFORM_CLASS(VQTSession, VQTBaseUnknown);
@@ -32,21 +33,22 @@ void StoreProjectFlags(const VQTDocument& document)
     }
 }
 
+/// The path made absolute and without `.` or `..`, for the file that the system takes it to name. A `..` after a link
+/// to a folder leads up from where the link leads, and so the folders up to the last `..` are looked up.
 std::filesystem::path Absolute(const std::filesystem::path& path)
 {
-    std::error_code ignored;
-    return std::filesystem::absolute(path, ignored).lexically_normal();
-}
-
-/// A document is read whole, and what it holds takes more room again.
-bool IsLargerThanMemory(const std::filesystem::path& file)
-{
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (error || pages <= 0 || pageSize <= 0) return false;
-    return size / static_cast<std::uintmax_t>(pageSize) >= static_cast<std::uintmax_t>(pages);
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    std::filesystem::path upToLast;
+    std::filesystem::path rest;
+    for (const std::filesystem::path& part : absolute) {
+        rest /= part;
+        if (part == "..") upToLast /= std::exchange(rest, {});
+    }
+    if (upToLast.empty()) return absolute.lexically_normal();
+    // Where a folder on the way is missing, the system finds no file, and neither does any other spelling.
+    const std::filesystem::path folder = std::filesystem::canonical(upToLast, error);
+    return error ? absolute : (folder / rest).lexically_normal();
 }
 
 /// Whether a document was read from, or saved to, this file, by this path or by another, such as a link's.
@@ -99,7 +101,6 @@ HRESULT VQTSession::Open(const std::filesystem::path& path, VQTDocument_var& doc
     document = FindOpen(documents_, file);
     if (document) return S_FALSE;
 
-    if (IsLargerThanMemory(file)) return Report("CannotOpen", path, "it is larger than the memory");
     std::error_code error;
     std::optional<std::string> contents = vqt::ReadFile(file, error);
     if (!contents) return Report("CannotOpen", path, error.message());
@@ -109,9 +110,11 @@ HRESULT VQTSession::Open(const std::filesystem::path& path, VQTDocument_var& doc
         read = vqt::ReadDocument(*std::move(contents), file.parent_path());
     } catch (const vqt::DocumentFileError& refusal) {
         return Report("CannotOpen", path, refusal.what());
+    } catch (const std::bad_alloc&) {
+        return Report("CannotOpen", path, make_error_code(vqt::FileRefusal::TooLarge).message());
     }
-    read->SetFile(file);
     documents_.Append(read);
+    GiveFile(*read, file);
     if (FAILED(InitialiseOpened(*read))) {
         Remove(*read);
         return E_FAIL;
@@ -138,11 +141,8 @@ HRESULT VQTSession::SaveAs(VQTDocument& document, const std::filesystem::path& p
 {
     if (document.IsNull()) return Report("CannotSave", path, "the document is closed");
     const std::filesystem::path file = Absolute(path);
-    const auto owner = std::ranges::find_if(
-        documents_, [&](const VQTDocument* other) { return other != &document && HasFile(*other, file); });
-    if (owner != documents_.end()) {
-        return Report("CannotSave", path, "another open document, " + (*owner)->DisplayName() + ", has this file");
-    }
+    if (const std::optional<std::string> refusal = RefusalToWrite(file, &document))
+        return Report("CannotSave", path, *refusal);
     RunExits(document, &VQTIDocPersistencyExits::BeforeSave);
     StoreProjectFlags(document);
     try {
@@ -153,10 +153,38 @@ HRESULT VQTSession::SaveAs(VQTDocument& document, const std::filesystem::path& p
     }
 
     vqt::RememberMoveOf(document, file);
-    document.SetFile(file);
+    GiveFile(document, file);
+    if (VQTOmbAutoSaveManager* const autoSave = VQTOmbAutoSaveManager::GetAutoSaveManager())
+        autoSave->DocumentSaved(document);
     RunExits(document, &VQTIDocPersistencyExits::AfterSave);
     vqt::RaiseEvent(&document, VQTIDocEvents::SaveLoadEvent());
     return S_OK;
+}
+
+std::optional<std::string> VQTSession::RefusalToWrite(const std::filesystem::path& file, const VQTDocument* saved) const
+{
+    const VQTDocument* const owner = FindDocumentWithFile(file, saved);
+    if (!owner) return std::nullopt;
+    return "another open document, " + owner->DisplayName() + ", has this file";
+}
+
+VQTDocument* VQTSession::FindDocumentWithFile(const std::filesystem::path& path, const VQTDocument* other) const
+{
+    const auto [first, last] = byFile_.equal_range(vqt::FileWrittenAt(path));
+    const auto found = std::find_if(first, last, [&](const Files::value_type& entry) { return entry.second != other; });
+    return found != last ? found->second : nullptr;
+}
+
+void VQTSession::GiveFile(VQTDocument& document, const std::filesystem::path& file)
+{
+    document.SetFile(file);
+    ForgetFileOf(document);
+    fileOf_.emplace(&document, byFile_.emplace(vqt::FileWrittenAt(file), &document));
+}
+
+void VQTSession::ForgetFileOf(const VQTDocument& document)
+{
+    if (const auto indexed = fileOf_.extract(&document)) byFile_.erase(indexed.mapped());
 }
 
 HRESULT VQTSession::Remove(VQTDocument& document)
@@ -167,6 +195,9 @@ HRESULT VQTSession::Remove(VQTDocument& document)
     vqt::RaiseEvent(this, DocumentRemovalEvent(), nullptr, &document);
     RunExits(document, &VQTIDocPersistencyExits::BeforeClose);
     vqt::RememberFileOf(document);
+    ForgetFileOf(document);
+    if (VQTOmbAutoSaveManager* const autoSave = VQTOmbAutoSaveManager::GetAutoSaveManager())
+        autoSave->DocumentClosing(document);
     document.Close();
     return S_OK;
 }

@@ -59,6 +59,22 @@ void UndoLog::SetTitle(int transaction, VQTUnicodeString title)
     if (found != done_.end()) found->title = std::move(title);
 }
 
+bool UndoLog::HasChanges(int transaction) const
+{
+    const auto found = std::ranges::find(done_, transaction, &Transaction::number);
+    return found != done_.end() && !found->changes.empty();
+}
+
+bool UndoLog::IsOpen(int transaction) const
+{
+    return open_ && !done_.empty() && done_.back().number == transaction;
+}
+
+void UndoLog::EndTransaction(int transaction)
+{
+    if (IsOpen(transaction)) CloseTransaction();
+}
+
 std::vector<VQTUnicodeString> UndoLog::GetUndoTitles() const
 {
     std::vector<VQTUnicodeString> titles;
@@ -133,6 +149,7 @@ void UndoLog::Replay(Transaction& transaction, std::string_view eventBefore, VQT
         if (VQTDocument* const document = change.feature->GetDocument()) {
             document->SetDirty(true);
             ++document->structureVersion_;
+            ++document->placementVersion_;
         }
     }
 

@@ -42,13 +42,17 @@ void AddComment(cairo_surface_t* postScript, const std::string& keyword, const s
     cairo_ps_surface_dsc_comment(postScript, comment.c_str());
 }
 
-/// Unless it is told, cairo gives an EPS the box of the ink, not that of the paper.
-void Encapsulate(cairo_surface_t* postScript, VQTMathVector2D size)
+/// Unless it is told, cairo gives a document the box of its first page's ink, not that of all its paper.
+void NameDocumentBox(cairo_surface_t* postScript, Pages pages)
 {
+    VQTMathVector2D size;
+    for (const Page& page : pages) {
+        const VQTMathVector2D each = SizeInPoints(page);
+        size = {std::max(size.x, each.x), std::max(size.y, each.y)};
+    }
     const auto box = [](double width, double height) {
         return "0 0 " + FormatNumber(width) + " " + FormatNumber(height);
     };
-    cairo_ps_surface_set_eps(postScript, true);
     AddComment(postScript, "BoundingBox", box(std::ceil(size.x), std::ceil(size.y)));
     AddComment(postScript, "HiResBoundingBox", box(size.x, size.y));
 }
@@ -87,7 +91,8 @@ std::string WritePostScript(Pages pages, const DocumentInfo& info)
     const CairoSurface owned(cairo_ps_surface_create_for_stream(&AppendToString, &bytes, first.x, first.y));
     cairo_surface_t* const surface = owned.get();
 
-    if (pages.size() == 1) Encapsulate(surface, first);
+    cairo_ps_surface_set_eps(surface, pages.size() == 1);
+    NameDocumentBox(surface, pages);
     AddComment(surface, "Title", info.title);
     for (const Page& page : pages) {
         const VQTMathVector2D size = SizeInPoints(page);

@@ -14,6 +14,7 @@ constexpr double kFarthest = 500'000;
 constexpr double kTallestText = 2'000;
 
 using Transformation = VQTMathTransformation2D;
+using ColourMode = VQTPrintParameters::ColourMode;
 
 /// False for what is not a number.
 bool IsWithin(double value, double lowest, double highest)
@@ -29,6 +30,32 @@ bool IsNearPaper(VQTMathPoint2D point)
 bool IsPaperLength(double length)
 {
     return IsWithin(length, kShortestLength, kLongestPaper);
+}
+
+/// The grey of the same luminance, in the encoding of the screen's colours.
+std::uint8_t GreyOf(Rgb colour)
+{
+    const auto linear = [](std::uint8_t channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) + 0.0722 * linear(colour.blue);
+    const double encoded = luminance <= 0.0031308 ? 12.92 * luminance : 1.055 * std::pow(luminance, 1 / 2.4) - 0.055;
+    return static_cast<std::uint8_t>(std::lround(255 * encoded));
+}
+
+/// The paper's colour stays, so that what clears the paper clears it in every mode.
+Rgb InMode(Rgb colour, ColourMode mode)
+{
+    switch (mode) {
+    case ColourMode::Colour: break;
+    case ColourMode::GreyScale: {
+        const std::uint8_t grey = GreyOf(colour);
+        return {grey, grey, grey};
+    }
+    case ColourMode::Monochrome: return colour == kPaperColour ? colour : Rgb{};
+    }
+    return colour;
 }
 
 /// Stands between an image and a writer, which therefore gets only sound shapes, in the paper's coordinates.
@@ -56,7 +83,7 @@ public:
         for (const Contour& contour : contours) {
             if (contour.size() >= 3 && !Place(contour, placed.emplace_back())) return;
         }
-        if (!placed.empty()) writer_.Fill(placed, colour);
+        if (!placed.empty()) writer_.Fill(placed, InMode(colour, page_.parameters.GetColourMode()));
     }
 
     void Write(const TextRun& run) override
@@ -79,9 +106,11 @@ private:
         return std::ranges::all_of(placed, IsNearPaper);
     }
 
+    /// Of a line or a text.
     Rgb OnPaper(Rgb colour) const
     {
-        return colour == kPaperColour && page_.parameters.GetWhitePixel() ? Rgb{} : colour;
+        const bool inBlack = colour == kPaperColour && page_.parameters.GetWhitePixel();
+        return InMode(inBlack ? Rgb{} : colour, page_.parameters.GetColourMode());
     }
 
     /// A pen keeps its width and its dashes at any scale.

@@ -1,6 +1,7 @@
 #include "print/PrintDevice.h"
 
 #include "Writers.h"
+#include "model/Session.h"
 #include "runtime/Files.h"
 #include "runtime/Log.h"
 #include "runtime/ScopeExit.h"
@@ -85,6 +86,8 @@ vqt::CgmVersion CgmVersionOf(const vqt::PrintProfile& profile)
 
 void Store(const std::filesystem::path& file, const std::string& bytes)
 {
+    if (const std::optional<std::string> refusal = VQTSession::GetPtrSession()->RefusalToWrite(file))
+        throw PrintFailure(*refusal);
     if (const std::error_code error = vqt::WriteFileAtomically(file, bytes)) throw PrintFailure(error.message());
 }
 

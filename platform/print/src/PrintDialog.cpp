@@ -30,6 +30,7 @@ void VQTPrintDialog::Print()
     const VQTBaseUnknown_var printable = GetChosenPrintable();
     VQTPrintParameters parameters = VQTPrinterManager::GetDefaultParameters();
     parameters.SetMapToPaper(VQTPrintParameters::MapToPaper::FitToPage);
+    if (colourModeSource_) parameters.SetColourMode(colourModeSource_(printable));
     if (printer) parameters.SetCurrentForm(printer->GetDefaultForm());
 
     if (printer && printable && VQTPrinterDevice(printer).Print(printable, parameters)) {

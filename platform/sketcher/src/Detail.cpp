@@ -118,22 +118,32 @@ public:
     void Refresh(const VQTDocument& document)
     {
         if (version_ == document.GetStructureVersion()) return;
-        within_.clear();
-        unfolded_.clear();
-        painted_.clear();
+        expected_.reset();
+        // A new name, or a feature made that lies nowhere yet, changes no measure; nor does what changes only beside
+        // what was measured, such as a new component being made.
+        if (placed_ != document.GetPlacementVersion() && !AllStayed()) {
+            within_.clear();
+            unfolded_.clear();
+            painted_.clear();
+            roots_.clear();
+        }
         aliases_.clear();
         if (replays_ != document.GetUndoLog().GetReplays()) {
             instances_.clear();
+            unlinked_.clear();
             seen_.clear();
             replays_ = document.GetUndoLog().GetReplays();
+        }
+        for (Weak<Feature>& waiting : std::exchange(unlinked_, {})) {
+            if (Feature* const ditto = waiting.Get(); ditto && !ditto->IsNull()) IndexMade(*ditto);
         }
         for (const Ref<Container>& container : document.ListContainers()) {
             auto& [seen, made] = seen_[container.Get()];
             if (seen.Get() != container.Get()) made = 0;
             seen = container.Get();
-            for (Feature* ditto : container->GetFeaturesOfKindSince(kDittoType, made)) Index(*ditto);
+            for (Feature* ditto : container->GetFeaturesOfKindSince(kDittoType, made)) IndexMade(*ditto);
         }
-        version_ = document.GetStructureVersion();
+        Seen(document);
     }
 
     /// Takes in the detail that `ditto` shows now. What it showed before stays in the index, which passes on only what
@@ -144,15 +154,20 @@ public:
             instances_[detail].emplace_back(&ditto);
     }
 
+    /// Calls `visit` once with each instance that shows `detail` now. Entries that no longer hold are let go on the
+    /// way: only an undo or a redo, after which the index is made anew, brings a removed instance back.
     template <class Visit>
     void ForEachInstanceOf(const Feature* detail, Visit visit) const
     {
         const auto found = instances_.find(detail);
         if (found == instances_.end()) return;
-        for (const Weak<Feature>& entry : found->second) {
+        std::unordered_set<const Feature*> listed;
+        std::erase_if(found->second, [&](const Weak<Feature>& entry) {
             const Feature* const ditto = entry.Get();
-            if (ditto && !ditto->IsNull() && ShownDetail(ditto->GetLink(kDetail), *ditto) == detail) visit(ditto);
-        }
+            return !ditto || ditto->IsNull() || ShownDetail(ditto->GetLink(kDetail), *ditto) != detail ||
+                   !listed.insert(ditto).second;
+        });
+        for (const Weak<Feature>& entry : found->second) visit(entry.Get());
     }
 
     const Nesting* Within(const Feature& detail) const
@@ -184,15 +199,65 @@ public:
     template <class Measured, class Totals>
     void Record(Feature& made, const Measured& within, const Measured& unfolded, const Totals& painted)
     {
-        for (const auto& [sheet, total] : painted) painted_[sheet] = total;
+        for (const auto& [sheet, total] : painted) {
+            painted_[sheet] = total;
+            Keep(*sheet);
+        }
         for (const auto& [feature, measured] : within) {
-            if (measured && IsDetail(feature)) within_[feature] = *measured;
+            if (!measured || !IsDetail(feature)) continue;
+            within_[feature] = *measured;
+            Keep(*feature);
         }
         for (const auto& [feature, measured] : unfolded) {
-            if (measured && feature->Has(kOwnElements.key)) unfolded_[feature] = *measured;
+            if (!measured || !feature->Has(kOwnElements.key)) continue;
+            unfolded_[feature] = *measured;
+            Keep(*feature);
         }
         Index(made);
-        version_ = made.GetDocument()->GetStructureVersion();
+        Seen(*made.GetDocument());
+    }
+
+    /// `elements` features, which held no instance or component, have just left `detail`, and nothing else has
+    /// changed since the ledger last looked. What it kept of the detail and of its sheet loses them; what shows the
+    /// detail, at any depth, is measured anew when next asked.
+    void Removed(const Feature& detail, std::int64_t elements)
+    {
+        if (const auto kept = within_.find(&detail); kept != within_.end()) kept->second.elements -= elements;
+        if (const auto kept = painted_.find(SheetOnTopOf(detail)); kept != painted_.end()) kept->second -= elements;
+        ForgetWhatShows(detail);
+        Seen(*detail.GetDocument());
+    }
+
+    /// `moved`, with `elements` features that hold no instance or component, is about to become a child of `holder`
+    /// as measured, leaving the component `left`, if any. Where the next change is that move and nothing else, the
+    /// ledger takes it in as it takes in what it records.
+    template <class Measured, class Totals>
+    void Expect(const Feature& moved, const Feature& holder, const Feature* left, std::int64_t elements,
+                const Measured& within, const Measured& unfolded, const Totals& painted)
+    {
+        const VQTDocument& document = *moved.GetDocument();
+        expected_ = Move{.moved = const_cast<Feature*>(&moved),
+                         .holder = &holder,
+                         .left = left,
+                         .elements = elements,
+                         .hadParent = moved.GetParent() != nullptr,
+                         .structure = document.GetStructureVersion(),
+                         .placement = document.GetPlacementVersion(),
+                         .within = {within.begin(), within.end()},
+                         .unfolded = {unfolded.begin(), unfolded.end()},
+                         .painted = {painted.begin(), painted.end()}};
+    }
+
+    /// `moved` has just become a child of `holder`. Where that is the move last measured, and nothing else has
+    /// changed since, the ledger takes it in as it takes in what it records.
+    void Moved(const Feature& holder, const Feature& moved)
+    {
+        const std::optional<Move> move = std::exchange(expected_, std::nullopt);
+        const VQTDocument* const document = moved.GetDocument();
+        if (!move || !document || move->moved.Get() != &moved || move->holder != &holder || !move->Happened(*document))
+            return;
+        Record(*move->moved.Get(), move->within, move->unfolded, move->painted);
+        if (move->left) Removed(*move->left, move->elements);
     }
 
     /// `stem`.N with the smallest N that no instance in `holder` has as its alias, as `UnusedAlias` would give it;
@@ -225,9 +290,100 @@ private:
         std::unordered_map<std::string, int> last;
     };
 
+    void Seen(const VQTDocument& document)
+    {
+        version_ = document.GetStructureVersion();
+        placed_ = document.GetPlacementVersion();
+        seenChange_ = Feature::GetLatestChange();
+    }
+
+    /// Takes note of the feature just below the top that holds `kept`, such as its sheet: what the ledger keeps of a
+    /// feature depends on what lies below it, and on components that it keeps too.
+    void Keep(const Feature& kept)
+    {
+        const Feature* root = &kept;
+        while (root->GetParent() && root->GetParent()->GetParent()) root = root->GetParent();
+        roots_.try_emplace(root, const_cast<Feature*>(root));
+    }
+
+    /// Whether nothing has changed below any feature that holds what the ledger keeps, since it last looked. Asked
+    /// only of a change that the ledger was not told of.
+    bool AllStayed() const
+    {
+        return std::ranges::all_of(roots_, [this](const auto& entry) {
+            const Feature* const root = entry.second.Get();
+            return root && root->GetLastChange() <= seenChange_;
+        });
+    }
+
+    /// Drops what the ledger keeps of the instances of `detail`, of the components and sheets that hold them, and so
+    /// on upwards.
+    void ForgetWhatShows(const Feature& detail)
+    {
+        std::vector<const Feature*> pending{&detail};
+        std::unordered_set<const Feature*> seen{&detail};
+        while (!pending.empty()) {
+            const Feature* const shown = pending.back();
+            pending.pop_back();
+            ForEachInstanceOf(shown, [&](const Feature* ditto) {
+                const Feature* sheet = ditto;
+                for (const Feature* above = ditto; above && above->GetParent(); above = above->GetParent()) {
+                    if (IsDetail(above)) {
+                        within_.erase(above);
+                        if (seen.insert(above).second) pending.push_back(above);
+                        return;
+                    }
+                    if (IsDitto(above)) unfolded_.erase(above);
+                    sheet = above;
+                }
+                painted_.erase(sheet);
+            });
+            if (shown != &detail) painted_.erase(SheetOnTopOf(*shown));
+        }
+    }
+
+    /// A new instance, which may not show its detail yet: a copy, for one, is linked once all is copied.
+    void IndexMade(Feature& ditto)
+    {
+        if (ditto.Has(kDetail.key)) return Index(ditto);
+        unlinked_.emplace_back(&ditto);
+    }
+
+    /// A move that has been measured, and may be made next.
+    struct Move {
+        Weak<Feature> moved;
+        const Feature* holder = nullptr;
+        const Feature* left = nullptr;
+        std::int64_t elements = 0;
+        bool hadParent = false;
+        std::uint64_t structure = 0;
+        std::uint64_t placement = 0;
+        std::unordered_map<const Feature*, std::optional<Nesting>> within;
+        std::unordered_map<const Feature*, std::optional<Nesting>> unfolded;
+        std::unordered_map<const Feature*, std::int64_t> painted;
+
+        /// A child appended moves both versions on twice, where it leaves no father, and once more where it does.
+        bool Happened(const VQTDocument& document) const
+        {
+            const std::uint64_t steps = hadParent ? 3 : 2;
+            const Feature* const feature = moved.Get();
+            return feature && !feature->IsNull() && feature->GetParent() == holder &&
+                   document.GetStructureVersion() - structure == steps &&
+                   document.GetPlacementVersion() - placement == steps;
+        }
+    };
+
     std::optional<std::uint64_t> version_;
+    std::optional<std::uint64_t> placed_;
+    std::optional<Move> expected_;
+    /// The features just below the top of all that the ledger keeps.
+    std::unordered_map<const Feature*, Weak<Feature>> roots_;
+    /// The latest change of any feature when the ledger last looked.
+    std::uint64_t seenChange_ = 0;
     int replays_ = -1;
-    std::unordered_map<const Feature*, std::vector<Weak<Feature>>> instances_;
+    mutable std::unordered_map<const Feature*, std::vector<Weak<Feature>>> instances_;
+    /// The instances that the index has met before they showed anything, to be looked at again.
+    std::vector<Weak<Feature>> unlinked_;
     /// How many features each container had made when the index last looked.
     std::unordered_map<const Container*, std::pair<Weak<Container>, std::size_t>> seen_;
     std::unordered_map<const Feature*, Nesting> within_;
@@ -282,15 +438,15 @@ public:
 
     explicit NestingMeasure(Change change = {}) : change_(change) {}
 
-    /// Every component and instance of the document, as it was read.
-    Fault Measure(const VQTDocument& document)
+    /// How every component and instance of the document, as it was read, nests. What they unfold to does not count:
+    /// the file opens whatever that is, so that its user can see it and mend it, and no sheet draws more than may be
+    /// painted.
+    Fault MeasureNesting(const VQTDocument& document)
     {
+        countsElements_ = false;
         for (const Ref<Container>& container : document.ListContainers()) {
             for (const Feature* feature : container->GetFeatures()) {
-                if (!IsDetail(feature) && !IsDitto(feature)) continue;
-                const std::optional<Nesting> nesting = Measured(*feature);
-                if (const Feature* const sheet = nesting ? SheetOnTopOf(*feature) : nullptr)
-                    Paint(*sheet, painted_[sheet] + nesting->elements);
+                if (IsDetail(feature) || IsDitto(feature)) Measured(*feature);
                 if (fault_ != Fault::None) return fault_;
             }
         }
@@ -329,6 +485,11 @@ public:
 
     /// Tells the ledger of the instance that the change has added as measured.
     void Record(NestingLedger& ledger, Feature& made) const { ledger.Record(made, within_, unfolded_, painted_); }
+    /// Tells the ledger of a move that the change stands for, and that may be made next.
+    void Expect(NestingLedger& ledger, const Feature& moved, const Feature* left) const
+    {
+        ledger.Expect(moved, *change_.holder, left, change_.elements, within_, unfolded_, painted_);
+    }
 
 private:
     /// The total of each sheet that the change alters: what the ledger knows of it, with what has grown on it since,
@@ -606,7 +767,7 @@ private:
     {
         if (nesting.depth > kMaxNestingDepth) return Fail(Fault::TooDeep);
         if (nesting.instances > kMaxNestedInstances) return Fail(Fault::TooMany);
-        if (nesting.elements > kMaxPaintedElements) return Fail(Fault::TooLarge);
+        if (countsElements_ && nesting.elements > kMaxPaintedElements) return Fail(Fault::TooLarge);
         if (fault_ != Fault::None) return std::nullopt;
         return nesting;
     }
@@ -632,6 +793,7 @@ private:
     std::unordered_set<const Feature*> openWithin_;
     std::unordered_set<const Feature*> openUnfolded_;
     int level_ = 0;
+    bool countsElements_ = true;
     Fault fault_ = Fault::None;
 };
 
@@ -658,16 +820,13 @@ bool KeepsWithinBounds(const Feature* holder, Change change)
 std::string NestingFaultOf(const VQTDocument& document)
 {
     using enum NestingMeasure::Fault;
-    switch (NestingMeasure().Measure(document)) {
+    switch (NestingMeasure().MeasureNesting(document)) {
     case TooDeep: return "it nests 2D components more than " + std::to_string(kMaxNestingDepth) + " levels deep";
     case TooMany:
         return "a 2D component in it unfolds to more than " + std::to_string(kMaxNestedInstances) + " instances";
-    case TooLarge:
-        return "a 2D component in it unfolds to more than " + std::to_string(kMaxPaintedElements) + " elements";
-    case SheetTooLarge:
-        return "a sheet in it unfolds its 2D components to more than " + std::to_string(kMaxPaintedElements) +
-               " elements";
     case InItself: return "a 2D component in it holds an instance of itself";
+    case TooLarge:
+    case SheetTooLarge:
     case None: break;
     }
     return {};
@@ -732,7 +891,14 @@ bool MayGain(const Feature& holder, const Feature& taken)
     return !HoldsUnfolding(taken) && MayGrowBy(holder, ElementsWithin(taken));
 }
 
-const AdoptionRule kNestingAdoption{&MayMoveInto};
+void Adopted(const Feature& holder, const Feature& moved)
+{
+    if (const VQTDocument* const document = moved.GetDocument()) {
+        if (const Ref<NestingLedger> ledger = document->GetCompoundContainer()) ledger->Moved(holder, moved);
+    }
+}
+
+const AdoptionRule kNestingAdoption{&MayMoveInto, &Adopted};
 
 /// Removing an own copy of a nested instance shows that instance again, which may unfold to more than the copy did;
 /// removing anything else takes nothing further. The copies that go together are measured together; one whose
@@ -835,6 +1001,19 @@ bool MayLieOn(const IUnknown* detail, const IUnknown* sheet)
     return IsDetail(lying) && on && KeepsWithinBounds(on, {.holder = on, .detail = lying});
 }
 
+HRESULT LayWithinBounds(const IUnknown* detail, const IUnknown* sheet, const std::function<HRESULT()>& lay)
+{
+    Feature* const lying = As<Feature>(detail);
+    const Feature* const on = As<Feature>(sheet);
+    if (!IsDetail(lying) || !on) return E_FAIL;
+    HRESULT result = E_FAIL;
+    KeepsWithinBounds(on, {.holder = on, .detail = lying}, [&](const NestingMeasure& measure, NestingLedger* ledger) {
+        result = lay();
+        if (SUCCEEDED(result) && ledger && lying->GetParent() == on) measure.Record(*ledger, *lying);
+    });
+    return result;
+}
+
 bool MayGrowBy(const Feature& holder, std::int64_t elements)
 {
     if (elements <= 0 || (!IsDetail(&holder) && SheetOnTopOf(holder))) return true;
@@ -872,7 +1051,20 @@ bool MayMoveInto(const Feature& holder, const Feature& moved)
     const Feature* const from = moved.GetParent();
     // Without its own copy, an instance would show the element that the copy stands for again, unmeasured.
     if (IsDitto(from)) return false;
-    return (from && CountedIn(*from) == CountedIn(holder)) || MayGain(holder, moved);
+    if (from && CountedIn(*from) == CountedIn(holder)) return true;
+    if (IsDitto(&holder) || IsDitto(&moved) || IsDetail(&moved) || HoldsUnfolding(moved)) return MayGain(holder, moved);
+    // A plain element: the ledger is told of the move, so that the next move is measured from what this one left.
+    const Feature* const left = from && IsDetail(CountedIn(*from)) ? CountedIn(*from) : nullptr;
+    const std::int64_t elements = ElementsWithin(moved);
+    const auto expect = [&](const NestingMeasure& measure, NestingLedger* ledger) {
+        if (ledger) measure.Expect(*ledger, moved, left);
+    };
+    if (IsDetail(&holder) || !SheetOnTopOf(holder))
+        return KeepsWithinBounds(&holder, {.holder = &holder, .elements = elements}, expect);
+    // What lies on a sheet outside any component paints nothing that a component unfolds to.
+    if (const VQTDocument* const document = holder.GetDocument())
+        expect(NestingMeasure({.holder = &holder, .elements = elements}), &LedgerOf(*document));
+    return true;
 }
 
 bool MayCopyInto(const Feature& holder, const Feature& copied)
@@ -880,17 +1072,44 @@ bool MayCopyInto(const Feature& holder, const Feature& copied)
     return MayGain(holder, copied);
 }
 
+void RemoveMeasured(Feature& removed, const std::function<void()>& remove)
+{
+    // What goes from a sheet outside any component changes nothing that the ledger keeps of other sheets.
+    const VQTDocument* const document = removed.GetDocument();
+    const Feature* const holder = removed.GetParent() ? CountedIn(*removed.GetParent()) : nullptr;
+    if (!document || removed.IsNull() || !IsDetail(holder) || IsDitto(&removed) || IsDetail(&removed) ||
+        HoldsUnfolding(removed))
+        return remove();
+    NestingLedger& ledger = LedgerOf(*document);
+    const std::int64_t elements = ElementsWithin(removed);
+    const std::uint64_t structure = document->GetStructureVersion();
+    const std::uint64_t placement = document->GetPlacementVersion();
+    remove();
+    // Each feature that leaves the model moves both on once. Where anything more changed, such as what a removal of
+    // its own took along, the ledger finds the document changed at its next look, and measures anew.
+    const auto moved = [&](std::uint64_t now, std::uint64_t before) { return std::int64_t(now - before); };
+    if (removed.IsNull() && moved(document->GetStructureVersion(), structure) == elements &&
+        moved(document->GetPlacementVersion(), placement) == elements)
+        ledger.Removed(*holder, elements);
+}
+
 namespace {
 
 class Detail final : public FeatureExtension<VQTI2DDetail> {
 public:
+    /// Those in the component's own container, in the order in which they were made.
     List<VQTI2DDitto_var> GetDittos() const override
     {
+        if (Self().IsNull()) return {};
+        std::vector<const Feature*> found;
+        LedgerOf(*Self().GetDocument()).ForEachInstanceOf(&Self(), [&](const Feature* ditto) {
+            if (ditto->GetContainer() == Self().GetContainer() && Answers<VQTI2DDitto>(ditto)) found.push_back(ditto);
+        });
+        std::ranges::sort(found, {}, &Feature::GetPosition);
+        const auto [last, end] = std::ranges::unique(found);
+        found.erase(last, end);
         List<VQTI2DDitto_var> dittos;
-        if (Self().IsNull()) return dittos;
-        for (const Feature* feature : Self().GetContainer()->GetFeatures()) {
-            if (feature->GetLink(kDetail) == &Self() && Answers<VQTI2DDitto>(feature)) dittos.Append(feature);
-        }
+        for (const Feature* ditto : found) dittos.Append(ditto);
         return dittos;
     }
 

@@ -46,10 +46,16 @@ VQTVisManager::VQTVisManager()
 void VQTVisManager::OnModelEvent(const vqt::Event& event)
 {
     if (const auto* const creation = dynamic_cast<const VQTCreate*>(event.notification)) {
+        RebuildDrawnFromLater(creation->GetElement());
         RebuildHolderLater(creation->GetFather());
     } else if (const auto* const deletion = dynamic_cast<const VQTDelete*>(event.notification)) {
+        RebuildDrawnFromLater(deletion->GetElement());
         DestroyRepOf(deletion->GetElement());
     } else if (event.notification) {
+        // How a source itself looks is none of what is drawn from it.
+        if (!vqt::IsAnyOf<VQTModifyVisProperties, VQTModifyAttribut, VQTModifyShowAttribut, VQTModifyPickAttribut,
+                          VQTModifyLayerFilter>(*event.notification))
+            RebuildDrawnFromLater(event.sender);
         OnModified(*event.sender, *event.notification);
     }
 }
@@ -88,6 +94,65 @@ void VQTVisManager::RebuildHolderLater(const IUnknown* father)
         RebuildLater(*visu);
         if (visu->GiveRep()) return;
     }
+}
+
+void VQTVisManager::RebuildDrawnFromLater(const IUnknown* element)
+{
+    if (drawersOf_.empty()) return;
+    for (const IUnknown* each = element; each; each = FatherOf(each)) {
+        const auto found = drawersOf_.find(each->GetImpl());
+        if (found == drawersOf_.end()) continue;
+        if (found->second.source.Get() != found->first) {
+            drawersOf_.erase(found);
+            continue;
+        }
+        std::vector<Drawer>& visus = found->second.visus;
+        std::erase_if(visus, [](const Drawer& drawer) { return !drawer.IsAlive(); });
+        for (const Drawer& drawer : std::vector(visus)) {
+            if (drawer.reach == Reach::Itself && each != element) continue;
+            const VQTI2DGeoVisu_var visu = drawer.object.Get();
+            if (visu && visu->GiveRep()) RebuildLater(*visu);
+        }
+    }
+}
+
+void VQTVisManager::DrawsFrom(const VQTI2DGeoVisu& visu, const IUnknown* source, Reach reach)
+{
+    VQTBaseUnknown* const drawer = visu.GetImpl();
+    VQTBaseUnknown* const from = source ? source->GetImpl() : nullptr;
+    if (!from || from == drawer) return;
+
+    Drawers& drawers = drawersOf_[from];
+    // The address may be that of a source that has died since.
+    if (drawers.source.Get() != from) drawers = {from, {}};
+    const auto known = std::ranges::find(drawers.visus, drawer, &Drawer::address);
+    if (known != drawers.visus.end()) {
+        if (reach == Reach::ItselfAndBelow) known->reach = reach;
+        return;
+    }
+    drawers.visus.push_back({{drawer, drawer}, reach});
+    sourcesOf_[drawer].push_back(from);
+}
+
+void VQTVisManager::ForgetSources(const VQTI2DGeoVisu& visu)
+{
+    const auto found = sourcesOf_.find(visu.GetImpl());
+    if (found == sourcesOf_.end()) return;
+    // A removed source no longer shows among what the visu draws from, but an undo may bring it back.
+    std::vector<const VQTBaseUnknown*> removed;
+    for (const VQTBaseUnknown* const source : found->second) {
+        const auto drawers = drawersOf_.find(source);
+        if (drawers == drawersOf_.end()) continue;
+        const auto* const feature = vqt::As<vqt::Feature>(drawers->second.source.Get());
+        if (feature && feature->IsNull()) {
+            removed.push_back(source);
+            continue;
+        }
+        std::erase_if(drawers->second.visus, [&](const Drawer& each) { return each.address == found->first; });
+        if (drawers->second.visus.empty()) drawersOf_.erase(drawers);
+    }
+    if (removed.empty()) return void(sourcesOf_.erase(found));
+    found->second = std::move(removed);
 }
 
 void VQTVisManager::EndTransaction()

@@ -76,6 +76,7 @@ VQTRep* VQTExtIVisu::GetRep()
 
     const vqt::VisuTransaction transaction;
     const auto building = vqt::ScopedValue(building_, true);
+    VQTVisManager::GetVisManager()->ForgetSources(*this);
     const VQTRep_var built = BuildRep();
     if (built) {
         if (!built->GetIdentificator().GetId()) built->SetNewId(VQTModelIdentificator(this));

@@ -1,5 +1,6 @@
 #include "export/Converter.h"
 
+#include "automation/PageSetupImpl.h"
 #include "print/PrintImage.h"
 #include "runtime/Log.h"
 
@@ -30,13 +31,23 @@ PublishSettings PublishSettings::Read()
     return {settings->GetAllSheetsInOneFile(), settings->GetCurrentSheetFirst()};
 }
 
-VQTPrintParameters SingleSheetParameters(SheetSize size)
+namespace {
+
+/// A sheet's page setup chooses its colours in every export; its paper, margins and zoom are a printer's.
+VQTPrintParameters InColoursOf(const IUnknown* sheet, VQTPrintParameters parameters)
+{
+    parameters.SetColourMode(vqt::PageSetupOf(sheet)->GetColourMode());
+    return parameters;
+}
+
+} // namespace
+
+VQTPrintParameters SingleSheetParameters()
 {
     VQTPrintParameters parameters;
     parameters.SetScale(1);
     parameters.SetMargins({});
     parameters.SetPosition({});
-    parameters.SetCurrentForm({static_cast<float>(size.width), static_cast<float>(size.height)});
     return parameters;
 }
 
@@ -56,6 +67,23 @@ void PrintToFile(const IUnknown* object, const VQTPrintParameters& parameters, c
     device.Print(object, parameters);
 }
 
+void PrintSheetToFile(const VQTIDftSheetFormat& sheet, VQTPrintParameters parameters, const std::filesystem::path& path,
+                      const DeviceFormat& format)
+{
+    parameters = InColoursOf(&sheet, parameters);
+    const VQTIPrintableDrafting_var printable = &sheet;
+    if (!printable) return PrintToFile(&sheet, parameters, path, format); // which tells that nothing can be printed
+
+    // The paper is measured on the image that is printed, so that the two cannot differ.
+    const VQTPrintImage_var image = printable->CreateSheetImage(true);
+    if (image) {
+        const VQTMathVector2D size = image->GetBox().high - image->GetBox().low;
+        parameters.SetCurrentForm({static_cast<float>(size.x), static_cast<float>(size.y)});
+    }
+    PrintToFile(image, parameters, path, format);
+    printable->EndPrinting();
+}
+
 void PrintAsPages(const VQTListValVQTISpecObject_var& sheets, bool currentSheetFirst,
                   const VQTPrintParameters& parameters, const std::filesystem::path& path, const DeviceFormat& format)
 {
@@ -64,6 +92,6 @@ void PrintAsPages(const VQTListValVQTISpecObject_var& sheets, bool currentSheetF
         std::ranges::stable_partition(pages, [](const VQTISheet* sheet) { return sheet->IsCurrent(); });
 
     const auto image = vqt::Make<VQTPrintMultiPageImage>();
-    for (const VQTISheet* sheet : pages) image->AddImage(sheet, parameters);
+    for (const VQTISheet* sheet : pages) image->AddImage(sheet, InColoursOf(sheet, parameters));
     PrintToFile(image, parameters, path, format);
 }

@@ -36,13 +36,18 @@ struct DeviceFormat {
     vqt::PrintProfile profile;
 };
 
-/// One sheet at its true size, on paper of the same size.
-VQTPrintParameters SingleSheetParameters(SheetSize size);
+/// One sheet at its true size, without margins.
+VQTPrintParameters SingleSheetParameters();
 VQTPrintParameters MultiPageParameters();
 
 void PrintToFile(const IUnknown* object, const VQTPrintParameters& parameters, const std::filesystem::path& path,
                  const DeviceFormat& format);
 
-/// Prints the sheets as the pages of one file.
+/// Prints a sheet in the colours of its page setup, on paper as large as what it prints: its print area, or else the
+/// whole sheet.
+void PrintSheetToFile(const VQTIDftSheetFormat& sheet, VQTPrintParameters parameters, const std::filesystem::path& path,
+                      const DeviceFormat& format);
+
+/// Prints the sheets as the pages of one file, each in the colours of its page setup.
 void PrintAsPages(const VQTListValVQTISpecObject_var& sheets, bool currentSheetFirst,
                   const VQTPrintParameters& parameters, const std::filesystem::path& path, const DeviceFormat& format);

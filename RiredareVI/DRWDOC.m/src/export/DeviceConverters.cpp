@@ -1,4 +1,3 @@
-#include "TemporaryDisplay.h"
 #include "export/Converter.h"
 #include "runtime/Environment.h"
 
@@ -23,8 +22,8 @@ protected:
         const VQTIDftSheetFormat_var sheet = drawing.GetCurrentSheet();
         if (!sheet) return;
         const Output output = GetOutput();
-        if (const auto size = ReadSize(*sheet, output.sizeFailure))
-            PrintToFile(sheet, SingleSheetParameters(*size), path, output.format);
+        if (ReadSize(*sheet, output.sizeFailure))
+            PrintSheetToFile(*sheet, SingleSheetParameters(), path, output.format);
     }
 };
 
@@ -76,22 +75,16 @@ class VQTDrwSaveAsJPEG final : public CurrentSheetConverter {
     }
 };
 
-/// Rasterises the current sheet's rep. Unlike the others it is silent about a sheet without size.
+/// Unlike the others it is silent about a sheet without size.
 class VQTDrwSaveAsTIFF final : public DrawingConverter {
     VQT_DECLARE_CLASS(VQTDrwSaveAsTIFF);
 
     void Write(const VQTIDrawing& drawing, const std::filesystem::path& path) override
     {
         const VQTIDftSheetFormat_var sheet = drawing.GetCurrentSheet();
-        const std::optional<SheetSize> size = sheet ? sheet->GetSize() : std::nullopt;
-        if (!size) return;
-
-        // A sheet that cannot be attached may have a rep all the same.
-        const TemporaryDisplay display(sheet);
-        const VQTI2DGeoVisu_var visu = sheet;
-        if (VQTRep* const rep = visu ? visu->GiveRep() : nullptr) {
-            VQTPrintUtilities::Rasterize(path, sheet, rep, size->width, size->height, kDotsPerInch);
-        }
+        if (!sheet || !sheet->GetSize()) return;
+        PrintSheetToFile(*sheet, SingleSheetParameters(), path,
+                         {"RASTER", VQTPrintRasterProfile{kDotsPerInch, "TIFF"}});
     }
 };
 

@@ -98,15 +98,14 @@ private:
         bool mayOverwrite = isOnlySheet;
         SheetFileNames names(path);
         for (const VQTIDftSheetFormat_var& sheet : vqt::Select<VQTIDftSheetFormat>(vqt::Select<VQTISheet>(sheets))) {
-            const std::optional<SheetSize> size = ReadSize(*sheet, "No sheet size.");
-            if (!size || path.empty()) continue;
+            if (!ReadSize(*sheet, "No sheet size.") || path.empty()) continue;
 
             const std::filesystem::path file = isOnlySheet ? path.string() : names.NameFor(VQTIAlias_var(sheet));
             if (std::error_code ignored; !mayOverwrite && std::filesystem::exists(file, ignored)) {
                 mayOverwrite = UserAllowsOverwriting();
                 if (!mayOverwrite) return;
             }
-            PrintToFile(sheet, WithTextBlanking(SingleSheetParameters(*size)), file, {"PDF"});
+            PrintSheetToFile(*sheet, WithTextBlanking(SingleSheetParameters()), file, {"PDF"});
         }
     }
 };

@@ -6,6 +6,7 @@
 #include "drafting/AreaFill.h"
 #include "drafting/CalloutKinds.h"
 #include "drafting/Sheet.h"
+#include "model/Document.h"
 #include "runtime/Environment.h"
 #include "runtime/Log.h"
 #include "runtime/Settings.h"
@@ -124,8 +125,7 @@ auto VQTDrwCCPCmdAdapter::CheckSheet(VQTPathElement& element) -> Verdict
     const VQTIDrawing_var drawing = sheet->GetDrawing();
     VQT_REQUIRE_HANDLER_OR(drawing, Verdict::Refuse);
 
-    const auto isCandidate = [this](const auto& other) { return candidateSheets_.contains(other.Identity()); };
-    if (std::ranges::all_of(drawing->GetSheetList(), isCandidate)) return RefuseWith(RefusalTitle(), "DeleteSheet");
+    if (RemovesEverySheetOf(*drawing)) return RefuseWith(RefusalTitle(), "DeleteSheet");
 
     static const bool silent = vqt::IsSwitchSet("DRW_DELETE_NO_WARNING_SHEET");
     if (silent) return Verdict::Accept;
@@ -136,6 +136,20 @@ auto VQTDrwCCPCmdAdapter::CheckSheet(VQTPathElement& element) -> Verdict
                            withoutUndo ? "DetailSheetsNoUndoDeleteWarning" : "DetailSheetsDeleteWarning");
     }
     return withoutUndo ? ConfirmOnce(Question::SheetUndo, "SheetDeleteUndoNotAvailableWarning") : Verdict::Accept;
+}
+
+bool VQTDrwCCPCmdAdapter::RemovesEverySheetOf(const VQTIDrawing& drawing)
+{
+    // The same for each selected sheet of the drawing, unless a command run during a question changed its sheets.
+    const std::uint64_t version = vqt::DocumentOf(&drawing)->GetStructureVersion();
+    const auto [found, fresh] = removesEverySheet_.try_emplace(drawing.GetImpl(), version, false);
+    auto& [measuredAt, removesAll] = found->second;
+    if (fresh || measuredAt != version) {
+        const auto isCandidate = [this](const auto& other) { return candidateSheets_.contains(other.Identity()); };
+        measuredAt = version;
+        removesAll = std::ranges::all_of(drawing.GetSheetList(), isCandidate);
+    }
+    return removesAll;
 }
 
 auto VQTDrwCCPCmdAdapter::CheckDetailDittos(VQTPathElement& element) -> Verdict

@@ -86,6 +86,7 @@ void VQTDrwCCPCmdAdapter::BuildGraph()
 bool VQTDrwCCPCmdAdapter::RunChecks()
 {
     candidateSheets_.clear();
+    removesEverySheet_.clear();
     for (const VQTISheet_var& sheet : vqt::Select<VQTISheet>(candidates_->GetLeaves())) {
         candidateSheets_.insert(sheet.Identity());
     }

@@ -7,6 +7,9 @@
 #include "frame/StateCommand.h"
 
 #include <set>
+#include <unordered_map>
+
+class VQTIDrawing;
 
 /// The base of cut and delete: it checks every selected element, and then has the operation done on all or on none.
 /// Each kind of question is asked once, and its answer stands for the remaining elements.
@@ -53,6 +56,7 @@ private:
     bool Passes(VQTPathElement& element);
     Verdict CheckInvalidElement(VQTPathElement& element);
     Verdict CheckSheet(VQTPathElement& element);
+    bool RemovesEverySheetOf(const VQTIDrawing& drawing);
     Verdict CheckDetailDittos(VQTPathElement& element);
     Verdict CheckView(VQTPathElement& element);
     Verdict CheckAreaFillSupport(VQTPathElement& element);
@@ -67,6 +71,8 @@ private:
     VQTOmxBaseVector checkResults_;
     vqt::Ref<VQTSO> candidates_ = vqt::Make<VQTSO>();
     std::set<const VQTBaseUnknown*> candidateSheets_;
+    /// By drawing: whether the candidates are all its sheets, and the structure of its document when that was found.
+    std::unordered_map<const VQTBaseUnknown*, std::pair<std::uint64_t, bool>> removesEverySheet_;
     /// The candidates that have passed, and the support geometry that goes with them.
     vqt::Ref<VQTSO> accepted_ = vqt::Make<VQTSO>();
 };

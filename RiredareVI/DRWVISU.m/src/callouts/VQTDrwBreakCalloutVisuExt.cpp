@@ -11,6 +11,7 @@
 #include "model/DocumentServices.h"
 #include "sketcher/Sketch.h"
 #include "visualisation/Toolboxes.h"
+#include "visualisation/VisManager.h"
 
 namespace {
 
@@ -114,6 +115,10 @@ class VQTDrwBreakCalloutVisuExt final : public VQTExtIVisu {
         if (!HasGeometryFactory(callout)) return bag;
 
         const VQTIView_var view = VQTISpecObject_var(viewBreak)->GetFather();
+        // The lines span what the view shows.
+        VQTVisManager& manager = *VQTVisManager::GetVisManager();
+        manager.DrawsFrom(*this, lines);
+        if (const VQTIDrwResult_var result = view) manager.DrawsFrom(*this, result->GetResult());
         KeepIfNotFlat(BoxOfView(view));
         const VQTIDftViewMakeUp_var makeUp = VQTDftModelToolbox::FindMakeup(view);
         const double scale = makeUp ? makeUp->GetScale() : 1.0;

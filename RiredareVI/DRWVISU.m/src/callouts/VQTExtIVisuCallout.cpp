@@ -6,6 +6,7 @@
 #include "model/SpecEvents.h"
 #include "visualisation/PathElement.h"
 #include "visualisation/Toolboxes.h"
+#include "visualisation/VisManager.h"
 
 VQT_DEFINE_CLASS(VQTExtIVisuCallout, Implementation, VQTExtIVisu);
 
@@ -68,6 +69,16 @@ VQTRep_var VQTExtIVisuCallout::BuildRep()
     const int code = callout ? callout->GetTypeCode() : 0;
     const VQTISpecObject_var definition = code != 0 ? callout->GetDefinition() : nullptr;
     if (!definition) return bag;
+    // The profile, with its curves, and the line of sight. The arrows and texts are tinted here, and an arrow may be
+    // drawn in the callout's own rep.
+    VQTVisManager& manager = *VQTVisManager::GetVisManager();
+    manager.DrawsFrom(*this, definition);
+    manager.DrawsFrom(*this, callout->GetFirstText());
+    manager.DrawsFrom(*this, callout->GetSecondText());
+    if (const VQTIDrwStyledCallout_var styled = callout) {
+        manager.DrawsFrom(*this, styled->GetFirstArrow());
+        manager.DrawsFrom(*this, styled->GetSecondArrow());
+    }
 
     VQTMathPlane viewPlane;
     VQTIDrwBreakView_var viewBreak;
@@ -75,6 +86,8 @@ VQTRep_var VQTExtIVisuCallout::BuildRep()
     if (const VQTISpecObject_var father = feature ? feature->GetFather() : nullptr) {
         const VQTIView_var view = father;
         FollowUpdatesOfView(definition, view);
+        // Its colour tells whether the profile still lies on the view's plane.
+        manager.DrawsFrom(*this, view, VQTVisManager::Reach::Itself);
         if (const VQTIGenerSpec_var data = view ? view->GetGenerSpec() : nullptr) {
             viewBreak = vqt::BreakOf(view);
             viewPlane = data->GetProjectionPlane();

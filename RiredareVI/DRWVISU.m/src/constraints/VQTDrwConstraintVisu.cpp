@@ -3,13 +3,16 @@
 #include "ConstraintLetterReps.h"
 #include "ConstraintSymbolReps.h"
 #include "Registration.h"
+#include "drafting/Connector.h"
 #include "drafting/ModelToolboxes.h"
 #include "drafting/ViewVisu.h"
 #include "runtime/Log.h"
 #include "runtime/Record.h"
 #include "runtime/Settings.h"
+#include "sketcher/Constraint.h"
 #include "sketcher/SketcherSettings.h"
 #include "visualisation/Toolboxes.h"
+#include "visualisation/VisManager.h"
 #include "visualisation/VisuEvents.h"
 
 VQT_DEFINE_CLASS(VQTDrwConstraintVisu, DataExtension, VQTBaseUnknown, "ConstraintDYS", "ConstraintHYB",
@@ -77,6 +80,24 @@ VQTRep_var WithPriority(const VQTRep_var& rep)
     return rep;
 }
 
+/// The symbol stands on the curves and points that the constraint ties, itself or through connectors, which are drawn
+/// on their own.
+void FollowWhatItTies(const VQTI2DGeoVisu& visu)
+{
+    VQTVisManager& manager = *VQTVisManager::GetVisManager();
+    const auto follow = [&](const VQTBaseUnknown_var& element) {
+        if (vqt::Answers<IDMCurve2D>(element) || vqt::Answers<IDMPoint2D>(element) ||
+            vqt::Answers<VQTIDrwConnector>(element))
+            manager.DrawsFrom(visu, element);
+    };
+    if (const VQTICst_var constraint = visu.GetImpl()) {
+        for (const int number : {1, 2, 3}) follow(constraint->GetElement(number));
+        const ConstrainedGeometry tied = GetConstrainedGeometry(visu.GetImpl());
+        for (const VQTBaseUnknown_var& element : {tied.first, tied.second, tied.third}) follow(element);
+    }
+    if (const VQTI2DFixTogether_var group = visu.GetImpl()) std::ranges::for_each(group->GetElements(), follow);
+}
+
 } // namespace
 
 VQTDrwConstraintVisu::VQTDrwConstraintVisu()
@@ -100,6 +121,7 @@ void VQTDrwConstraintVisu::ReadConstraintVisuSettings()
 
 VQTRep_var VQTDrwConstraintVisu::BuildRep()
 {
+    FollowWhatItTies(*this);
     VQT3x3Matrix matrix;
     const VQTIDrwEltInView_var element = Settings().shown ? this : nullptr;
     if (const auto makeUp = element ? VQTDftModelToolbox::FindMakeup(element->GetView()) : nullptr) {

@@ -1,4 +1,5 @@
 #include "Registration.h"
+#include "WindowPageSetup.h"
 #include "drafting/EditorToolboxes.h"
 #include "drafting/Sheet.h"
 #include "frame/ApplicationFrame.h"
@@ -40,9 +41,17 @@ VQTBaseUnknown_var FindCurrentPrintable()
     return VQTIPrintableDrafting_var(drawing ? drawing->GetCurrentSheet() : nullptr);
 }
 
-VQTPrintParameters TrueSizeParameters(const VQTPrinter& printer)
+/// A print keeps the colours of the page setup of what it prints, and fits the drawing to the printer in its own way.
+VQTPrintParameters::ColourMode ColourModeOf(const IUnknown* printable)
+{
+    const VQTPrintParameters_var pageSetup = PrintParametersFor(printable);
+    return (pageSetup ? *pageSetup : VQTPrinterManager::GetDefaultParameters()).GetColourMode();
+}
+
+VQTPrintParameters TrueSizeParameters(const VQTPrinter& printer, const IUnknown* printable)
 {
     VQTPrintParameters parameters = VQTPrinterManager::GetDefaultParameters();
+    parameters.SetColourMode(ColourModeOf(printable));
     parameters.SetCurrentForm(printer.GetDefaultForm());
     parameters.SetRotation(VQTPrintParameters::Rotation::None);
     parameters.SetMapToPaper(VQTPrintParameters::MapToPaper::TrueSize);
@@ -76,7 +85,7 @@ void PrintAtOnce()
 
     vqt::SetBusyCursor();
     const VQTPrinter printer = VQTPrinterManager::GetDefaultPrinter().value();
-    if (!VQTPrinterDevice(printer).Print(printable, TrueSizeParameters(printer))) return;
+    if (!VQTPrinterDevice(printer).Print(printable, TrueSizeParameters(printer, printable))) return;
     if (VQTApplicationFrame* const frame = VQTApplicationFrame::GetFrame()) frame->SetMessage(PrintedMessage(printer));
 }
 
@@ -138,6 +147,7 @@ private:
                                                         printables.initial, VQTIPrintable_var(window), showsGraph);
         dialog_ = dialog;
         dialog->AttachViewer(viewer);
+        dialog->SetColourModeSource(ColourModeOf);
         dialog->On(dialog, VQTPrintDialog::GetWindCloseNotification(), [self = vqt::Weak(this)] {
             if (self) self.Get()->Cancel(nullptr, nullptr);
         });

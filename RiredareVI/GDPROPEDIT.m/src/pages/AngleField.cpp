@@ -5,7 +5,7 @@
 namespace {
 
 constexpr double kSameAngleTolerance = 1e-6;
-/// An empty control reads beyond this.
+/// A larger value is taken for 0.
 constexpr double kLargestValue = 360.0;
 
 double WithinOneTurn(double angle)
@@ -23,9 +23,10 @@ AngleField::AngleField(VQTDialog& parent, const vqt::GridCell& cell, VQTString n
     control_->On(control_, VQTDlgEditor::GetEditModifyNotification(), [this] { edited_ = true; });
 }
 
-double AngleField::GetAngleValue() const
+std::optional<double> AngleField::GetAngleValue() const
 {
-    const double value = control_->GetCurrentValue();
+    if (control_->IsEmpty()) return std::nullopt;
+    const double value = control_->GetFloatValue();
     return std::abs(value) > kLargestValue ? 0.0 : value;
 }
 

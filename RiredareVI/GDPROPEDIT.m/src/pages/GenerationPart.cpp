@@ -173,7 +173,7 @@ void GenerationPart::CheckModeAgainstViews()
 {
     // The first view with dress-up elements ends the search, also for a view that cannot become a picture.
     const auto dressedUp = std::ranges::find_if(views_.generated, HasDressUpElements);
-    const bool turned = std::abs(angle_.GetAngleValue()) > GetDrwTolerance(DrwTolerance::Angle);
+    const bool turned = std::abs(angle_.GetAngleValue().value_or(0.0)) > GetDrwTolerance(DrwTolerance::Angle);
 
     if (mode_ == ViewMode::Raster && turned && dressedUp != views_.generated.begin()) {
         RaiseWarning("VQTDrwError.IncompatibleRasterAndViewOrientation");

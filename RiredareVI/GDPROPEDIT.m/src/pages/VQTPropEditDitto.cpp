@@ -108,11 +108,15 @@ class VQTPropEditDittoFrame final : public VQTDlgFrame {
         y_->SetFloatValue(placement.position.y);
     }
 
-    Placement GetValues() const
+    /// A field that the user has emptied keeps the instance's own value; an empty scale reads 0, which is refused.
+    Placement GetValues(const Placement& own) const
     {
-        return {angle_->GetFloatValue(),
+        const auto valueOf = [](const VQTDlgEditor& field, double ownValue) {
+            return field.IsEmpty() ? ownValue : field.GetFloatValue();
+        };
+        return {valueOf(*angle_, own.angle),
                 scale_->GetCurrentValue().value_or(0.0),
-                {x_->GetFloatValue(), y_->GetFloatValue()}};
+                {valueOf(*x_, own.position.x), valueOf(*y_, own.position.y)}};
     }
 
 private:
@@ -210,7 +214,7 @@ class VQTPropEditDitto final : public VQTEditor {
         const VQTI2DDitto_var ditto = accepted.Size() == 1 ? DittoOf(accepted[1]) : nullptr;
         if (!frame_ || !ditto) return;
 
-        const Placement placement = frame_.Get()->GetValues();
+        const Placement placement = frame_.Get()->GetValues(Placement::Of(ditto->GetMatrix()));
         if (!placement.HasUsableScale()) {
             vqt::ShowNotifyBox({.name = "Warning",
                                 .style = VQTDlgNotify::Warning,

@@ -177,7 +177,7 @@ bool VQTPropEditView::ApplyPlacement(const VQTIView_var& view, const OVRINDrawin
         ++tally.changes;
     }
     if (angle_.IsChanged() && tally.Admit() && automation && IsDrawingView(kind)) {
-        automation->put_Angle(angle_.GetAngleValue());
+        automation->put_Angle(*angle_.GetAngleValue());
         ++tally.changes;
     }
     const VQTIDftGenOptions_var options = view->GetGenerSpec();

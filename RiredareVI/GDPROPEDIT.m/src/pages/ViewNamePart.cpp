@@ -23,6 +23,17 @@ TextField BuildPart(VQTDialog& frame, int column, VQTString labelName, VQTString
     return {frame, {1, column}, std::move(editorName)};
 }
 
+/// An emptied name field leaves each element its own name, so that none is left without one.
+bool IsName(const VQTUnicodeString& text)
+{
+    return !vqt::Trim(text).empty();
+}
+
+bool IsNewName(const TextField& field)
+{
+    return field.IsChanged() && IsName(field.GetText());
+}
+
 bool IsFromProduct(const IUnknown* object)
 {
     const VQTDocument* const document = vqt::DocumentOf(object);
@@ -168,9 +179,9 @@ void ViewNamePart::Apply(const VQTIView_var& view, ViewKind kind, ApplyTally& ta
     if (IsDrawingView(kind)) {
         ApplyName(view, tally);
     } else if (kind == ViewKind::Component) {
-        tally.WriteOrRefuse(componentName_.IsChanged(),
+        tally.WriteOrRefuse(IsNewName(componentName_),
                             [&] { WriteAlias(view, componentName_, "aliasView is NULL_var"); });
-    } else if (views_.IsSingle() && Prefix().IsChanged()) {
+    } else if (views_.IsSingle() && IsNewName(Prefix())) {
         WriteAlias(view, Prefix(), "hAlias is NULL_var");
         ++tally.changes;
     }
@@ -180,7 +191,7 @@ void ViewNamePart::ApplyName(const VQTIView_var& view, ApplyTally& tally)
 {
     const VQTIDftViewName_var name = vqt::NameFeatureOf(view);
     if (!name) {
-        tally.WriteOrRefuse(IsFromProduct(view) && Prefix().IsChanged(),
+        tally.WriteOrRefuse(IsFromProduct(view) && IsNewName(Prefix()),
                             [&] { WriteAlias(view, Prefix(), "NULL handler"); });
         return;
     }
@@ -194,13 +205,15 @@ void ViewNamePart::ApplyName(const VQTIView_var& view, ApplyTally& tally)
         ++tally.changes;
         partChanged = true;
     }
-    if (!tally.locked) VQTDbuNamingToolbox::CorrectViewName(VQTPathElement(view));
     if (views_.IsSingle() && !noFormula_) ApplyWholeName(tally);
     if (partChanged) ReactivateFormula(*name);
+    // Once active again, the formula names the view after its parts, which may all be empty by now.
+    if (!tally.locked) VQTDbuNamingToolbox::CorrectViewName(VQTPathElement(view));
 }
 
 void ViewNamePart::ApplyWholeName(ApplyTally& tally)
 {
     VQT_REQUIRE_HANDLER_OR(formulaEditor_);
-    tally.WriteOrRefuse(formulaEditor_->GetEditedText() != recordedFormula_, [this] { formulaEditor_->ApplyValue(); });
+    const VQTUnicodeString edited = formulaEditor_->GetEditedText();
+    tally.WriteOrRefuse(edited != recordedFormula_ && IsName(edited), [this] { formulaEditor_->ApplyValue(); });
 }

@@ -111,12 +111,31 @@ private:
     mutable KeptWhileStructureStays<VQTListValVQTBaseUnknown_var> elements_;
 };
 
+/// For the member list of the platform's own objects: as `VQT_MEMBER_OF_BODY`, but a member that sets a property
+/// first refuses for an object whose feature was removed, as their other acting members do.
+#define VQT_MEMBER_OF_LIVE_BODY(name, parameters, arguments)                                                           \
+    HRESULT name parameters override                                                                                   \
+    {                                                                                                                  \
+        if constexpr (std::string_view(#name).starts_with("put_")) {                                                   \
+            if (FAILED(RefuseIfRemoved(#name))) return E_FAIL;                                                         \
+        }                                                                                                              \
+        return Body::name arguments;                                                                                   \
+    }
+
+/// As `VQT_MEMBER_OF_BODY`, but no member runs for an object that stands for what was removed, as through a forwarder.
+#define VQT_MEMBER_OF_REFUSING_BODY(name, parameters, arguments)                                                       \
+    HRESULT name parameters override                                                                                   \
+    {                                                                                                                  \
+        if (FAILED(RefuseIfRemoved(#name))) return E_FAIL;                                                             \
+        return Body::name arguments;                                                                                   \
+    }
+
 /// The base of the platform's own objects, which implement their interface themselves and so pass no hooks.
 template <class Interface, class Body = VQTBaseObject>
 class AutomationObject : public Implements<Interface>, public Body {
 public:
     const VQTMetaClass* GetMetaObject() const override { return Interface::MetaObject(); }
-    VQT_MEMBERS_OVRINBase(VQT_MEMBER_OF_BODY)
+    VQT_MEMBERS_OVRINBase(VQT_MEMBER_OF_LIVE_BODY)
 
 protected:
     /// What a member that acts on the model answers first: such objects pass no forwarder that refuses for them.

@@ -77,8 +77,8 @@ HRESULT HandOutAs(const Object& object, VQTBaseDispatch_var& output)
 HRESULT HandOutAs(const IID& iid, const IUnknown* object, VQTBaseDispatch_var& output);
 
 /// E_FAIL, and a log entry that names the member, when the object stands for a feature that has been removed from the
-/// model, or for its page setup; else S_OK. No member of such an object runs, so that a script that still holds it
-/// changes nothing.
+/// model, for its page setup, or for a document that has been closed; else S_OK. No member of such an object runs, so
+/// that a script that still holds it changes nothing.
 HRESULT RefuseIfRemoved(const VQTBaseUnknown& object, std::string_view interface, std::string_view member);
 
 } // namespace vqt

@@ -14,7 +14,7 @@ namespace vqt {
 /// New print parameters that stand for the page setup of a feature. What a script writes to them goes into the
 /// feature's attributes, so that it is saved, copied and undone. Without a feature they are the session's defaults.
 VQTPrintParameters_var PageSetupOf(const IUnknown* feature);
-/// Whether the object is such print parameters, of a feature that has since been removed.
+/// Whether the object is such print parameters, of a feature that has since been removed or has gone altogether.
 bool IsPageSetupOfRemoved(const IUnknown* object);
 
 /// The type in which an attribute holds a `T`. None has single precision.
@@ -58,6 +58,7 @@ class OVRINPageSetupImpl : public VQTBaseObject {
     VQT_PROPERTY(VQT_MEMBER_SIGNATURE, UseImageSize, bool)
     VQT_PROPERTY(VQT_MEMBER_SIGNATURE, TextBlanking, bool)
     VQT_PROPERTY(VQT_MEMBER_SIGNATURE, WhiteVectorsInBlack, bool)
+    VQT_PROPERTY(VQT_MEMBER_SIGNATURE, Color, VqtPrintColor)
     VQT_PROPERTY(VQT_MEMBER_SIGNATURE, FitToPrinterFormat, bool)
     VQT_PROPERTY(VQT_MEMBER_SIGNATURE, FitToSheetFormat, bool)
     // clang-format on
@@ -69,7 +70,6 @@ class OVRINPageSetupImpl : public VQTBaseObject {
     VQT_KEPT_PROPERTY(Logo, BSTR, "");
     VQT_KEPT_PROPERTY(LogoVisibility, bool, false);
     VQT_KEPT_PROPERTY(Quality, VqtPrintQuality, VqtPrintQuality::Medium);
-    VQT_KEPT_PROPERTY(Color, VqtPrintColor, VqtPrintColor::Color);
     VQT_KEPT_PROPERTY(Dpi, float, 100);
     VQT_KEPT_PROPERTY(Gamma, float, 1);
     VQT_KEPT_PROPERTY(PrintRenderingMode, VqtPrintRenderingMode, VqtPrintRenderingMode::Default);

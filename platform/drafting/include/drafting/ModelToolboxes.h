@@ -27,11 +27,24 @@ struct VQTDfuDSVToolbox {
     static std::optional<bool> GetLockStatus(const IUnknown* view);
     /// Tells the user, in a box named "LockPanel".
     static void ShowLockPanel(LockedAction action);
+    /// Whether the view is locked and out of date, which an update leaves it. Whether it is out of date is known only
+    /// with its parts at hand, so they are opened to compare.
+    static bool IsKeptOutOfDateByLock(const IUnknown* view);
 
     static std::optional<UpdateStatus> GetViewUpdateStatus(const IUnknown* view);
     /// Out of date as soon as one view is, else up to date.
     static std::optional<UpdateStatus> GetSheetUpdateStatus(const IUnknown* sheet);
     static std::optional<UpdateStatus> GetDrawingUpdateStatus(const IUnknown* drawing);
+};
+
+/// While one lives, the lock panel is shown once for each action: an update of many objects tells the user once,
+/// however many of them hold locked views.
+class VQTDfuOneLockPanel {
+public:
+    VQTDfuOneLockPanel();
+    VQTDfuOneLockPanel(const VQTDfuOneLockPanel&) = delete;
+    VQTDfuOneLockPanel& operator=(const VQTDfuOneLockPanel&) = delete;
+    ~VQTDfuOneLockPanel();
 };
 
 enum class ActivationMode {

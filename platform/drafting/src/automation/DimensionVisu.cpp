@@ -2,6 +2,7 @@
 #include "annotation/TextProperties.h"
 #include "drafting/ModelToolboxes.h"
 #include "visualisation/CustomRep.h"
+#include "visualisation/VisManager.h"
 #include "visualisation/Visu.h"
 
 namespace vqt {
@@ -43,6 +44,7 @@ public:
     VQTRep_var BuildRep() override
     {
         const VQTIDrwDimDimension_var dimension = this;
+        FollowParts(*dimension);
         const VQTIDrwDimDimensionLine_var line = dimension->Get(Dimension::kLine);
         const auto rep = Make<VQT2DCustomRep>();
         if (!line) return rep;
@@ -69,6 +71,15 @@ public:
     }
 
 private:
+    /// The parts are drawn here, in the dimension's own rep.
+    void FollowParts(const Dimension& dimension) const
+    {
+        VQTVisManager& manager = *VQTVisManager::GetVisManager();
+        manager.DrawsFrom(*this, dimension.Get(Dimension::kLine));
+        manager.DrawsFrom(*this, dimension.Get(Dimension::kExtensionLine));
+        manager.DrawsFrom(*this, dimension.Get(Dimension::kValue));
+    }
+
     /// A value is read upright on the sheet, whatever the view's turn.
     static VQTMathVector2D Readable(VQTMathVector2D along, const VQTIDftViewMakeUp_var& makeUp)
     {

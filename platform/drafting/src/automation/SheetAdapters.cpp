@@ -16,6 +16,7 @@
 #include "model/Document.h"
 #include "print/PrintParameters.h"
 #include "runtime/Dictionary.h"
+#include "runtime/Log.h"
 
 VQT_DEFINE_PLATFORM_CLASS(VQTVBSheetsAdapter, VQTBaseCollection);
 VQT_DEFINE_PLATFORM_CLASS(VQTDrawingSheetsAdapter, VQTVBSheetsAdapter);
@@ -120,7 +121,12 @@ public:
     {
         const VQTFrmEditor* const editor = vqt::As<VQTFrmWindow>(GetImpl())->GetEditor();
         const VQTIDrawing_var drawing = editor ? vqt::DrawingOf(editor->GetDocument()) : nullptr;
-        return vqt::HandOut(vqt::PageSetupOf(drawing ? drawing->GetCurrentSheet() : nullptr), pageSetup);
+        // Without a sheet, the parameters would pass for the session's defaults and keep nothing.
+        if (!drawing) {
+            VQTSysLogError(std::string(OVRINWindow::ClassName()) + "::get_PageSetup FAILED: its drawing was closed\n");
+            return E_FAIL;
+        }
+        return vqt::HandOut(vqt::PageSetupOf(drawing->GetCurrentSheet()), pageSetup);
     }
 };
 

@@ -29,9 +29,9 @@ class Texts final : public vqt::AutomationCollection<OVRINDrawingTexts> {
 public:
     HRESULT Add(const BSTR& content, double x, double y, OVRINDrawingText_var& text) override
     {
+        if (FAILED(vqt::RefuseIfRemoved(*this, OVRINDrawingTexts::ClassName(), __func__))) return E_FAIL;
         const VQTMathPoint2D position{x, y};
         if (!vqt::AllFinite(position)) return E_INVALIDARG;
-        if (VQTISpecObject_var(this)->IsNull()) return E_FAIL;
         const VQTIAlias_var added = vqt::CreateText(this, {"Texts"}, content, position);
         if (!added) return E_FAIL;
         added->SetAlias(vqt::Ref<vqt::Feature>(this)->UnusedChildAlias(IsAText, "Text"));

@@ -4,6 +4,7 @@
 #include "model/Feature.h"
 #include "visualisation/CustomRep.h"
 #include "visualisation/Toolboxes.h"
+#include "visualisation/VisManager.h"
 #include "visualisation/Visu.h"
 
 #include <ranges>
@@ -35,7 +36,16 @@ void AddArrow(VQT2DCustomRep& rep, VQTMathPoint2D tail, const Head& head)
 template <class Figure>
 class FigureVisu : public VQTExtIVisu {
 public:
-    VQTRep_var BuildRep() override { return Figure::Of(this).Draw(); }
+    VQTRep_var BuildRep() override
+    {
+        // A text's leaders are drawn in its own rep.
+        if (const VQTIDrwEltWithLeader_var withLeaders = this) {
+            for (int number = 1; const VQTIDrwLeader_var leader = withLeaders->GetLeader(number); ++number)
+                VQTVisManager::GetVisManager()->DrawsFrom(*this, leader);
+        }
+        return Figure::Of(this).Draw();
+    }
+
     bool IsRepUpToDate() override { return VQTExtIVisu::IsRepUpToDate() && drawn_ == Figure::Of(this); }
 
     RepState ModifyRep(const VQTNotification& notification) override

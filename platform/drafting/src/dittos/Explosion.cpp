@@ -6,6 +6,7 @@
 #include "model/Container.h"
 #include "model/ModelEvents.h"
 #include "runtime/UnknownList.h"
+#include "sketcher/Detail.h"
 #include "sketcher/Sketch.h"
 
 #include <algorithm>
@@ -99,12 +100,14 @@ bool IsOwnCopy(const Feature& ditto)
 }
 
 /// Whether all that exploding an instance sets free, to the depth asked, lands at finite places: the instance's own
-/// copies in place of the elements that they stand for, under every placement between.
+/// copies in place of the elements that they stand for, under every placement between. No more is set free than a
+/// sheet may paint: a file may hold an instance that unfolds to far more.
 struct FiniteLanding {
     const Feature* sketch;
     bool deep;
     /// The details that are being looked at further up. A damaged file can nest one in itself.
     std::set<const Feature*> open;
+    std::int64_t freed = 0;
 
     bool Holds(const Feature& instance, const Feature& detail, const VQTMathTransformation2D& placement)
     {
@@ -114,6 +117,7 @@ struct FiniteLanding {
             const Feature& element = own ? *own : *original;
             if (!MovesFinitely(element, placement)) return false;
             const VQTI2DDitto_var nested = &element;
+            if (!nested && ++freed > kMaxPaintedElements) return false;
             const Ref<Feature> further = deep && nested ? nested->GetDetail() : nullptr;
             if (further && further.Get() != sketch && !Holds(element, *further, placement * nested->GetMatrix()))
                 return false;
@@ -131,6 +135,37 @@ bool MayExplodeOnce(const Feature& instance, const Feature& detail)
     return detail.GetDocument() == instance.GetDocument() || MayBeExplodedOnce(VQTI2DDitto_var(&instance));
 }
 
+/// The instance's own copy of an element stands in for the detail's, and so do its end points for theirs.
+void AddSuccessor(const Feature& copy, Feature& own, std::unordered_map<const Feature*, Feature*>& successors)
+{
+    successors.emplace(&copy, &own);
+    const FeatureList points = copy.GetChildren();
+    const FeatureList ownPoints = own.GetChildren();
+    for (int position = 1; position <= std::min(points.Size(), ownPoints.Size()); ++position)
+        successors.emplace(points[position], ownPoints[position]);
+}
+
+/// What links to a copy that gives way to an own copy links to that one instead, so that what ties or points to the
+/// element stays on it once exploded, rather than leave with the copy.
+void HandOverLinks(const FeatureList& copies, const std::unordered_map<const Feature*, Feature*>& successors)
+{
+    if (successors.empty()) return;
+    for (Feature* copy : copies) {
+        for (const Feature::Slot& slot : std::vector(copy->GetSlots())) {
+            if (!std::holds_alternative<Links>(slot.value)) continue;
+            std::vector<Link> links = copy->GetRawLinks({slot.key});
+            bool handedOver = false;
+            for (Link& link : links) {
+                const auto successor = successors.find(link.Resolve());
+                if (successor == successors.end()) continue;
+                link = Link(successor->second);
+                handedOver = true;
+            }
+            if (handedOver) copy->SetValue(slot.key, Links{std::move(links)});
+        }
+    }
+}
+
 /// The detail is copied as a whole, so that its constraints and annotations come to refer to the copied geometry.
 FeatureList ExplodeOnce(Feature& ditto, const Feature& detail)
 {
@@ -142,10 +177,16 @@ FeatureList ExplodeOnce(Feature& ditto, const Feature& detail)
     for (const Feature* copy : copies) scratch->SetValue(slots.at(copy).key, {});
 
     const Landing landing = LandingOf(ditto);
+    std::vector<Ref<Feature>> owns(copies.Size() + 1);
+    std::unordered_map<const Feature*, Feature*> successors;
+    for (int position = 1; position <= copies.Size(); ++position) {
+        owns[position] = OwnCopyOf(*originals[position], ditto);
+        if (owns[position]) AddSuccessor(*copies[position], *owns[position], successors);
+    }
+    HandOverLinks(copies, successors);
     for (int position = 1; position <= copies.Size(); ++position) {
         const ChildAttribute slot = slots.at(copies[position]);
-        if (const Ref<Feature> own = OwnCopyOf(*originals[position], ditto))
-            std::exchange(copies[position], own)->Remove();
+        if (owns[position]) std::exchange(copies[position], owns[position])->Remove();
         SetFree(*copies[position], slot, landing);
     }
     scratch->Remove();

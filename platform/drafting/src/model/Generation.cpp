@@ -175,11 +175,13 @@ bool HasLeftItsView(const Feature& view)
     return definition && HasLeftItsView(*definition);
 }
 
-/// Takes the profile onto the present plane of the view that holds it, where its callout is drawn.
+/// Takes the profile onto the present plane of the view that holds it, where its callout is drawn, and puts the
+/// callout's arrows and texts back beside the profile as it now lies.
 void FollowItsView(const VQTIViewDefinition& definition)
 {
-    if (HasLeftItsView(definition))
-        definition.GetProfileSketch()->SetPlane(VQTISketch_var(definition.GetCalloutView())->GetPlane());
+    if (!HasLeftItsView(definition)) return;
+    definition.GetProfileSketch()->SetPlane(VQTISketch_var(definition.GetCalloutView())->GetPlane());
+    if (Feature* const callout = As<Feature>(&definition)->GetLink({kCalloutViewDef})) callout->Update();
 }
 
 class ViewLinks final : public FeatureExtension<VQTIDftGenViewLinks> {

@@ -14,6 +14,7 @@
 #include "sketcher/Detail.h"
 #include "visualisation/VisuEvents.h"
 
+#include <set>
 #include <unordered_set>
 
 using vqt::Feature;
@@ -40,6 +41,9 @@ VQT_DEFINE_PLATFORM_CLASS(Activation, VQTBaseUnknown);
 struct DraftingSession {
     std::optional<VQTDrwSession> session{std::in_place};
     std::vector<VQTDrwError::Raised> errors;
+    /// How many `VQTDfuOneLockPanel` live, and the actions whose panel has been shown since the outermost began.
+    int lockPanelScopes = 0;
+    std::set<LockedAction> lockPanelsShown;
 };
 
 VQTIView_var ActiveView()
@@ -112,6 +116,9 @@ bool IsIndispensable(const Feature& feature)
 {
     const VQTIView_var view = &feature;
     if (!view) return vqt::Answers<VQTIDrawing>(&feature);
+    // Only a view of one of these types can stand as its sheet's; asking the sheet would pass all its views.
+    const DrwViewType type = view->GetViewType();
+    if (type != DrwViewType::Main && type != DrwViewType::Background) return false;
     const VQTISheet_var sheet = view->GetSheet();
     return sheet && (sheet->GetMainView() == view || sheet->GetBackgroundView() == view);
 }
@@ -158,7 +165,7 @@ HRESULT VQTDftModelToolbox::DeleteSpec(const IUnknown* element)
     removed.Append(feature.Get());
     if (!vqt::MayRemove(removed)) return E_FAIL;
     for (const Feature* view : vqt::Select<Feature>(views)) RemoveDefiningCallouts(*view);
-    lifeCycle->Remove();
+    vqt::RemoveMeasured(*feature, [&] { lifeCycle->Remove(); });
     for (const vqt::Ref<Feature>& instance : instances) {
         if (!instance->IsNull()) LifeCycleObject_var(instance)->Remove();
     }
@@ -173,12 +180,33 @@ std::optional<bool> VQTDfuDSVToolbox::GetLockStatus(const IUnknown* view)
 
 void VQTDfuDSVToolbox::ShowLockPanel(LockedAction action)
 {
+    DraftingSession& state = vqt::SessionLocal<DraftingSession>();
+    if (state.lockPanelScopes > 0 && !state.lockPanelsShown.insert(action).second) return;
     constexpr std::string_view catalog = "VQTDrwLock";
     vqt::ShowNotifyBox(
         {.name = "LockPanel",
          .style = VQTDlgNotify::Information | VQTDlgNotify::Ok,
          .title = VQTMsgCatalog::BuildMessage(catalog, "Title"),
          .text = VQTMsgCatalog::BuildMessage(catalog, action == LockedAction::Update ? "NotUpdated" : "NotEdited")});
+}
+
+VQTDfuOneLockPanel::VQTDfuOneLockPanel()
+{
+    ++vqt::SessionLocal<DraftingSession>().lockPanelScopes;
+}
+
+VQTDfuOneLockPanel::~VQTDfuOneLockPanel()
+{
+    DraftingSession& state = vqt::SessionLocal<DraftingSession>();
+    if (--state.lockPanelScopes == 0) state.lockPanelsShown.clear();
+}
+
+bool VQTDfuDSVToolbox::IsKeptOutOfDateByLock(const IUnknown* view)
+{
+    if (!GetLockStatus(view).value_or(false)) return false;
+    const VQTIDftGenView_var generated = view;
+    if (const VQTIDftGenViewLinks_var links = generated ? generated->GetLinks() : nullptr) links->LoadLinkedDocuments();
+    return GetViewUpdateStatus(view) != UpdateStatus::UpToDate;
 }
 
 std::optional<UpdateStatus> VQTDfuDSVToolbox::GetViewUpdateStatus(const IUnknown* view)

@@ -90,7 +90,8 @@ public:
         // A component paints on the sheet that it lies on.
         if (Answers<VQTI2DDetail>(view) && !MayLieOn(view, this)) return E_FAIL;
         if (view->Get(kAlias).empty()) VQTIAlias_var(view)->SetAlias(AutomaticName(*view, Self()));
-        return Self().AppendChild(kViews, *view);
+        const auto append = [&] { return Self().AppendChild(kViews, *view); };
+        return Answers<VQTI2DDetail>(view) ? LayWithinBounds(view, this, append) : append();
     }
 
     VQTIView_var GetCurrentView() const override

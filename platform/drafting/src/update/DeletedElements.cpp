@@ -39,6 +39,8 @@ private:
         values.SetShowAttr(deleted ? VQTShowAttribut::NoShow : VQTShowAttribut::Show);
         StoreVisProperties(this, VQTVisGeomType::Global, values);
         AnnounceVisProperty(this, VQTVisPropertyType::Show);
+        // A deleted edge counts as removed for whoever holds it, such as the editor's sets.
+        if (deleted) Feature::CountRemoval();
     }
 };
 

@@ -32,7 +32,7 @@ public:
     HRESULT ProcessExport();
     /// Fails before `ProcessExport`.
     HRESULT AddRootProductAlternateRepresentation(VQTLightXmlElement content, std::string name, std::string format);
-    /// Writes the file.
+    /// Writes the file. A file that an open document has is refused, and the refusal logged.
     HRESULT FinalizeExport() const;
 
 private:

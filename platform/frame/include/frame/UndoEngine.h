@@ -28,3 +28,18 @@ struct VQTUndoCommand {
     /// Enters it in the log of the current editor.
     void Post() const;
 };
+
+/// One step of the current editor's undo log for what the user does without a command: it opens a transaction, and
+/// when it ends gives it the title, unless nothing was changed, and closes it.
+class VQTUndoStep {
+public:
+    explicit VQTUndoStep(VQTUnicodeString title);
+    VQTUndoStep(const VQTUndoStep&) = delete;
+    VQTUndoStep& operator=(const VQTUndoStep&) = delete;
+    ~VQTUndoStep();
+
+private:
+    vqt::Ref<vqt::UndoLog> log_;
+    int transaction_ = 0;
+    VQTUnicodeString title_;
+};

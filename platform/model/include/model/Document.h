@@ -75,6 +75,9 @@ public:
     /// The same for the links and children of one attribute: it moves on whenever they change in a feature, a feature
     /// that has any is placed or removed, or a change is undone or redone.
     std::uint64_t GetStructureVersion(vqt::AttributeKey key) const;
+    /// The same but for the making of features, which lie nowhere yet, and for their names: what is worked out from
+    /// where features lie and what they link to holds while it stays.
+    std::uint64_t GetPlacementVersion() const { return placementVersion_; }
 
 private:
     friend class VQTSession;
@@ -100,6 +103,7 @@ private:
     /// Changes by attribute, by the hash of its key, to which every undo, redo and removal of a container adds.
     std::unordered_map<std::uint64_t, std::uint64_t> keyVersions_;
     std::uint64_t sweepingChanges_ = 0;
+    std::uint64_t placementVersion_ = 0;
     bool dirty_ = false;
     bool closed_ = false;
 };

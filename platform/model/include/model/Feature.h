@@ -36,6 +36,8 @@ public:
     /// Unique within the document, and the same after saving and opening.
     int GetId() const { return id_; }
     Container* GetContainer() const { return container_.Get(); }
+    /// Where the feature lies among those of its container, which keep the order in which they were made.
+    int GetPosition() const { return position_; }
     Feature* GetParent() const { return placement_.parent.Get(); }
     VQTDocument* GetDocument() const override;
     VQTISpecObject_var GetFather() const override { return GetParent(); }
@@ -45,6 +47,8 @@ public:
     /// Grows whenever the feature or one below it changes in any way, undo and redo included, so that what is drawn
     /// from them can be kept until then.
     std::uint64_t GetLastChange() const { return lastChange_; }
+    /// The last change of any feature: one below a feature has come since exactly when its last change is greater.
+    static std::uint64_t GetLatestChange();
 
     // Values
 
@@ -124,12 +128,14 @@ public:
         return nullptr;
     }
 
-    /// Takes the feature and its children out of the model.
+    /// Takes the feature and its children out of the model, with what goes along with them; see `RemovalCompanions`.
     void Remove();
 
     /// Goes up whenever a feature leaves the model, and whenever an undo or a redo has been replayed, which can also
     /// take an element out of the user's sight. What keeps features in lists of its own tells by it when to look again.
     static std::uint64_t GetRemovalCount();
+    /// Moves that count on for an element that leaves the user's sight while the model keeps it.
+    static void CountRemoval();
 
     /// A copy without father, with copies of the children. Links among the copied features lead to the copies.
     Feature& CopyInto(Container& container) const;
@@ -156,7 +162,6 @@ private:
     void SwapPlacement(Placement& other);
     void LeaveParent();
     void RemoveWithChildren();
-    static void CountRemoval();
     ChildAliases& KeptAliases() const;
     /// Each tells what a parent keeps of its children's aliases, after the change, that the feature has joined the
     /// parent's `key`, has lost the alias `before`, or has left `parent`.
@@ -197,6 +202,18 @@ struct RemovalRule {
     using Check = bool (*)(const FeatureList& removed);
     explicit RemovalRule(Check check);
 };
+
+/// What a facility above the model removes along with a feature, by whatever road that leaves the model, so that
+/// nothing is left to stand for what is gone: a constraint goes with the geometry that it ties. The companions leave in
+/// the same undo step. A facility declares them at load, as it does a `RemovalRule`.
+struct RemovalCompanions {
+    /// Appends what must go along with `feature`, which is about to be removed with every feature below it.
+    using Find = void (*)(const Feature& feature, FeatureList& along);
+    explicit RemovalCompanions(Find find);
+};
+
+/// What every facility's companions take along with `feature`.
+FeatureList CompanionsOf(const Feature& feature);
 
 /// Whether every `RemovalRule` allows these features to be removed together. A road that removes what the user or a
 /// script chose asks this before it removes any.

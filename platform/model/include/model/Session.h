@@ -3,6 +3,9 @@
 #include "model/Document.h"
 #include "runtime/Error.h"
 
+#include <map>
+#include <optional>
+
 VQT_HANDLE(VQTISaveLoadError);
 
 /// Something that went wrong while a document was saved or opened.
@@ -37,6 +40,12 @@ class VQTSession final : public vqt::Implements<VQTISaveLoadError> {
     /// Reads and initialises a document. S_FALSE when the file is open already.
     HRESULT Open(const std::filesystem::path& path, VQTDocument_var& document);
     HRESULT SaveAs(VQTDocument& document, const std::filesystem::path& path);
+    /// Why nothing may be written to `file`: an open document has it, by this path or another that leads to it. Only
+    /// `saved`, a document that is being saved, may write its own file. Nothing if the file may be written.
+    std::optional<std::string> RefusalToWrite(const std::filesystem::path& file,
+                                              const VQTDocument* saved = nullptr) const;
+    /// The open document other than `other` that was read from, or saved to, the file that `path` leads to.
+    VQTDocument* FindDocumentWithFile(const std::filesystem::path& path, const VQTDocument* other = nullptr) const;
     /// Closes a document. Fails for one that is not in the session.
     HRESULT Remove(VQTDocument& document);
 
@@ -52,10 +61,19 @@ class VQTSession final : public vqt::Implements<VQTISaveLoadError> {
 private:
     friend class VQTDocument;
 
+    using Files = std::multimap<std::filesystem::path, VQTDocument*>;
+
     HRESULT Report(const VQTString& key, const std::filesystem::path& path, const std::string& reason);
     HRESULT InitialiseOpened(VQTDocument& document);
+    /// The document's file from now on, which is all that changes it.
+    void GiveFile(VQTDocument& document, const std::filesystem::path& file);
+    void ForgetFileOf(const VQTDocument& document);
 
     vqt::List<VQTDocument_var> documents_;
+    /// The open documents that have a file, by the path without links that it had when it was read or saved, so that
+    /// finding the document of a file costs no more with more documents open.
+    Files byFile_;
+    std::map<const VQTDocument*, Files::iterator> fileOf_;
     std::vector<VQTSaveLoadError> errors_;
     bool metOldLayout_ = false;
 };

@@ -116,7 +116,9 @@ VQTDocument* DocumentOf(const IUnknown* object);
 ///     const AdoptionRule kNesting{&MayMoveInto};
 struct AdoptionRule {
     using Check = bool (*)(const Feature& parent, const Feature& child);
-    explicit AdoptionRule(Check check);
+    /// Told, where every rule allowed it, that the child has been adopted.
+    using Adopted = void (*)(const Feature& parent, const Feature& child);
+    explicit AdoptionRule(Check check, Adopted adopted = nullptr);
 };
 
 } // namespace vqt

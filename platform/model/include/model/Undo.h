@@ -44,6 +44,12 @@ public:
     int NewTransaction();
     /// Gives a transaction the title that the user sees, which keeps it in the log even if it changed nothing.
     void SetTitle(int transaction, VQTUnicodeString title);
+    /// Whether the transaction, open or closed, holds a change that can be undone.
+    bool HasChanges(int transaction) const;
+    /// Whether changes made now join this transaction.
+    bool IsOpen(int transaction) const;
+    /// Ends the transaction if it is the open one, so that later changes are no part of it.
+    void EndTransaction(int transaction);
     /// The titles of what can be undone, oldest first; empty texts for transactions that have none.
     std::vector<VQTUnicodeString> GetUndoTitles() const;
 

@@ -125,10 +125,3 @@ private:
     std::filesystem::path file_;
     VQTUnicodeString documentName_;
 };
-
-class VQTPrintUtilities {
-public:
-    /// Writes a TIFF of what `rep`, which shows `object`, draws between the origin and (`width`, `height`).
-    static bool Rasterize(const std::filesystem::path& file, const IUnknown* object, VQTRep_var rep, double width,
-                          double height, int dotsPerInch);
-};

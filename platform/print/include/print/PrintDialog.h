@@ -2,6 +2,9 @@
 
 #include "dialog/Lists.h"
 #include "dialog/Windows.h"
+#include "print/PrintParameters.h"
+
+#include <functional>
 
 class VQTViewer;
 
@@ -18,6 +21,13 @@ class VQTPrintDialog : public VQTDlgDialog {
     void AttachViewer(VQTViewer* viewer);
     void DetachViewer() { AttachViewer(nullptr); }
 
+    /// Asked for the chosen printable each time the dialog prints. Without it, the colours are those of the session's
+    /// default parameters.
+    void SetColourModeSource(std::function<VQTPrintParameters::ColourMode(const IUnknown* printable)> source)
+    {
+        colourModeSource_ = std::move(source);
+    }
+
 protected:
     VQTPrintDialog(VQTDialog* parent, VQTString name, VQTDlgStyle style);
 
@@ -26,6 +36,7 @@ private:
     void Print();
 
     vqt::Weak<VQTViewer> viewer_;
+    std::function<VQTPrintParameters::ColourMode(const IUnknown* printable)> colourModeSource_;
 };
 
 /// Offers the sheets of a drawing and, after them, the current window.

@@ -57,6 +57,12 @@ class VQTPrintParameters final : public VQTBaseUnknown {
     /// Counter-clockwise.
     enum class Rotation { None = 0, Quarter = 1, Half = 2, ThreeQuarters = 3 };
 
+    enum class ColourMode {
+        Colour = 0,
+        GreyScale = 1,  ///< Each colour as the grey of its luminance.
+        Monochrome = 2, ///< Whatever is not the paper's colour in black.
+    };
+
     struct Margins {
         float left = 0;
         float right = 0;
@@ -101,6 +107,9 @@ class VQTPrintParameters final : public VQTBaseUnknown {
     bool GetWhitePixel() const { return whiteInBlack_; }
     void SetWhitePixel(bool inBlack) { whiteInBlack_ = inBlack; }
 
+    ColourMode GetColourMode() const { return colourMode_; }
+    void SetColourMode(ColourMode mode) { colourMode_ = mode; }
+
     /// With the image's format: leaves the coordinates as they are instead of counting them from its corner.
     bool GetSaveWithImageReferentialKept() const { return referentialKept_; }
     void SetSaveWithImageReferentialKept(bool keep) { referentialKept_ = keep; }
@@ -117,6 +126,7 @@ private:
     float scale_ = 1;
     VQTMathPoint2D position_;
     Rotation rotation_ = Rotation::None;
+    ColourMode colourMode_ = ColourMode::Colour;
     bool useImageFormat_ = false;
     bool useImageTitle_ = false;
     bool textBlanking_ = false;

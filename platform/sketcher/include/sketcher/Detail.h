@@ -3,6 +3,7 @@
 #include "math/Geometry2D.h"
 #include "model/Attribute.h"
 #include "model/SpecObject.h"
+#include "visualisation/Unfolding.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,12 +40,12 @@ namespace vqt {
 
 /// A real drawing nests its 2D components a few levels deep, holds some hundreds of instances in one, and shows some
 /// hundreds of instances of components of some hundreds of elements on a sheet. These bounds on the levels of
-/// instances within a component, on all the instances it holds at every level, and on the elements that a component,
-/// and all the components and instances on a sheet, unfold to, leave such a drawing ample room and keep a crafted one
-/// from unfolding without end. A file that goes beyond them is refused.
+/// instances within a component and on all the instances it holds at every level leave such a drawing ample room and
+/// keep a crafted one from nesting without end; a file that goes beyond them is refused. What a component, and all the
+/// components and instances on a sheet, unfold to is held to `kMaxPaintedElements` where the model is edited; a file
+/// beyond it opens all the same, and its sheets draw no more than that.
 inline constexpr int kMaxNestingDepth = 16;
 inline constexpr int kMaxNestedInstances = 10'000;
-inline constexpr std::int64_t kMaxPaintedElements = 4'000'000;
 
 /// Whether `sketch` may gain a copy of `instance` that holds copies of the instance's own elements, and so unfolds as
 /// the instance does.
@@ -60,6 +61,9 @@ bool MayBeExplodedOnce(const VQTI2DDitto* instance);
 bool UnfoldsWithinBounds(const VQTI2DDitto* instance);
 /// Whether `sheet` may gain `detail`, which paints there as an instance of it would.
 bool MayLieOn(const IUnknown* detail, const IUnknown* sheet);
+/// What `lay` answers, which puts `detail` on `sheet`, where `MayLieOn` allows it; else E_FAIL, and `lay` is not
+/// called. What was measured then serves the next measure.
+HRESULT LayWithinBounds(const IUnknown* detail, const IUnknown* sheet, const std::function<HRESULT()>& lay);
 /// Whether `elements` features more within `holder`, none of them an instance, keep every component that holds it, and
 /// every sheet that shows one, within what may be painted. A road that adds one feature, or a feature and those below
 /// it, within a component asks this before it changes anything, or adds it through `AddElementWithinBounds`.
@@ -80,6 +84,9 @@ Feature* AddElementWithinBounds(Feature& holder, const std::function<Feature&()>
 bool MayMoveInto(const Feature& holder, const Feature& moved);
 /// Whether a copy of `copied`, with every feature below it, may become a child of `holder` as `MayMoveInto` measures.
 bool MayCopyInto(const Feature& holder, const Feature& copied);
+/// Has `remove` take `removed` out of the model, and the measure of the components know what went: an element of a
+/// component that holds no instance or component then costs no walk of the component.
+void RemoveMeasured(Feature& removed, const std::function<void()>& remove);
 
 /// An instance's own copies of the modifiable elements of its detail; each shows in place of the element it stands for.
 inline constexpr ChildAttribute kOwnElements{"OwnElements"};

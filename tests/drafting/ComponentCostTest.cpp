@@ -1,0 +1,82 @@
+#include "support/DrawingTest.h"
+#include "support/Timing.h"
+
+#include <chrono>
+
+namespace {
+
+/// What changes in a component costs what it changed, however many elements the component holds.
+class ComponentCost : public DrawingTest {
+protected:
+    /// A component of `circles` circles on a detail sheet of its own, shown once on a sheet of its own.
+    VQTISketch_var ComponentOf(int circles)
+    {
+        const VQTI2DDetail_var part = AddDetail();
+        EXPECT_TRUE(part->Instantiate(AddDrawnView(AddSheet())));
+        for (int count = 0; count < circles; ++count) VQTISketch_var(part)->AddGeometry(vqt::Arc2D{{}, 1.0 + count});
+        return part;
+    }
+};
+
+TEST_F(ComponentCost, AnElementDeletedRenamedOrMovedInCostsTheSameInAComponentTenTimesLarger)
+{
+    struct Work {
+        const char* name;
+        /// Changes the last circle drawn in the component, and draws another.
+        std::function<void(const VQTISketch_var&, VQTI2DWFGeometry_var&)> step;
+    };
+    for (const auto& [name, step] : std::vector<Work>{
+             {"deleted",
+              [](const VQTISketch_var&in, VQTI2DWFGeometry_var&last) {
+                  EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(last), S_OK);
+                  last = in->AddGeometry(vqt::Arc2D{{}, 0.5});
+              }},
+             {"renamed",
+              [](const VQTISketch_var&in, VQTI2DWFGeometry_var&last) {
+                  VQTIAlias_var(last)->SetAlias("Renamed");
+                  last = in->AddGeometry(vqt::Arc2D{{}, 0.5});
+              }},
+             {"moved in from the sheet",
+              [this](const VQTISketch_var&in, VQTI2DWFGeometry_var&last) {
+                  last = VQTISketch_var(sheet->GetMainView())->AddGeometry(vqt::Arc2D{{}, 0.5});
+                  EXPECT_EQ(VQTISpecAttrAccess_var(in)->AppendSpecObject("SketchedGeometry", VQTISpecObject_var(last)),
+                            S_OK);
+              }},
+         }) {
+        std::vector<double> times;
+        for (const int circles : {2'000, 20'000}) {
+            const VQTISketch_var component = ComponentOf(circles);
+            VQTI2DWFGeometry_var last = component->AddGeometry(vqt::Arc2D{{}, 0.5});
+            times.push_back(BestTime([&] { step(component, last); }));
+            EXPECT_TRUE(last) << name;
+        }
+        EXPECT_LT(times[1] / times[0], 3) << name;
+    }
+}
+
+TEST_F(ComponentCost, EachNewComponentIsFilledAtTheCostOfTheFirst)
+{
+    // As many on one detail sheet as a user would put there, each given its instances as soon as it is made.
+    constexpr int kComponents = 60;
+    constexpr int kInstances = 100;
+    const VQTI2DDetail_var bolt = AddDetail();
+    VQTISketch_var(bolt)->AddGeometry(vqt::Arc2D{{}, 1});
+    const VQTISheet_var details = AddSheet(SheetKind::Detail);
+    std::vector<double> times;
+    for (int made = 0; made < kComponents; ++made) {
+        const auto start = std::chrono::steady_clock::now();
+        const VQTI2DDetail_var filled = AddDetail(details);
+        for (int count = 0; count < kInstances; ++count) ASSERT_TRUE(bolt->Instantiate(filled));
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    // The quickest few of the first and of the last, which keeps a busy spell of the machine out of the figure.
+    const auto quickest = [](std::vector<double> some) {
+        std::ranges::sort(some);
+        return some[0] + some[1] + some[2];
+    };
+    const double first = quickest({times.begin(), times.begin() + 5});
+    const double last = quickest({times.end() - 5, times.end()});
+    EXPECT_LT(last / first, 2);
+}
+
+} // namespace
