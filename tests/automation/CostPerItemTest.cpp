@@ -3,8 +3,7 @@
 #include "drafting/automation/Dimension.h"
 #include "model/Feature.h"
 #include "model/Undo.h"
-
-#include <chrono>
+#include "support/Timing.h"
 
 namespace {
 
@@ -16,21 +15,8 @@ class CostPerItem : public DrawingTest {
 protected:
     static constexpr int kFew = 100;
     static constexpr int kMany = 1'000;
-    /// The items added or read in each timing.
+    /// The items read in each call.
     static constexpr int kBatch = 20;
-
-    /// The best of a few timings, so that a ratio of two depends little on the machine and its load.
-    static double BestSeconds(const std::function<void()>& work)
-    {
-        constexpr int kSamples = 3;
-        double best = std::numeric_limits<double>::infinity();
-        for (int sample = 0; sample < kSamples; ++sample) {
-            const auto start = std::chrono::steady_clock::now();
-            work();
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        return best;
-    }
 
     /// Makes a holder of that many items, and gives the work to be timed on it.
     using Holding = std::function<std::function<void()>(int)>;
@@ -39,17 +25,12 @@ protected:
         Holding holding;
     };
 
-    /// How much longer a batch of `work` takes on what `holding(kMany)` made than on what `holding(kFew)` made.
+    /// How much longer the work takes on what `holding(kMany)` made than on what `holding(kFew)` made.
     static double Growth(const Holding& holding)
     {
         const std::function<void()> few = holding(kFew);
         const std::function<void()> many = holding(kMany);
-        const auto batch = [](const std::function<void()>& work) {
-            return BestSeconds([&] {
-                for (int item = 0; item < kBatch; ++item) work();
-            });
-        };
-        return batch(many) / batch(few);
+        return BestTime(many) / BestTime(few);
     }
 
     VQTIDrawing_var NewDrawing()
@@ -300,16 +281,18 @@ TEST_F(CostPerItem, ChangingTheProjectionMethodCostsWhatTheViewsAre)
     const VQTISheet_var large = AddSheet();
     AddLeftChain(small, kFew / 2);
     const vqt::List<VQTIView_var> longer = AddLeftChain(large, kFew * 5);
-    const auto seconds = [](const VQTISheet_var& of) {
-        return BestSeconds([&] {
-            of->SetProjectionMethod(of->GetProjectionMethod() == ProjectionMethod::FirstAngle
-                                        ? ProjectionMethod::ThirdAngle
-                                        : ProjectionMethod::FirstAngle);
-        });
+    const auto flip = [](const VQTISheet_var& of) {
+        of->SetProjectionMethod(of->GetProjectionMethod() == ProjectionMethod::FirstAngle
+                                    ? ProjectionMethod::ThirdAngle
+                                    : ProjectionMethod::FirstAngle);
     };
-    const double ratio = seconds(large) / seconds(small);
+    const double ratio = BestTime([&] { flip(large); }) / BestTime([&] { flip(small); });
     EXPECT_LT(ratio, 25) << "ten times the views, and so about ten times the time";
-    EXPECT_EQ(longer[longer.Size()]->GetMakeUp()->GetPosition().x, -10 * (longer.Size() - 1));
+    const auto lastAt = [&] { return longer[longer.Size()]->GetMakeUp()->GetPosition().x; };
+    const double before = lastAt();
+    flip(large);
+    EXPECT_EQ(lastAt(), -before);
+    EXPECT_EQ(std::abs(before), 10 * (longer.Size() - 1));
 }
 
 TEST_F(CostPerItem, ChangingTheProjectionMethodTakesEachAlignedViewAcrossWithWhatFollowsIt)
