@@ -478,6 +478,33 @@ TEST_F(NestedComponents, ACraftedFileOfHundredsOfMillionsOfLinesOpensAndIsDrawnP
     EXPECT_THAT(TakeLog(), ElementsAre(NotDrawnInFull("Sheet.1")));
 }
 
+TEST_F(NestedComponents, APickPassesOverAViewThatCannotBePickedAsThePaintDrawsItAndReachesNothingBeyondTheBound)
+{
+    // The main view holds 5 instances of a component of 9,900 instances of one of 100 lines (4,950,000 lines), and a
+    // second view one more: the sheet paints none of the second view.
+    const VQTI2DDetail_var lines = AddDetail();
+    for (int count = 0; count < 100; ++count)
+        VQTISketch_var(lines)->AddGeometry(vqt::Segment2D{{0, 0.01 * count}, {1, 0.01 * count}});
+    const VQTI2DDetail_var crowd = AddDetail();
+    for (int count = 0; count < 9'900; ++count) ASSERT_TRUE(lines->Instantiate(crowd));
+    const VQTI2DDetail_var stand = AddDetail();
+    const VQTIDrwFactory_var factory = VQTISpecObject_var(drawing)->GetFeatContainer();
+    const VQTIDftViewMakeUp_var second = factory->CreateView();
+    ASSERT_EQ(sheet->AddView(second), S_OK);
+    std::vector<int> relinked;
+    for (int count = 0; count < 5; ++count) relinked.push_back(IdOf(stand->Instantiate(sheet->GetMainView())));
+    relinked.push_back(IdOf(stand->Instantiate(second->GetView())));
+    Open(SavedRelinked(relinked, IdOf(crowd), "Unpickable.VQTDrawing"));
+
+    VQTRep& shown = *vqt::RepOf(sheet);
+    vqt::RepOf(sheet->GetMainView())->SetPickMode(vqt::PickMode::Unpickable);
+    CountingPainter painter;
+    vqt::Paint(shown, painter);
+    EXPECT_EQ(painter.painted, vqt::kMaxPaintedElements);
+    EXPECT_FALSE(vqt::PickRep(shown, {0, 0}, 1e6));
+    EXPECT_THAT(TakeLog(), ElementsAre(NotDrawnInFull("Sheet.1")));
+}
+
 TEST_F(NestedComponents, AnInstanceThatUnfoldsBeyondWhatMayBePaintedIsExplodedOnceButNotDeeply)
 {
     // One instance on the main view of a component that holds 9,900 instances of one of 500 lines: 4,950,000 lines.
