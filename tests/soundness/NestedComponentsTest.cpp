@@ -141,16 +141,30 @@ protected:
         return made;
     }
 
+    /// A component of as many lines, each a hundredth above the one before.
+    VQTI2DDetail_var Lines(int lines)
+    {
+        const VQTI2DDetail_var component = AddDetail();
+        for (int count = 0; count < lines; ++count)
+            VQTISketch_var(component)->AddGeometry(vqt::Segment2D{{0, 0.01 * count}, {1, 0.01 * count}});
+        return component;
+    }
+
+    /// A component that holds 9,900 instances of one of as many lines.
+    VQTI2DDetail_var Crowd(int lines)
+    {
+        const VQTI2DDetail_var shown = Lines(lines);
+        const VQTI2DDetail_var crowd = AddDetail();
+        for (int count = 0; count < 9'900; ++count) EXPECT_TRUE(shown->Instantiate(crowd));
+        return crowd;
+    }
+
     /// Opens a file that unfolds to 396,000,000 lines: 200 instances along the main view, each turned a quarter and 10
     /// apart, of a component that holds 9,900 instances of one of 200 lines. The first two instances and a part of the
     /// third may be painted.
     void OpenCrowded()
     {
-        const VQTI2DDetail_var lines = AddDetail();
-        for (int count = 0; count < 200; ++count)
-            VQTISketch_var(lines)->AddGeometry(vqt::Segment2D{{0, 0.01 * count}, {1, 0.01 * count}});
-        const VQTI2DDetail_var crowd = AddDetail();
-        for (int count = 0; count < 9'900; ++count) ASSERT_TRUE(lines->Instantiate(crowd));
+        const VQTI2DDetail_var crowd = Crowd(200);
         const VQTI2DDetail_var stand = AddDetail();
         std::vector<int> relinked;
         for (int count = 0; count < 200; ++count) {
@@ -497,11 +511,7 @@ TEST_F(NestedComponents, APickPassesOverAViewThatCannotBePickedAsThePaintDrawsIt
 {
     // The main view holds 5 instances of a component of 9,900 instances of one of 100 lines (4,950,000 lines), and a
     // second view one more: the sheet paints none of the second view.
-    const VQTI2DDetail_var lines = AddDetail();
-    for (int count = 0; count < 100; ++count)
-        VQTISketch_var(lines)->AddGeometry(vqt::Segment2D{{0, 0.01 * count}, {1, 0.01 * count}});
-    const VQTI2DDetail_var crowd = AddDetail();
-    for (int count = 0; count < 9'900; ++count) ASSERT_TRUE(lines->Instantiate(crowd));
+    const VQTI2DDetail_var crowd = Crowd(100);
     const VQTI2DDetail_var stand = AddDetail();
     const VQTIDrwFactory_var factory = VQTISpecObject_var(drawing)->GetFeatContainer();
     const VQTIDftViewMakeUp_var second = factory->CreateView();
@@ -523,9 +533,7 @@ TEST_F(NestedComponents, APickPassesOverAViewThatCannotBePickedAsThePaintDrawsIt
 TEST_F(NestedComponents, AnInstanceThatUnfoldsBeyondWhatMayBePaintedIsExplodedOnceButNotDeeply)
 {
     // One instance on the main view of a component that holds 9,900 instances of one of 500 lines: 4,950,000 lines.
-    const VQTI2DDetail_var lines = AddDetail();
-    for (int count = 0; count < 500; ++count)
-        VQTISketch_var(lines)->AddGeometry(vqt::Segment2D{{0, 0.01 * count}, {1, 0.01 * count}});
+    const VQTI2DDetail_var lines = Lines(500);
     const VQTI2DDetail_var crowd = AddDetail();
     const VQTI2DDetail_var stand = AddDetail();
     std::vector<int> relinked;
