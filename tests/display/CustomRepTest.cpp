@@ -2,6 +2,8 @@
 #include "support/RecordingPainter.h"
 #include "support/SessionTest.h"
 #include "visualisation/Render.h"
+#include "visualisation/RepPath.h"
+#include "visualisation/Reps2D.h"
 
 namespace {
 
@@ -55,6 +57,27 @@ TEST_F(DraftingCustomRep, SkipsItselfWhenFilteredOrUnpickable)
     rep->SetPickMode(vqt::PickMode::Unpickable);
     EXPECT_EQ(Drawn(kPicking), "");
     EXPECT_EQ(VQTDrw2DCustomRep::CreateItself(), nullptr);
+}
+
+TEST_F(DraftingCustomRep, ThatCannotBePickedCountsInAPickAsInThePaintOfAnInstance)
+{
+    // Shown 2,000 times, an instance of 1,999 lines and this rep fills what may be painted: what comes after it is
+    // neither painted nor picked.
+    rep->SetPickMode(vqt::PickMode::Unpickable);
+    const auto line = [](double y) { return vqt::Make<VQT2DLineRep>(std::vector<VQTMathPoint2D>{{0, y}, {1, y}}); };
+    const auto instance = vqt::Make<VQT2DBagRep>();
+    instance->SetShowsInstance(true);
+    for (int count = 0; count < 1'999; ++count) instance->AddChild(line(0));
+    instance->AddChild(rep);
+    const auto beyond = vqt::Make<VQT2DBagRep>();
+    beyond->SetShowsInstance(true);
+    beyond->AddChild(line(100));
+    const auto sheet = vqt::Make<VQT2DBagRep>();
+    for (int count = 0; count < 2'000; ++count) sheet->AddChild(instance);
+    sheet->AddChild(beyond);
+
+    EXPECT_FALSE(vqt::PickRep(*sheet, {0.5, 100}, 0.01));
+    ExpectLog({"unfold to more than 4000000 elements; what lies beyond is not drawn"});
 }
 
 } // namespace

@@ -141,6 +141,40 @@ protected:
         return made;
     }
 
+    /// A component of as many lines, each a hundredth above the one before.
+    VQTI2DDetail_var Lines(int lines)
+    {
+        const VQTI2DDetail_var component = AddDetail();
+        for (int count = 0; count < lines; ++count)
+            VQTISketch_var(component)->AddGeometry(vqt::Segment2D{{0, 0.01 * count}, {1, 0.01 * count}});
+        return component;
+    }
+
+    /// A component that holds 9,900 instances of one of as many lines.
+    VQTI2DDetail_var Crowd(int lines)
+    {
+        const VQTI2DDetail_var shown = Lines(lines);
+        const VQTI2DDetail_var crowd = AddDetail();
+        for (int count = 0; count < 9'900; ++count) EXPECT_TRUE(shown->Instantiate(crowd));
+        return crowd;
+    }
+
+    /// Opens a file that unfolds to 396,000,000 lines: 200 instances along the main view, each turned a quarter and 10
+    /// apart, of a component that holds 9,900 instances of one of 200 lines. The first two instances and a part of the
+    /// third may be painted.
+    void OpenCrowded()
+    {
+        const VQTI2DDetail_var crowd = Crowd(200);
+        const VQTI2DDetail_var stand = AddDetail();
+        std::vector<int> relinked;
+        for (int count = 0; count < 200; ++count) {
+            const VQTI2DDitto_var ditto = stand->Instantiate(sheet->GetMainView());
+            ditto->SetMatrix(VQTMathTransformation2D::Placement({10.0 * count, 0}, std::numbers::pi / 2, 1));
+            relinked.push_back(IdOf(ditto));
+        }
+        Open(SavedRelinked(relinked, IdOf(crowd), "Crowded.VQTDrawing"));
+    }
+
     /// The main view, or a component on a detail sheet of its own.
     VQTISketch_var HolderOnItsSheet(bool mainView)
     {
@@ -427,25 +461,9 @@ TEST_F(NestedComponents, AFileBeyondWhatMayBePaintedOpensAndEachSheetDrawsWithin
     }
 }
 
-TEST_F(NestedComponents, ACraftedFileOfHundredsOfMillionsOfLinesOpensAndIsDrawnPickedBoundedAndPrintedWithinIt)
+TEST_F(NestedComponents, ACraftedFileOfHundredsOfMillionsOfLinesOpensAndIsDrawnBoundedAndPrintedWithinIt)
 {
-    // 200 instances along the main view of a component that holds 9,900 instances of one of 200 lines: 396,000,000
-    // lines, of which the first two instances and a part of the third may be painted.
-    const VQTI2DDetail_var lines = AddDetail();
-    for (int count = 0; count < 200; ++count)
-        VQTISketch_var(lines)->AddGeometry(vqt::Segment2D{{0, 0.01 * count}, {1, 0.01 * count}});
-    const VQTI2DDetail_var crowd = AddDetail();
-    for (int count = 0; count < 9'900; ++count) ASSERT_TRUE(lines->Instantiate(crowd));
-    const VQTI2DDetail_var stand = AddDetail();
-    std::vector<int> relinked;
-    for (int count = 0; count < 200; ++count) {
-        const VQTI2DDitto_var ditto = stand->Instantiate(sheet->GetMainView());
-        ditto->SetMatrix(VQTMathTransformation2D::Placement({10.0 * count, 0}, std::numbers::pi / 2, 1));
-        relinked.push_back(IdOf(ditto));
-    }
-    const std::filesystem::path file = SavedRelinked(relinked, IdOf(crowd), "Crowded.VQTDrawing");
-
-    Open(file);
+    OpenCrowded();
     VQTRep& shown = *vqt::RepOf(sheet);
     CountingPainter painter;
     vqt::Paint(shown, painter);
@@ -460,7 +478,13 @@ TEST_F(NestedComponents, ACraftedFileOfHundredsOfMillionsOfLinesOpensAndIsDrawnP
     EXPECT_EQ(printed.box, painter.box);
     EXPECT_EQ(dynamic_cast<VQT2DRep&>(shown).GetBoundingElement(), painter.box);
     EXPECT_EQ(VQTDfsBoundsToolbox::ComputeViewVisuBounds(sheet->GetMainView()), painter.box);
+    EXPECT_THAT(TakeLog(), ElementsAre(NotDrawnInFull("Sheet.1")));
+}
 
+TEST_F(NestedComponents, ACraftedFileOfHundredsOfMillionsOfLinesIsPickedWhereItIsDrawnOnly)
+{
+    OpenCrowded();
+    VQTRep& shown = *vqt::RepOf(sheet);
     // What is drawn is picked, and what lies beyond is not, also where an instance before it cannot be picked.
     EXPECT_TRUE(vqt::PickRep(shown, {19, 0.5}, 0.01));
     EXPECT_FALSE(vqt::PickRep(shown, {49, 0.5}, 0.01));
@@ -469,21 +493,47 @@ TEST_F(NestedComponents, ACraftedFileOfHundredsOfMillionsOfLinesOpensAndIsDrawnP
     EXPECT_TRUE(vqt::PickRep(shown, {19, 0.5}, 0.01));
     EXPECT_FALSE(vqt::PickRep(shown, {29, 0.5}, 0.01));
     EXPECT_THAT(TakeLog(), ElementsAre(NotDrawnInFull("Sheet.1")));
+}
 
+TEST_F(NestedComponents, ACraftedFileOfHundredsOfMillionsOfLinesIsSavedAndOpensAgainWithinIt)
+{
+    OpenCrowded();
     SaveAndReopen();
     CountingPainter again;
     vqt::Paint(*vqt::RepOf(sheet), again);
     EXPECT_EQ(again.painted, vqt::kMaxPaintedElements);
-    EXPECT_EQ(again.box, painter.box);
+    EXPECT_NEAR(again.box.low.x, -1.99, 1e-9);
+    EXPECT_NEAR(again.box.high.x, 20, 1e-9);
+    EXPECT_THAT(TakeLog(), ElementsAre(NotDrawnInFull("Sheet.1")));
+}
+
+TEST_F(NestedComponents, APickPassesOverAViewThatCannotBePickedAsThePaintDrawsItAndReachesNothingBeyondTheBound)
+{
+    // The main view holds 5 instances of a component of 9,900 instances of one of 100 lines (4,950,000 lines), and a
+    // second view one more: the sheet paints none of the second view.
+    const VQTI2DDetail_var crowd = Crowd(100);
+    const VQTI2DDetail_var stand = AddDetail();
+    const VQTIDrwFactory_var factory = VQTISpecObject_var(drawing)->GetFeatContainer();
+    const VQTIDftViewMakeUp_var second = factory->CreateView();
+    ASSERT_EQ(sheet->AddView(second), S_OK);
+    std::vector<int> relinked;
+    for (int count = 0; count < 5; ++count) relinked.push_back(IdOf(stand->Instantiate(sheet->GetMainView())));
+    relinked.push_back(IdOf(stand->Instantiate(second->GetView())));
+    Open(SavedRelinked(relinked, IdOf(crowd), "Unpickable.VQTDrawing"));
+
+    VQTRep& shown = *vqt::RepOf(sheet);
+    vqt::RepOf(sheet->GetMainView())->SetPickMode(vqt::PickMode::Unpickable);
+    CountingPainter painter;
+    vqt::Paint(shown, painter);
+    EXPECT_EQ(painter.painted, vqt::kMaxPaintedElements);
+    EXPECT_FALSE(vqt::PickRep(shown, {0, 0}, 1e6));
     EXPECT_THAT(TakeLog(), ElementsAre(NotDrawnInFull("Sheet.1")));
 }
 
 TEST_F(NestedComponents, AnInstanceThatUnfoldsBeyondWhatMayBePaintedIsExplodedOnceButNotDeeply)
 {
     // One instance on the main view of a component that holds 9,900 instances of one of 500 lines: 4,950,000 lines.
-    const VQTI2DDetail_var lines = AddDetail();
-    for (int count = 0; count < 500; ++count)
-        VQTISketch_var(lines)->AddGeometry(vqt::Segment2D{{0, 0.01 * count}, {1, 0.01 * count}});
+    const VQTI2DDetail_var lines = Lines(500);
     const VQTI2DDetail_var crowd = AddDetail();
     const VQTI2DDetail_var stand = AddDetail();
     std::vector<int> relinked;

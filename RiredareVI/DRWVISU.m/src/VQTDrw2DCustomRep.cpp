@@ -18,8 +18,8 @@ bool HasHiddenAncestorAt(const VQTRep& rep, int level)
 void VQTDrw2DCustomRep::Draw(VQTRender* render) const
 {
     if (!render || (IsFiltered() && !render->ShowsHidden())) return;
-    const bool unpickable = GetGraphicAttributeSet().GetPickMode() == vqt::PickMode::Unpickable;
-    if (unpickable && (IsPickOnly() || render->IsPicking())) return;
+    // In a pick, the render walks what cannot be picked as the paint does, and draws nothing of it.
+    if (IsPickOnly() && GetGraphicAttributeSet().GetPickMode() == vqt::PickMode::Unpickable) return;
     VQT2DCustomRep::Draw(render);
 }
 

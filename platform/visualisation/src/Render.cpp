@@ -102,16 +102,17 @@ bool VQTRender::OpenRep(const VQTRep& rep)
     const VQTGraphicAttributeSet& own = rep.GetGraphicAttributeSet();
     const bool withinInstance = outer.showsInstance;
     levels_.push_back({outer.matrix, Inherit(own, outer.look, outer.imposed), outer.imposed | rep.GetInheritanceMode(),
-                       rep.ShowsInstance()});
+                       rep.ShowsInstance(), outer.unpickable});
     pen_ = vqt::PenOf(levels_.back().look);
 
     if (!budget_->Admits(rep, withinInstance)) return false;
     if ((rep.IsHidden() || rep.IsFiltered()) && !ShowsHidden()) return false;
     if (!IsPicking()) return !rep.IsPickOnly();
-    if (own.GetPickMode() == vqt::PickMode::Pickable) return true;
-    // An instance that cannot be picked is painted all the same, so a pick stops where the paint does.
-    if (!rep.IsPickOnly() && (withinInstance || rep.ShowsInstance())) budget_->PassOver(rep);
-    return false;
+    // What cannot be picked is walked as the paint walks it, drawing nothing, so that a pick goes through the same
+    // reps as the paint and stops at the same element.
+    Level& level = levels_.back();
+    level.unpickable = level.unpickable || own.GetPickMode() != vqt::PickMode::Pickable;
+    return !level.unpickable || !rep.IsPickOnly();
 }
 
 void VQTRender::CloseRep()
@@ -127,6 +128,7 @@ void VQTRender::MultiplyMatrix(const VQT3x3Matrix& matrix)
 bool VQTRender::IsInPass() const
 {
     using enum VQTDftVisualObjectTypes;
+    if (levels_.back().unpickable) return false;
     const VQTDftVisualObjectTypes priority = levels_.back().look.GetPriority();
     const bool isArea = priority == MaterialImage || priority == AreaFill;
     return options_.pass != (isArea ? Pass::Lines : Pass::Areas);

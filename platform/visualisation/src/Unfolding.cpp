@@ -52,17 +52,6 @@ bool UnfoldingBudget::Admits(const VQTRep& rep, bool withinInstance)
     return false;
 }
 
-void UnfoldingBudget::PassOver(const VQTRep& rep)
-{
-    const RepGroup* const group = const_cast<VQTRep&>(rep).AsGroup();
-    if (!group) return;
-    for (const VQTRep_var& child : group->GetChildren()) {
-        if (stopped_) return;
-        if (!Admits(*child, rep.ShowsInstance())) continue;
-        if (!child->IsHidden() && !child->IsFiltered() && !child->IsPickOnly()) PassOver(*child);
-    }
-}
-
 void UnfoldingBudget::Stop()
 {
     stopped_ = true;

@@ -34,7 +34,7 @@ class VQTRender : public VQTBaseUnknown {
     void MultiplyMatrix(const VQT3x3Matrix& matrix);
     /// Takes what the open rep draws to paper.
     const VQT3x3Matrix& GetMatrix() const { return levels_.back().matrix; }
-    /// Whether the open rep's priority belongs to this pass.
+    /// Whether the open rep's priority belongs to this pass, and, in a pick, whether it can be picked.
     bool IsInPass() const;
     /// Answers whether a primitive of the open rep is to be drawn, and takes its attributes for what comes next.
     virtual bool IsDrawable(const VQTGraphicAttributeSet& attributes, int index);
@@ -53,6 +53,8 @@ private:
         VQTGraphicAttributeSet look;
         vqt::Inheritance imposed = vqt::Inheritance::None; ///< By the open rep or one above it.
         bool showsInstance = false;
+        /// While picking: the open rep or one above it cannot be picked, so nothing below it is offered.
+        bool unpickable = false;
     };
 
     vqt::Painter& painter_;

@@ -20,8 +20,6 @@ class UnfoldingBudget {
 public:
     /// Whether a walk may go into `rep`, reached from a rep that shows an instance where `withinInstance`.
     bool Admits(const VQTRep& rep, bool withinInstance);
-    /// Counts what a walk that went into `rep` and drew all below it would unfold there, without drawing it.
-    void PassOver(const VQTRep& rep);
 
 private:
     void Stop();
