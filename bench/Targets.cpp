@@ -47,7 +47,7 @@ std::vector<Target> Targets()
     };
     for (const char* work : {"Open", "BuildReps", "Update", "Export", "ContextualMenu", "Delete"})
         targets.push_back({work + many, work + few, 13});
-    for (const char* work : {"MakeInstances", "FillComponent", "DrawInComponent"}) {
+    for (const char* work : {"MakeInstances", "FillComponent", "DrawInComponent", "MoveIntoComponent"}) {
         targets.push_back(
             {work + ('/' + std::to_string(kManyInstances)), work + ('/' + std::to_string(kFewInstances)), 13});
     }

@@ -150,12 +150,16 @@ private:
     void Place(Placement placement);
     void SwapPlacement(Placement& other);
     void LeaveParent();
+    /// Notes in each child of `links` where its link lies.
+    static void NotePositions(const std::vector<Link>& links);
     void RemoveWithChildren();
 
     const VQTMetaClass* type_;
     Weak<Container> container_;
     int id_;
     int position_ = 0;
+    /// Where the link to the feature lay among its father's children when last noted; it may have moved since.
+    std::size_t linkPosition_ = 0;
     Placement placement_;
     std::vector<Slot> slots_;
     std::uint64_t lastChange_ = 0;
