@@ -77,7 +77,7 @@ void TargetReporter::ReportRuns(const std::vector<Run>& runs)
 
 void TargetReporter::Finalize()
 {
-    constexpr int kNameWidth = 48;
+    constexpr int kNameWidth = 56;
     constexpr int kFigureWidth = 8;
     std::ostream& out = GetOutputStream() << '\n' << std::left << std::setprecision(3);
     best_[""] = 1;
