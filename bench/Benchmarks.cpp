@@ -10,6 +10,9 @@
 #include "drafting/Sheet.h"
 #include "drafting/ViewPositioning.h"
 #include "drafting/ViewProperties.h"
+#include "drafting/automation/Dimension.h"
+#include "drafting/automation/Sheet.h"
+#include "drafting/automation/View.h"
 #include "frame/ApplicationFrame.h"
 #include "frame/CommandHeader.h"
 #include "glue/Application.h"
@@ -20,10 +23,12 @@
 #include "model/ModelEvents.h"
 #include "model/Session.h"
 #include "program/Documents.h"
+#include "runtime/Log.h"
 #include "runtime/SessionLocal.h"
 #include "sketcher/Constraint.h"
 #include "sketcher/Detail.h"
 #include "sketcher/Sketch.h"
+#include "visualisation/Paint.h"
 #include "visualisation/PathElement.h"
 #include "visualisation/Visu.h"
 
@@ -481,6 +486,9 @@ public:
 
     VQTIView_var MainView() const { return drawing_->GetCurrentSheet()->GetMainView(); }
 
+    /// A view on no sheet yet.
+    VQTIDftViewMakeUp_var CreateView() const { return factory_->CreateView(); }
+
 private:
     Session session_;
     VQTDocument_var document_ = VQTSession::GetPtrSession()->New("VQTDrawing", "Components.VQTDrawing");
@@ -717,6 +725,162 @@ void DrawInComponent(State& state)
     }
 }
 
+/// A new drawing, in a session of its own.
+struct Drawing {
+    VQTISheet_var AddSheet() const
+    {
+        const VQTISheet_var added = factory->CreateSheet();
+        drawing->AddSheet(added, SheetKind::Ordinary);
+        return added;
+    }
+
+    VQTIView_var AddView(VQTISheet* to, DrwViewType type = DrwViewType::Front) const
+    {
+        const VQTIDftViewMakeUp_var makeUp = factory->CreateView();
+        makeUp->GetView()->SetViewType(type);
+        to->AddView(makeUp);
+        return makeUp->GetView();
+    }
+
+    VQTISheet_var Sheet() const { return drawing->GetCurrentSheet(); }
+
+    Session session;
+    VQTDocument_var document = VQTSession::GetPtrSession()->New("VQTDrawing", "Drawing.VQTDrawing");
+    VQTIDrawing_var drawing = vqt::DrawingOf(document);
+    VQTIDrwFactory_var factory = VQTISpecObject_var(drawing)->GetFeatContainer();
+};
+
+int ItemsOf(const State& state)
+{
+    return static_cast<int>(state.range());
+}
+
+/// Views of one type, each named after those that the sheet holds already.
+void NameViews(State& state)
+{
+    for (auto _ : state) {
+        const Drawing drawing;
+        Time(state, [&] {
+            for (int view = 0; view < ItemsOf(state); ++view) drawing.AddView(drawing.Sheet());
+        });
+        Require(state, drawing.Sheet()->GetViewList().Size() == ItemsOf(state) + 2);
+    }
+}
+
+void NameSheets(State& state)
+{
+    for (auto _ : state) {
+        const Drawing drawing;
+        Time(state, [&] {
+            for (int sheet = 1; sheet < ItemsOf(state); ++sheet) drawing.AddSheet();
+        });
+        Require(state, drawing.drawing->GetSheetList().Size() == ItemsOf(state));
+    }
+}
+
+/// A script adds texts to a view, each named after those that the view holds already.
+void NameTexts(State& state)
+{
+    for (auto _ : state) {
+        const Drawing drawing;
+        const OVRINDrawingView_var view = drawing.AddView(drawing.Sheet());
+        OVRINDrawingTexts_var texts;
+        view->get_Texts(texts);
+        OVRINDrawingText_var text;
+        Time(state, [&] {
+            for (int added = 0; added < ItemsOf(state); ++added) texts->Add("Note", 10, 20, text);
+        });
+        BSTR name;
+        Require(state, SUCCEEDED(text->get_Name(name)) && name == "Text." + std::to_string(ItemsOf(state)));
+    }
+}
+
+/// Each new view is placed as it is added.
+void PlaceNewViews(State& state)
+{
+    for (auto _ : state) {
+        const Drawing drawing;
+        Time(state, [&] {
+            for (int view = 0; view < ItemsOf(state); ++view)
+                drawing.AddView(drawing.Sheet(), DrwViewType::Auxiliary)->GetMakeUp()->SetPosition({50.0 + view, 60});
+        });
+        Require(state, drawing.Sheet()->GetViewList().Size() == ItemsOf(state) + 2);
+    }
+}
+
+/// A script reads every item of a collection by its number, as scripts do.
+template <class Items, class Item>
+bool ReadEach(const Items& items)
+{
+    int count = 0;
+    items->get_Count(count);
+    Item item;
+    for (int number = 1; number <= count; ++number) {
+        if (FAILED(items->Item(number, item))) return false;
+    }
+    return count > 0;
+}
+
+void ReadViews(State& state)
+{
+    const Drawing drawing;
+    for (int view = 0; view < ItemsOf(state); ++view) drawing.AddView(drawing.Sheet());
+    const OVRINDrawingViews_var views = drawing.Sheet();
+    for (auto _ : state) Require(state, ReadEach<OVRINDrawingViews_var, OVRINDrawingView_var>(views));
+}
+
+void ReadSheets(State& state)
+{
+    const Drawing drawing;
+    for (int sheet = 1; sheet < ItemsOf(state); ++sheet) drawing.AddSheet();
+    const OVRINDrawingSheets_var sheets = drawing.drawing;
+    for (auto _ : state) Require(state, ReadEach<OVRINDrawingSheets_var, OVRINDrawingSheet_var>(sheets));
+}
+
+void ReadTexts(State& state)
+{
+    const Drawing drawing;
+    const OVRINDrawingView_var view = drawing.AddView(drawing.Sheet());
+    OVRINDrawingTexts_var texts;
+    view->get_Texts(texts);
+    OVRINDrawingText_var text;
+    for (int added = 0; added < ItemsOf(state); ++added) texts->Add("Note", 10, 20, text);
+    for (auto _ : state) Require(state, ReadEach<OVRINDrawingTexts_var, OVRINDrawingText_var>(texts));
+}
+
+void ReadDimensions(State& state)
+{
+    const Drawing drawing;
+    const VQTIView_var view = drawing.AddView(drawing.Sheet());
+    const VQTI2DWFGeometry_var circle = VQTISketch_var(view)->AddGeometry(vqt::Arc2D{{30, 40}, 4});
+    const OVRINDrawingDimensions_var dimensions = view;
+    OVRINDrawingDimension_var dimension;
+    for (int added = 0; added < ItemsOf(state); ++added) dimensions->Add(5, {circle}, {}, 3, dimension);
+    for (auto _ : state) Require(state, ReadEach<OVRINDrawingDimensions_var, OVRINDrawingDimension_var>(dimensions));
+}
+
+/// A front view and a chain of left views, each aligned with the one before, cross to the other side.
+void FlipProjection(State& state)
+{
+    const Drawing drawing;
+    const VQTISheet_var sheet = drawing.Sheet();
+    VQTIView_var last = drawing.AddView(sheet);
+    for (int view = 0; view < ItemsOf(state); ++view) {
+        const VQTIView_var next = drawing.AddView(sheet, DrwViewType::Left);
+        next->SetReferenceView(last);
+        next->GetMakeUp()->SetPosition(last->GetMakeUp()->GetPosition() + VQTMathVector2D{10, 0});
+        VQTIDbiViewPositioningLink_var(next)->Link();
+        last = next;
+    }
+    const double before = last->GetMakeUp()->GetPosition().x;
+    for (auto _ : state) {
+        sheet->SetProjectionMethod(sheet->GetProjectionMethod() == ProjectionMethod::FirstAngle
+                                       ? ProjectionMethod::ThirdAngle
+                                       : ProjectionMethod::FirstAngle);
+    }
+    Require(state, std::abs(last->GetMakeUp()->GetPosition().x) == before);
+}
+
 /// One line goes, with the constraint that ties it, from a shown sketch where every line has one.
 void RemoveTiedLine(State& state)
 {
@@ -737,6 +901,49 @@ void RemoveTiedLine(State& state)
             LifeCycleObject_var(lines[lines.size() / 2])->Remove();
             Require(state, vqt::RepOf(view->GetSheet()));
         });
+    }
+}
+
+/// Counts what is painted.
+struct CountingPainter final : vqt::Painter {
+    std::int64_t painted = 0;
+
+    void Stroke(std::span<const VQTMathPoint2D>, const vqt::Pen&) override { ++painted; }
+    void StrokeArc(const vqt::Arc2D&, const vqt::Pen&) override { ++painted; }
+    void Fill(std::span<const vqt::Contour>, vqt::Rgb) override {}
+    void Write(const vqt::TextRun&) override {}
+};
+
+/// A sheet of views that each show ten instances of a component that holds 1,900 instances of one of 200 lines: one
+/// view paints a little less than may be painted, a hundred views a hundred times that, of which the sheet draws what
+/// may be painted. The views are filled on their own and then put on the sheet, which takes them whatever they unfold
+/// to.
+void PaintSheet(State& state)
+{
+    constexpr int kLines = 200;
+    constexpr int kNested = 1'900;
+    constexpr int kEach = 10;
+    const int views = static_cast<int>(state.range());
+    for (auto _ : state) {
+        Components components;
+        const VQTI2DDetail_var lines = components.Add();
+        for (int count = 0; count < kLines; ++count)
+            VQTISketch_var(lines)->AddGeometry(vqt::Segment2D{{0, 0.01 * count}, {1, 0.01 * count}});
+        const VQTI2DDetail_var crowd = components.Add();
+        for (int count = 0; count < kNested; ++count) Require(state, lines->Instantiate(crowd));
+        const VQTISheet_var sheet = components.MainView()->GetSheet();
+        for (int view = 0; view < views; ++view) {
+            const VQTIDftViewMakeUp_var makeUp = components.CreateView();
+            for (int count = 0; count < kEach; ++count) Require(state, crowd->Instantiate(makeUp->GetView()));
+            Require(state, sheet->AddView(makeUp) == S_OK);
+        }
+        VQTRep* const shown = vqt::RepOf(sheet);
+        CountingPainter painter;
+        Time(state, [&] { vqt::Paint(*shown, painter); });
+        const std::int64_t unfolded = std::int64_t{kLines} * kNested * kEach * views;
+        Require(state, painter.painted == std::min(unfolded, vqt::kMaxPaintedElements));
+        // The sheet says once that it is not drawn in full.
+        Require(state, vqt::TakeSystemLog().size() == (unfolded > vqt::kMaxPaintedElements ? 1U : 0U));
     }
 }
 
@@ -766,8 +973,18 @@ BENCHMARK(MakeInstances)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(FillComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(DrawInComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(RemoveTiedLine)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
+BENCHMARK(PaintSheet)->Apply(Once)->Arg(1)->Arg(100);
 BENCHMARK(MoveLoneView)->Arg(100)->Arg(1'000);
 BENCHMARK(MoveEachView)->Arg(100)->Arg(1'000);
+BENCHMARK(NameViews)->Apply(Once)->Arg(300)->Arg(3'000);
+BENCHMARK(NameSheets)->Apply(Once)->Arg(300)->Arg(3'000);
+BENCHMARK(NameTexts)->Apply(Once)->Arg(300)->Arg(3'000);
+BENCHMARK(PlaceNewViews)->Apply(Once)->Arg(300)->Arg(3'000);
+BENCHMARK(ReadViews)->Arg(300)->Arg(3'000);
+BENCHMARK(ReadSheets)->Arg(300)->Arg(3'000);
+BENCHMARK(ReadTexts)->Arg(300)->Arg(3'000);
+BENCHMARK(ReadDimensions)->Arg(300)->Arg(3'000);
+BENCHMARK(FlipProjection)->Arg(100)->Arg(1'000);
 BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);
 BENCHMARK(DeleteViews)->Apply(Once)->Arg(2'000)->Arg(20'000);
 BENCHMARK(CutViews)->Apply(Once)->Arg(2'000)->Arg(20'000);

@@ -44,9 +44,17 @@ std::vector<Target> Targets()
         {"DeleteComponents/1000", "DeleteComponents/100", 13},
         // What a view taken from another adds for its definition: no more than the status itself.
         {"ViewStatus/1", "ViewStatus/0", 2},
+        // A sheet a hundred times beyond what may be painted draws what may be painted, in about the same time.
+        {"PaintSheet/100", "PaintSheet/1", 2},
     };
     for (const char* work : {"Open", "BuildReps", "Update", "Export", "ContextualMenu", "Delete"})
         targets.push_back({work + many, work + few, 13});
+    // Ten times the items, and so about ten times the time.
+    for (const char* work : {"NameViews", "NameSheets", "NameTexts", "PlaceNewViews", "ReadViews", "ReadSheets",
+                             "ReadTexts", "ReadDimensions"}) {
+        targets.push_back({work + std::string("/3000"), work + std::string("/300"), 13});
+    }
+    targets.push_back({"FlipProjection/1000", "FlipProjection/100", 13});
     for (const char* work : {"MakeInstances", "FillComponent", "DrawInComponent", "MoveIntoComponent"}) {
         targets.push_back(
             {work + ('/' + std::to_string(kManyInstances)), work + ('/' + std::to_string(kFewInstances)), 13});

@@ -7,6 +7,7 @@
 #include "drafting/Connector.h"
 #include "drafting/ModelToolboxes.h"
 #include "drafting/SheetSetup.h"
+#include "drafting/ViewProperties.h"
 #include "drafting/automation/Dimension.h"
 #include "drafting/automation/Sheet.h"
 #include "drafting/automation/View.h"
@@ -16,16 +17,21 @@
 #include "model/Container.h"
 #include "model/Feature.h"
 #include "model/Undo.h"
+#include "print/PrintImage.h"
 #include "sketcher/Constraint.h"
 #include "sketcher/ConstraintQuery.h"
 #include "support/DrawingTest.h"
 #include "support/RecordingPainter.h"
+#include "visualisation/Paint.h"
+#include "visualisation/RepPath.h"
 #include "visualisation/Visu.h"
 
 #include <functional>
+#include <numbers>
 #include <numeric>
 #include <pugixml.hpp>
 #include <sstream>
+#include <unordered_set>
 
 namespace {
 
@@ -39,6 +45,21 @@ struct Nest {
     int instancesOfTheNext;
     /// 1 for the next component, 0 for the component itself.
     int shown = 1;
+};
+
+/// Counts what is painted, which may be millions of lines and circles, and keeps the box around the lines.
+struct CountingPainter final : vqt::Painter {
+    std::int64_t painted = 0;
+    VQTMathBox2D box;
+
+    void Stroke(std::span<const VQTMathPoint2D> points, const vqt::Pen&) override
+    {
+        ++painted;
+        for (const VQTMathPoint2D point : points) box.Add(point);
+    }
+    void StrokeArc(const vqt::Arc2D&, const vqt::Pen&) override { ++painted; }
+    void Fill(std::span<const vqt::Contour>, vqt::Rgb) override {}
+    void Write(const vqt::TextRun&) override {}
 };
 
 /// Removes the last `circles` circles of `component`, to make room for as many features.
@@ -229,18 +250,60 @@ protected:
         return actor.Initialization() && actor.ReadCSO() && actor.CanCut() && actor.Cut();
     }
 
-    /// The messages that opening `file` gives, which is refused.
-    std::vector<std::string> RefusalsOf(const std::filesystem::path& file)
+    /// Saves the drawing, and writes its file again with each instance of `relinked` showing `shown` instead, which
+    /// editing would refuse.
+    std::filesystem::path SavedRelinked(const std::vector<int>& relinked, int shown, const std::string& name)
     {
-        EXPECT_EQ(session.Open(file, document), E_FAIL);
-        EXPECT_TRUE(session.ListDocuments().IsEmpty());
-        std::vector<std::string> messages;
-        for (const VQTSaveLoadError& error : session.TakeErrors()) messages.push_back(error.GetNLSMessage());
+        const std::filesystem::path file = TemporaryPath(name);
+        EXPECT_EQ(session.SaveAs(*document, file), S_OK);
+        session.Remove(*document);
+        pugi::xml_document xml;
+        xml.load_string(Contents(file).c_str());
+        const std::unordered_set<int> dittos(relinked.begin(), relinked.end());
+        for (const pugi::xpath_node& feature : xml.select_nodes("//feature")) {
+            if (dittos.contains(feature.node().attribute("id").as_int()))
+                feature.node().select_node("links[@name='Detail']/to").node().attribute("feature") = shown;
+        }
+        std::ostringstream written;
+        xml.save(written, "");
+        WriteFile(file, written.str());
+        return file;
+    }
+
+    /// Opens `file`, which must open.
+    void Open(const std::filesystem::path& file)
+    {
+        ASSERT_EQ(session.Open(file, document), S_OK);
+        drawing = vqt::DrawingOf(document);
+        sheet = drawing->GetSheetList()[1];
+    }
+
+    /// Closes the drawing, and starts a new one.
+    void StartAnew()
+    {
         for (const VQTDocument_var& opened : vqt::List(session.ListDocuments())) session.Remove(*opened);
         document = session.New("VQTDrawing", "Drawing1.VQTDrawing");
         drawing = vqt::DrawingOf(document);
         sheet = drawing->GetCurrentSheet();
-        return messages;
+    }
+
+    /// What each sheet paints, by its name.
+    std::map<std::string, std::int64_t> PaintedBySheet()
+    {
+        std::map<std::string, std::int64_t> painted;
+        for (const VQTISpecObject_var& each : drawing->GetSheetList()) {
+            CountingPainter painter;
+            vqt::Paint(*vqt::RepOf(each), painter);
+            painted[AliasOf(each)] = painter.painted;
+        }
+        return painted;
+    }
+
+    /// The line that tells of a sheet that is not drawn in full.
+    std::string NotDrawnInFull(const std::string& sheetName) const
+    {
+        return sheetName + " of " + document->DisplayName() + " shows 2D components that unfold to more than " +
+               std::to_string(vqt::kMaxPaintedElements) + " elements; what lies beyond is not drawn\n";
     }
 
 private:
@@ -298,8 +361,8 @@ struct Painting {
 /// instances of a component that unfolds to 1,600 instances of a component of 50 circles, 80,000 circles each. And a
 /// component that holds instances of one that paints 45,000 circles, within the bound on instances.
 const std::vector<Painting> kBeyondWhatMayBePainted{
-    {50, {40, 40}, true, "a sheet in it unfolds its 2D components to more than 4000000 elements"},
-    {500, {90}, false, "a 2D component in it unfolds to more than 4000000 elements"},
+    {50, {40, 40}, true, "a sheet unfolds its components beyond what may be painted"},
+    {500, {90}, false, "a component unfolds beyond what may be painted"},
 };
 
 TEST_F(NestedComponents, MakingAnInstanceBeyondWhatMayBePaintedIsRefusedAndChangesNothing)
@@ -338,28 +401,131 @@ TEST_F(NestedComponents, MakingAnInstanceBeyondWhatMayBePaintedIsRefusedAndChang
     }
 }
 
-TEST_F(NestedComponents, AFileIsRefusedInOneLineWhenASheetOrAComponentUnfoldsBeyondWhatMayBePainted)
+TEST_F(NestedComponents, AFileBeyondWhatMayBePaintedOpensAndEachSheetDrawsWithinIt)
 {
-    // The file is made up to the bound, and one more instance, of the component of circles, then shows the stack.
+    // The file is made up to the bound, and four more instances, of the component of circles, then show the stack:
+    // the sheet would paint more than the bound.
     for (const auto& [circles, fans, onTheMainView, reason] : kBeyondWhatMayBePainted) {
         const std::vector<VQTI2DDetail_var> stack = Stack(circles, fans);
         const VQTISketch_var holder = HolderOnItsSheet(onTheMainView);
         FillUntilRefused(stack, holder, circles, fans);
-        const VQTI2DDitto_var relinked = stack.front()->Instantiate(holder);
-        ASSERT_TRUE(relinked);
+        std::vector<int> relinked;
+        for (int count = 0; count < 4; ++count) {
+            const VQTI2DDitto_var more = stack.front()->Instantiate(holder);
+            ASSERT_TRUE(more);
+            relinked.push_back(IdOf(more));
+        }
+        const std::string crowded = AliasOf(VQTIView_var(holder)->GetSheet());
 
-        const std::filesystem::path file = TemporaryPath("Painted.VQTDrawing");
-        ASSERT_EQ(session.SaveAs(*document, file), S_OK);
-        session.Remove(*document);
-        pugi::xml_document xml;
-        xml.load_string(Contents(file).c_str());
-        const std::string path = "//feature[@id='" + std::to_string(IdOf(relinked)) + "']/links[@name='Detail']/to";
-        xml.select_node(path.c_str()).node().attribute("feature") = IdOf(stack.back());
-        std::ostringstream written;
-        xml.save(written, "");
-        WriteFile(file, written.str());
+        Open(SavedRelinked(relinked, IdOf(stack.back()), "Painted.VQTDrawing"));
+        for (int opened = 0; opened < 2; ++opened) {
+            EXPECT_EQ(PaintedBySheet()[crowded], vqt::kMaxPaintedElements) << reason;
+            EXPECT_THAT(TakeLog(), ElementsAre(NotDrawnInFull(crowded))) << reason;
+            SaveAndReopen();
+        }
+        StartAnew();
+    }
+}
 
-        EXPECT_THAT(RefusalsOf(file), ElementsAre(AllOf(HasSubstr(reason), Not(HasSubstr("\n")))));
+TEST_F(NestedComponents, ACraftedFileOfHundredsOfMillionsOfLinesOpensAndIsDrawnPickedBoundedAndPrintedWithinIt)
+{
+    // 200 instances along the main view of a component that holds 9,900 instances of one of 200 lines: 396,000,000
+    // lines, of which the first two instances and a part of the third may be painted.
+    const VQTI2DDetail_var lines = AddDetail();
+    for (int count = 0; count < 200; ++count)
+        VQTISketch_var(lines)->AddGeometry(vqt::Segment2D{{0, 0.01 * count}, {1, 0.01 * count}});
+    const VQTI2DDetail_var crowd = AddDetail();
+    for (int count = 0; count < 9'900; ++count) ASSERT_TRUE(lines->Instantiate(crowd));
+    const VQTI2DDetail_var stand = AddDetail();
+    std::vector<int> relinked;
+    for (int count = 0; count < 200; ++count) {
+        const VQTI2DDitto_var ditto = stand->Instantiate(sheet->GetMainView());
+        ditto->SetMatrix(VQTMathTransformation2D::Placement({10.0 * count, 0}, std::numbers::pi / 2, 1));
+        relinked.push_back(IdOf(ditto));
+    }
+    const std::filesystem::path file = SavedRelinked(relinked, IdOf(crowd), "Crowded.VQTDrawing");
+
+    Open(file);
+    VQTRep& shown = *vqt::RepOf(sheet);
+    CountingPainter painter;
+    vqt::Paint(shown, painter);
+    EXPECT_EQ(painter.painted, vqt::kMaxPaintedElements);
+    // Turned a quarter about its origin, each instance reaches from 10 * count - 2 to 10 * count.
+    EXPECT_NEAR(painter.box.low.x, -1.99, 1e-9);
+    EXPECT_NEAR(painter.box.high.x, 20, 1e-9);
+
+    CountingPainter printed;
+    vqt::Make<VQTPrint2DRepImage>(&shown)->Paint(printed);
+    EXPECT_EQ(printed.painted, vqt::kMaxPaintedElements);
+    EXPECT_EQ(printed.box, painter.box);
+    EXPECT_EQ(dynamic_cast<VQT2DRep&>(shown).GetBoundingElement(), painter.box);
+    EXPECT_EQ(VQTDfsBoundsToolbox::ComputeViewVisuBounds(sheet->GetMainView()), painter.box);
+
+    // What is drawn is picked, and what lies beyond is not, also where an instance before it cannot be picked.
+    EXPECT_TRUE(vqt::PickRep(shown, {19, 0.5}, 0.01));
+    EXPECT_FALSE(vqt::PickRep(shown, {49, 0.5}, 0.01));
+    const VQTI2DDitto_var first = VQTISketch_var(sheet->GetMainView())->GetComponents<VQTI2DDitto>()[1];
+    vqt::RepOf(first)->SetPickMode(vqt::PickMode::Unpickable);
+    EXPECT_TRUE(vqt::PickRep(shown, {19, 0.5}, 0.01));
+    EXPECT_FALSE(vqt::PickRep(shown, {29, 0.5}, 0.01));
+    EXPECT_THAT(TakeLog(), ElementsAre(NotDrawnInFull("Sheet.1")));
+
+    SaveAndReopen();
+    CountingPainter again;
+    vqt::Paint(*vqt::RepOf(sheet), again);
+    EXPECT_EQ(again.painted, vqt::kMaxPaintedElements);
+    EXPECT_EQ(again.box, painter.box);
+    EXPECT_THAT(TakeLog(), ElementsAre(NotDrawnInFull("Sheet.1")));
+}
+
+TEST_F(NestedComponents, AnInstanceThatUnfoldsBeyondWhatMayBePaintedIsExplodedOnceButNotDeeply)
+{
+    // One instance on the main view of a component that holds 9,900 instances of one of 500 lines: 4,950,000 lines.
+    const VQTI2DDetail_var lines = AddDetail();
+    for (int count = 0; count < 500; ++count)
+        VQTISketch_var(lines)->AddGeometry(vqt::Segment2D{{0, 0.01 * count}, {1, 0.01 * count}});
+    const VQTI2DDetail_var crowd = AddDetail();
+    const VQTI2DDetail_var stand = AddDetail();
+    std::vector<int> relinked;
+    for (int count = 0; count < 9'900; ++count) relinked.push_back(IdOf(stand->Instantiate(crowd)));
+    ASSERT_TRUE(crowd->Instantiate(sheet->GetMainView()));
+    Open(SavedRelinked(relinked, IdOf(lines), "Exploded.VQTDrawing"));
+
+    const auto instances = [&] { return VQTISketch_var(sheet->GetMainView())->GetComponents<VQTI2DDitto>(); };
+    ASSERT_EQ(instances().Size(), 1);
+    const std::uint64_t structure = document->GetStructureVersion();
+    EXPECT_EQ(VQTDittoServices::Explode(instances()[1], true), E_FAIL);
+    EXPECT_EQ(document->GetStructureVersion(), structure);
+    EXPECT_EQ(VQTDittoServices::Explode(instances()[1], false), S_OK);
+    EXPECT_EQ(instances().Size(), 9'900);
+    SaveAndReopen();
+}
+
+TEST_F(NestedComponents, ADrawingTakenBeyondWhatMayBePaintedByAttachingFilledViewsAndSheetsOpensAndDrawsWithinIt)
+{
+    // A view filled to the bound on its own, attached to a sheet that already is; and a sheet of two such views.
+    const std::vector<VQTI2DDetail_var> stack = Stack(1'000, {40});
+    const VQTIDrwFactory_var factory = VQTISpecObject_var(drawing)->GetFeatContainer();
+    const auto filledView = [&] {
+        const VQTIDftViewMakeUp_var makeUp = factory->CreateView();
+        FillUntilRefused(stack, VQTISketch_var(makeUp->GetView()), 1'000, {40});
+        return makeUp;
+    };
+    FillUntilRefused(stack, VQTISketch_var(sheet->GetMainView()), 1'000, {40});
+    ASSERT_EQ(sheet->AddView(filledView()), S_OK);
+    const VQTISheet_var added = factory->CreateSheet();
+    ASSERT_EQ(added->AddView(filledView()), S_OK);
+    ASSERT_EQ(added->AddView(filledView()), S_OK);
+    ASSERT_EQ(drawing->AddSheet(added, SheetKind::Ordinary), S_OK);
+    const std::string first = AliasOf(sheet);
+    const std::string second = AliasOf(added);
+
+    for (int opened = 0; opened < 2; ++opened) {
+        SaveAndReopen();
+        const std::map<std::string, std::int64_t> painted = PaintedBySheet();
+        EXPECT_EQ(painted.at(first), vqt::kMaxPaintedElements);
+        EXPECT_EQ(painted.at(second), vqt::kMaxPaintedElements);
+        EXPECT_THAT(TakeLog(), ElementsAre(NotDrawnInFull(first), NotDrawnInFull(second)));
     }
 }
 

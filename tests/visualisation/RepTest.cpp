@@ -3,6 +3,9 @@
 #include "visualisation/CustomRep.h"
 #include "visualisation/RepPath.h"
 
+#include <algorithm>
+#include <numeric>
+
 using testing::ElementsAre;
 using vqt::Make;
 
@@ -46,6 +49,37 @@ TEST_F(Reps, KeepTheirOrderThroughRemovalAndReplacement)
     b->ReplaceInParents(d);
     EXPECT_THAT(bag->GetChildren(), ElementsAre(d, c, d));
     EXPECT_EQ(b->GetNbParents(), 0);
+}
+
+TEST_F(Reps, OneHeldTwiceByEachOfManyBagsLeavesOnlyThePlacesItIsTakenFrom)
+{
+    const auto shared = Line(0);
+    std::vector<VQT2DBagRep_var> bags;
+    for (int count = 0; count < 30; ++count) bags.push_back(Bag({shared, Line(1), shared}));
+    std::vector<int> held(bags.size(), 2);
+    for (std::size_t index = 0; index < bags.size(); index += 3) {
+        bags[index]->RemoveChild(shared);
+        held[index] = 1;
+    }
+    for (std::size_t index = 1; index < bags.size(); index += 4) {
+        bags[index]->Destroy();
+        held[index] = 0;
+    }
+
+    const auto other = Line(5);
+    shared->ReplaceInParents(other);
+    for (std::size_t index = 0; index < bags.size(); ++index) {
+        const bool destroyed = index % 4 == 1;
+        std::vector<double> painted;
+        for (const RecordingPainter::Line& line : RecordingPainter(bags[index]).lines)
+            painted.push_back(line.points.front().x);
+        EXPECT_EQ(std::ranges::count(painted, 5), held[index]) << index;
+        EXPECT_EQ(std::ranges::count(painted, 1), destroyed ? 0 : 1) << index;
+    }
+    EXPECT_EQ(shared->GetNbParents(), 0);
+    EXPECT_EQ(other->GetNbParents(), std::reduce(held.begin(), held.end()));
+    bags.clear();
+    EXPECT_EQ(other->GetNbParents(), 0);
 }
 
 TEST_F(Reps, NeverFormACycle)

@@ -4,6 +4,7 @@
 #include "drafting/ModelToolboxes.h"
 #include "drafting/automation/Dimension.h"
 #include "drafting/automation/View.h"
+#include "model/Document.h"
 
 namespace {
 
@@ -130,16 +131,38 @@ class VQTDrawingDimensions final : public VQTBaseCollection {
 private:
     IID GetParentIID() const override { return OVRINDrawingView::ClassId(); }
 
-    std::optional<VQTListValVQTBaseUnknown_var> ListDimensions() const
+    /// The view's dimensions, and what a script is handed for each.
+    struct Listed {
+        VQTListValVQTBaseUnknown_var dimensions;
+        vqt::List<OVRINDrawingDimension_var> handles;
+    };
+
+    std::optional<Listed> ListDimensions() const
     {
         const VQTIDrwDimContainer_var container = VQTIView_var(this);
-        return container ? std::optional(container->ListDimensions()) : std::nullopt;
+        if (!container) return std::nullopt;
+        Listed listed{container->ListDimensions(), {}};
+        for (const VQTBaseUnknown* dimension : listed.dimensions) listed.handles.Append(dimension);
+        return listed;
+    }
+
+    /// The view's dimensions now, kept while the structure of the drawing stays as it was, so that a script that
+    /// reads each by its number passes them once.
+    const std::optional<Listed>& CurrentDimensions()
+    {
+        static const std::optional<Listed> none;
+        if (!vqt::Answers<VQTIDrwDimContainer>(VQTIView_var(this))) return none;
+        return current_.Get(vqt::DocumentOf(this), [this] { return ListDimensions(); });
     }
 
     /// Returns the number of dimensions.
     int Rebuild()
     {
-        held_ = ListDimensions().value_or(VQTListValVQTBaseUnknown_var{});
+        static const VQTListValVQTBaseUnknown_var none;
+        const auto& current = CurrentDimensions();
+        const VQTListValVQTBaseUnknown_var& listed = current ? current->dimensions : none;
+        // Comparing the handles reaches no dimension, where copying them would reach each.
+        if (held_ != listed) held_ = listed;
         return held_.Size();
     }
 
@@ -148,6 +171,7 @@ private:
 
     /// The view's dimensions as this collection last saw them. New ones are named after their number.
     VQTListValVQTBaseUnknown_var held_;
+    vqt::KeptWhileStructureStays<std::optional<Listed>> current_;
 };
 
 HRESULT VQTDrawingDimensions::Create(std::optional<VQTDimensionDefinition> definition, Orientation orientation,
@@ -174,10 +198,14 @@ HRESULT VQTDrawingDimensions::Create(std::optional<VQTDimensionDefinition> defin
 
 HRESULT VQTDrawingDimensions::Item(const VARIANT& index, OVRINDrawingDimension_var& dimension)
 {
-    const auto dimensions = ListDimensions();
-    const std::optional<int> position = dimensions ? GetSpecObjectByVariantIndex(*dimensions, index) : std::nullopt;
+    const auto& current = CurrentDimensions();
+    const std::optional<int> position =
+        current ? GetSpecObjectByVariantIndex(current->dimensions, index) : std::nullopt;
     if (!position) return E_FAIL;
-    if (*position >= 1) return vqt::HandOut((*dimensions)[*position], dimension);
+    if (*position >= 1) {
+        dimension = current->handles[*position];
+        return dimension ? S_OK : E_NOINTERFACE;
+    }
 
     const int remembered = held_.Size();
     return Rebuild() == remembered ? E_FAIL : Item(index, dimension);
@@ -185,8 +213,8 @@ HRESULT VQTDrawingDimensions::Item(const VARIANT& index, OVRINDrawingDimension_v
 
 HRESULT VQTDrawingDimensions::Remove(const VARIANT& index)
 {
-    const auto dimensions = ListDimensions();
-    const int position = dimensions ? GetSpecObjectByVariantIndex(*dimensions, index).value_or(0) : 0;
+    const auto& current = CurrentDimensions();
+    const int position = current ? GetSpecObjectByVariantIndex(current->dimensions, index).value_or(0) : 0;
     OVRINDrawingDimension_var dimension;
     if (position < 1 || FAILED(Item(index, dimension)) || FAILED(VQTDftModelToolbox::DeleteSpec(dimension)))
         return E_FAIL;

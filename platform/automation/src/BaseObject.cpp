@@ -79,19 +79,29 @@ HRESULT ListCollection::get_Name(BSTR& name)
 
 HRESULT ListCollection::get_Count(int& count)
 {
-    count = ListElements().Size();
+    count = Elements().Size();
     return S_OK;
 }
 
 HRESULT ListCollection::get__NewEnum(VQTBaseUnknown_var& enumerator)
 {
-    enumerator = Make<VQTEnumDisp>(ListElements(), GetItemIID());
+    enumerator = Make<VQTEnumDisp>(Elements(), GetItemIID());
     return S_OK;
+}
+
+VQTDocument* ListCollection::ListedDocument() const
+{
+    return DocumentOf(this);
+}
+
+const VQTListValVQTBaseUnknown_var& ListCollection::Elements() const
+{
+    return elements_.Get(ListedDocument(), [this] { return ListElements(); });
 }
 
 VQTBaseUnknown_var ListCollection::FindElement(const VARIANT& index) const
 {
-    const VQTListValVQTBaseUnknown_var elements = ListElements();
+    const VQTListValVQTBaseUnknown_var& elements = Elements();
     const int position = GetSpecObjectByVariantIndex(elements, index).value_or(0);
     return position > 0 ? elements[position] : nullptr;
 }

@@ -36,6 +36,11 @@ void PublishedCollection::Publish(VQTIParmPublisher_var publisher, PublishedDept
     atAnyDepth_ = depth == PublishedDepth::Any;
 }
 
+VQTDocument* PublishedCollection::ListedDocument() const
+{
+    return DocumentOf(publisher_);
+}
+
 HRESULT PublishedCollection::get_Parent(VQTBaseDispatch_var& parent)
 {
     return HandOut(TheApplication(), parent);

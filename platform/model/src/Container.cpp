@@ -146,11 +146,13 @@ void Container::Remove()
     if (VQTDocument* const document = GetDocument()) {
         ++document->structureVersion_;
         ++document->placementVersion_;
+        ++document->sweepingChanges_;
     }
     for (Feature* feature : features_) {
         if (!feature) continue;
         feature->placement_.removed = true;
         feature->NoteChange();
+        feature->NoteLeft(feature->GetParent());
     }
     Feature::CountRemoval();
     // Taken out first, so that whatever a dying feature's extensions ask finds the container empty.

@@ -46,6 +46,18 @@ VQTDocument::VQTDocument(const VQTMetaClass* type, VQTUnicodeString name, VQTStr
 
 VQTDocument::~VQTDocument() = default;
 
+std::uint64_t VQTDocument::GetStructureVersion(vqt::AttributeKey key) const
+{
+    const auto found = keyVersions_.find(key.GetHash());
+    return sweepingChanges_ + (found != keyVersions_.end() ? found->second : 0);
+}
+
+void VQTDocument::NoteStructureChange(vqt::AttributeKey key)
+{
+    ++structureVersion_;
+    ++keyVersions_[key.GetHash()];
+}
+
 VQTBaseUnknown_var VQTDocument::GetRootContainer(std::string_view interfaceName) const
 {
     return root_ ? root_->QueryInterface(interfaceName) : nullptr;

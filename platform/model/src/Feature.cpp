@@ -1,5 +1,6 @@
 #include "model/Feature.h"
 
+#include "ChildAliases.h"
 #include "StoredLinks.h"
 #include "model/Container.h"
 #include "model/Document.h"
@@ -94,7 +95,7 @@ AttributeValue& Feature::Edit(AttributeKey key, bool structural)
     if (VQTDocument* const document = GetDocument()) {
         document->GetUndoLog().RecordAttribute(*this, key);
         document->SetDirty(true);
-        document->structureVersion_ += structural;
+        if (structural) document->NoteStructureChange(key);
         document->placementVersion_ += structural && key != kAlias.key;
     }
     NoteChange();
@@ -112,7 +113,11 @@ void Feature::SetValue(AttributeKey key, AttributeValue value)
     };
     const AttributeValue& present = GetValue(key);
     if (std::visit(isPresentValue, present)) return;
+    const bool renames = key == kAlias.key && GetParent() && GetParent()->childAliases_;
+    const std::string before = renames ? Get(kAlias) : std::string();
+    if (std::holds_alternative<Children>(present) || std::holds_alternative<Children>(value)) ForgetChildAliases();
     Edit(key, key == kAlias.key || LinksIn(present) || LinksIn(value)) = std::move(value);
+    if (renames) NoteRenamed(before);
 }
 
 bool Feature::Has(AttributeKey key) const
@@ -205,6 +210,7 @@ HRESULT Feature::AppendChild(ChildAttribute attribute, Feature& child)
     AppendTo<Children>(children, Link(&child));
     child.linkPosition_ = std::get<Children>(children).links.size() - 1;
     child.Place({.parent = this});
+    child.NoteJoined(attribute.key);
     VQTCreate creation(&child, this);
     DispatchModelEvent(this, creation);
     return S_OK;
@@ -275,6 +281,9 @@ void Feature::Place(Placement placement)
         document->SetDirty(true);
         ++document->structureVersion_;
         ++document->placementVersion_;
+        for (const auto& [key, value] : slots_) {
+            if (LinksIn(value)) document->NoteStructureChange(key);
+        }
     }
     SwapPlacement(placement);
 }
@@ -312,6 +321,8 @@ void Feature::SwapPlacement(Placement& other)
     // Both fathers, the one that the feature leaves and the one that it joins, change.
     NoteChange();
     std::swap(placement_, other);
+    if (!other.removed && (placement_.removed || placement_.parent.Get() != other.parent.Get()))
+        NoteLeft(other.parent.Get());
     if (IsNull()) CountRemoval();
     NoteChange();
     Container* const container = GetContainer();
@@ -337,6 +348,43 @@ Feature& Feature::CopyInto(Container& container) const
         }
     }
     return root;
+}
+
+std::string Feature::UnusedChildAlias(SiblingRule rule, std::string_view stem) const
+{
+    return KeptAliases().Unused(*this, rule, stem);
+}
+
+bool Feature::HasChildAlias(SiblingRule rule, std::string_view alias) const
+{
+    return KeptAliases().Has(*this, rule, alias);
+}
+
+ChildAliases& Feature::KeptAliases() const
+{
+    if (!childAliases_) childAliases_ = std::make_unique<ChildAliases>();
+    return *childAliases_;
+}
+
+void Feature::NoteJoined(AttributeKey key)
+{
+    if (Feature* const parent = GetParent(); parent && parent->childAliases_) parent->childAliases_->Joined(key, *this);
+}
+
+void Feature::NoteRenamed(const std::string& before)
+{
+    if (Feature* const parent = GetParent(); parent && parent->childAliases_)
+        parent->childAliases_->Renamed(*this, before);
+}
+
+void Feature::NoteLeft(Feature* parent)
+{
+    if (parent && parent->childAliases_) parent->childAliases_->Left(*this);
+}
+
+void Feature::ForgetChildAliases()
+{
+    childAliases_.reset();
 }
 
 std::string UnusedAlias(std::string_view stem, const FeatureList& siblings)

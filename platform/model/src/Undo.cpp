@@ -132,13 +132,20 @@ void UndoLog::Replay(Transaction& transaction, std::string_view eventBefore, VQT
 
     // Left reversed, which is the order that takes the transaction the other way again.
     std::ranges::reverse(transaction.changes);
+    // What the features keep of their children's aliases is not worth following through a replay.
+    const auto forgetAliases = [](Feature& feature) {
+        feature.ForgetChildAliases();
+        if (Feature* const parent = feature.GetParent()) parent->ForgetChildAliases();
+    };
     for (Change& change : transaction.changes) {
+        forgetAliases(*change.feature);
         if (change.key) {
             std::swap(change.feature->SlotOf(*change.key), change.value);
             change.feature->NoteChange();
         } else {
             change.feature->SwapPlacement(change.placement);
         }
+        forgetAliases(*change.feature);
         if (VQTDocument* const document = change.feature->GetDocument()) {
             document->SetDirty(true);
             ++document->structureVersion_;
@@ -146,6 +153,9 @@ void UndoLog::Replay(Transaction& transaction, std::string_view eventBefore, VQT
         }
     }
 
+    for (const Touched& entry : touched) {
+        if (VQTDocument* const document = entry.feature->GetDocument()) ++document->sweepingChanges_;
+    }
     // A replay can take an element out of sight that the model keeps, such as a deleted generated edge.
     Feature::CountRemoval();
     for (const Touched& entry : touched) entry.Announce();

@@ -438,15 +438,15 @@ public:
 
     explicit NestingMeasure(Change change = {}) : change_(change) {}
 
-    /// Every component and instance of the document, as it was read.
-    Fault Measure(const VQTDocument& document)
+    /// How every component and instance of the document, as it was read, nests. What they unfold to does not count:
+    /// the file opens whatever that is, so that its user can see it and mend it, and no sheet draws more than may be
+    /// painted.
+    Fault MeasureNesting(const VQTDocument& document)
     {
+        countsElements_ = false;
         for (const Ref<Container>& container : document.ListContainers()) {
             for (const Feature* feature : container->GetFeatures()) {
-                if (!IsDetail(feature) && !IsDitto(feature)) continue;
-                const std::optional<Nesting> nesting = Measured(*feature);
-                if (const Feature* const sheet = nesting ? SheetOnTopOf(*feature) : nullptr)
-                    Paint(*sheet, painted_[sheet] + nesting->elements);
+                if (IsDetail(feature) || IsDitto(feature)) Measured(*feature);
                 if (fault_ != Fault::None) return fault_;
             }
         }
@@ -767,7 +767,7 @@ private:
     {
         if (nesting.depth > kMaxNestingDepth) return Fail(Fault::TooDeep);
         if (nesting.instances > kMaxNestedInstances) return Fail(Fault::TooMany);
-        if (nesting.elements > kMaxPaintedElements) return Fail(Fault::TooLarge);
+        if (countsElements_ && nesting.elements > kMaxPaintedElements) return Fail(Fault::TooLarge);
         if (fault_ != Fault::None) return std::nullopt;
         return nesting;
     }
@@ -793,6 +793,7 @@ private:
     std::unordered_set<const Feature*> openWithin_;
     std::unordered_set<const Feature*> openUnfolded_;
     int level_ = 0;
+    bool countsElements_ = true;
     Fault fault_ = Fault::None;
 };
 
@@ -819,16 +820,13 @@ bool KeepsWithinBounds(const Feature* holder, Change change)
 std::string NestingFaultOf(const VQTDocument& document)
 {
     using enum NestingMeasure::Fault;
-    switch (NestingMeasure().Measure(document)) {
+    switch (NestingMeasure().MeasureNesting(document)) {
     case TooDeep: return "it nests 2D components more than " + std::to_string(kMaxNestingDepth) + " levels deep";
     case TooMany:
         return "a 2D component in it unfolds to more than " + std::to_string(kMaxNestedInstances) + " instances";
-    case TooLarge:
-        return "a 2D component in it unfolds to more than " + std::to_string(kMaxPaintedElements) + " elements";
-    case SheetTooLarge:
-        return "a sheet in it unfolds its 2D components to more than " + std::to_string(kMaxPaintedElements) +
-               " elements";
     case InItself: return "a 2D component in it holds an instance of itself";
+    case TooLarge:
+    case SheetTooLarge:
     case None: break;
     }
     return {};

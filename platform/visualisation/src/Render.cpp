@@ -100,12 +100,18 @@ bool VQTRender::OpenRep(const VQTRep& rep)
 {
     const Level& outer = levels_.back();
     const VQTGraphicAttributeSet& own = rep.GetGraphicAttributeSet();
-    levels_.push_back(
-        {outer.matrix, Inherit(own, outer.look, outer.imposed), outer.imposed | rep.GetInheritanceMode()});
+    const bool withinInstance = outer.showsInstance;
+    levels_.push_back({outer.matrix, Inherit(own, outer.look, outer.imposed), outer.imposed | rep.GetInheritanceMode(),
+                       rep.ShowsInstance()});
     pen_ = vqt::PenOf(levels_.back().look);
 
+    if (!budget_->Admits(rep, withinInstance)) return false;
     if ((rep.IsHidden() || rep.IsFiltered()) && !ShowsHidden()) return false;
-    return IsPicking() ? own.GetPickMode() == vqt::PickMode::Pickable : !rep.IsPickOnly();
+    if (!IsPicking()) return !rep.IsPickOnly();
+    if (own.GetPickMode() == vqt::PickMode::Pickable) return true;
+    // An instance that cannot be picked is painted all the same, so a pick stops where the paint does.
+    if (!rep.IsPickOnly() && (withinInstance || rep.ShowsInstance())) budget_->PassOver(rep);
+    return false;
 }
 
 void VQTRender::CloseRep()
@@ -179,11 +185,11 @@ void vqt::Paint(const VQTRep& rep, Painter& painter)
     }
 }
 
-VQTMathBox2D vqt::PaintedBox(const VQTRep& rep, const VQTMathTransformation2D& placement)
+VQTMathBox2D vqt::PaintedBox(const VQTRep& rep, const VQTMathTransformation2D& placement, UnfoldingBudget* budget)
 {
     const std::optional<VQT3x3Matrix> fromPaper = placement.Inverse();
     BoxPainter painter(fromPaper.value_or(VQT3x3Matrix{}));
-    VQTRender render(painter, {});
+    VQTRender render(painter, {.budget = budget});
     if (fromPaper) render.MultiplyMatrix(placement);
     rep.Draw(&render);
     return painter.GetBox();

@@ -2,6 +2,7 @@
 
 #include "visualisation/Render.h"
 #include "visualisation/RepPath.h"
+#include "visualisation/Unfolding.h"
 
 VQT_DEFINE_PLATFORM_CLASS(VQTRep, VQTBaseUnknown);
 VQT_DEFINE_PLATFORM_CLASS(VQT2DRep, VQTRep);
@@ -18,6 +19,7 @@ VQTRep& VQTRep::operator=(const VQTRep& other)
     attributes_ = other.attributes_;
     filtered_ = other.filtered_;
     pickOnly_ = other.pickOnly_;
+    showsInstance_ = other.showsInstance_;
     identificator_ = other.identificator_;
     return *this;
 }
@@ -64,28 +66,25 @@ VQTRep::Place& VQTRep::PlaceAt(int index)
     return index == 0 ? firstPlace_ : (*furtherPlaces_)[index - 1];
 }
 
-VQTRep::Place* VQTRep::FindPlace(Place place)
-{
-    for (int index = GetNbParents() - 1; index >= 0; --index) {
-        if (PlaceAt(index) == place) return &PlaceAt(index);
-    }
-    return nullptr;
-}
-
-void VQTRep::AddPlace(Place place)
+int VQTRep::AddPlace(Place place)
 {
     if (!firstPlace_.parent) {
         firstPlace_ = place;
-        return;
+        return 0;
     }
     if (!furtherPlaces_) furtherPlaces_ = std::make_unique<std::vector<Place>>();
     furtherPlaces_->push_back(place);
+    return static_cast<int>(furtherPlaces_->size());
 }
 
-void VQTRep::RemovePlace(Place place)
+void VQTRep::RemovePlace(int position)
 {
     const int count = GetNbParents();
-    *FindPlace(place) = PlaceAt(count - 1);
+    if (position != count - 1) {
+        const Place moved = PlaceAt(count - 1);
+        PlaceAt(position) = moved;
+        moved.parent->slots_[moved.index] = position;
+    }
     if (count == 1) {
         firstPlace_ = {};
     } else if (count == 2) {
@@ -117,7 +116,7 @@ void RepGroup::AddChild(VQTRep* child)
 {
     if (!Accepts(child)) return;
     if (gaps_ > children_.size() / 2) CloseGaps();
-    child->AddPlace({this, children_.size()});
+    slots_.push_back(child->AddPlace({this, children_.size()}));
     children_.emplace_back(child);
 }
 
@@ -133,9 +132,11 @@ void RepGroup::Empty()
 {
     const std::vector<VQTRep_var> former = std::exchange(children_, {});
     gaps_ = 0;
+    // The slots are kept until every former child has left, since a child that is held twice moves its other place.
     for (std::size_t index = 0; index < former.size(); ++index) {
-        if (former[index]) former[index]->RemovePlace({this, index});
+        if (former[index]) former[index]->RemovePlace(slots_[index]);
     }
+    slots_.clear();
 }
 
 const std::vector<VQTRep_var>& RepGroup::GetChildren() const
@@ -161,9 +162,9 @@ bool RepGroup::LiesIn(const VQTRep& rep) const
 void RepGroup::ReplaceAt(std::size_t index, VQTRep* successor)
 {
     const VQTRep_var former = std::exchange(children_[index], Accepts(successor) ? successor : nullptr);
-    former->RemovePlace({this, index});
+    former->RemovePlace(slots_[index]);
     if (children_[index]) {
-        successor->AddPlace({this, index});
+        slots_[index] = successor->AddPlace({this, index});
     } else {
         ++gaps_;
     }
@@ -175,12 +176,14 @@ void RepGroup::CloseGaps() const
     for (std::size_t index = 0; index < children_.size(); ++index) {
         if (!children_[index]) continue;
         if (index != next) {
-            children_[index]->FindPlace({const_cast<RepGroup*>(this), index})->index = next;
+            children_[index]->PlaceAt(slots_[index]).index = next;
             children_[next] = std::move(children_[index]);
+            slots_[next] = slots_[index];
         }
         ++next;
     }
     children_.resize(next);
+    slots_.resize(next);
     gaps_ = 0;
 }
 
@@ -217,10 +220,19 @@ void VQT2DBagRep::DrawShading(VQTRender& render) const
 
 VQT2DBoundingBox VQT2DBagRep::ComputeBox() const
 {
+    vqt::UnfoldingBudget budget;
+    budget.Admits(*this, false);
+    return ComputeBoxWithin(budget);
+}
+
+// Children are admitted as a render admits them, so that the box is the one around what a painter is given.
+VQT2DBoundingBox VQT2DBagRep::ComputeBoxWithin(vqt::UnfoldingBudget& budget) const
+{
     VQT2DBoundingBox box;
     for (const VQTRep_var& child : GetChildren()) {
         const auto* const flat = dynamic_cast<const VQT2DRep*>(child.Get());
-        if (flat && !flat->IsHidden()) box.Add(flat->GetBoundingElement());
+        if (flat && budget.Admits(*flat, ShowsInstance()) && !flat->IsHidden())
+            box.Add(flat->GetBoundingElement(budget));
     }
     return matrix_ && !box.IsEmpty() ? box.Transformed(*matrix_) : box;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "automation/Interface.h"
+#include "model/Document.h"
 
 VQT_HANDLE(IEnumVARIANT);
 
@@ -77,7 +78,8 @@ private:
 
 namespace vqt {
 
-/// A collection whose elements are a list that the model gives afresh for every call.
+/// A collection whose elements are a list that the model gives. The list is kept while the structure of the document
+/// that it comes from stays as it was, so that a script that reads each element by its number passes them once.
 class ListCollection : public VQTBaseCollection {
 public:
     /// The element of that name.
@@ -89,6 +91,11 @@ public:
 protected:
     virtual VQTListValVQTBaseUnknown_var ListElements() const = 0;
     virtual IID GetItemIID() const = 0;
+    /// The document whose structure is all that `ListElements` depends on; none for a list to be made at every call.
+    virtual VQTDocument* ListedDocument() const;
+
+    /// What `ListElements` gives now, until the next change of the collection.
+    const VQTListValVQTBaseUnknown_var& Elements() const;
 
     /// Empty for an index that designates no element.
     VQTBaseUnknown_var FindElement(const VARIANT& index) const;
@@ -99,6 +106,9 @@ protected:
         const VQTBaseUnknown_var element = FindElement(index);
         return element ? HandOut(element, item) : E_FAIL;
     }
+
+private:
+    mutable KeptWhileStructureStays<VQTListValVQTBaseUnknown_var> elements_;
 };
 
 /// For the member list of the platform's own objects: as `VQT_MEMBER_OF_BODY`, but a member that sets a property

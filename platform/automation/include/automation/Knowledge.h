@@ -45,6 +45,8 @@ public:
     HRESULT get_Parent(VQTBaseDispatch_var& parent) override;
 
 protected:
+    VQTDocument* ListedDocument() const override;
+
     VQTIParmPublisher_var publisher_;
     bool atAnyDepth_ = false;
 };

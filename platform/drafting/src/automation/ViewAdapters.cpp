@@ -10,6 +10,7 @@
 #include "math/Finite.h"
 #include "model/Feature.h"
 #include "model/Knowledge.h"
+#include "model/Structure.h"
 #include "runtime/Dictionary.h"
 #include "runtime/Events.h"
 #include "sketcher/Sketch.h"
@@ -18,6 +19,11 @@ VQT_DEFINE_PLATFORM_CLASS(VQTVBViewsAdapter, VQTBaseCollection);
 VQT_DEFINE_PLATFORM_CLASS(VQTVBViewAdapter, VQTBaseObject);
 
 namespace {
+
+bool IsAText(vqt::AttributeKey attribute, const vqt::Feature& child)
+{
+    return vqt::structure::IsViewElement(attribute, child) && vqt::Answers<VQTIDrwText>(&child);
+}
 
 class Texts final : public vqt::AutomationCollection<OVRINDrawingTexts> {
 public:
@@ -28,7 +34,7 @@ public:
         if (!vqt::AllFinite(position)) return E_INVALIDARG;
         const VQTIAlias_var added = vqt::CreateText(this, {"Texts"}, content, position);
         if (!added) return E_FAIL;
-        added->SetAlias(vqt::UnusedAlias("Text", vqt::Select<vqt::Feature>(ListElements())));
+        added->SetAlias(vqt::Ref<vqt::Feature>(this)->UnusedChildAlias(IsAText, "Text"));
         return vqt::HandOut(added, text);
     }
 

@@ -226,6 +226,7 @@ public:
         const VQT3x3Matrix toSheet = (makeUp ? makeUp->GetTransformation() : VQT3x3Matrix()) * ditto->GetMatrix();
         const auto bag = Make<VQT2DBagRep>();
         bag->SetMatrix(ditto->GetMatrix());
+        bag->SetShowsInstance(true);
         for (const VQTBaseUnknown_var& child : VisualizedChildrenOf(this)) {
             if (const VQTIDftDittoVisu_var own = child) {
                 bag->AddChild(own->BuildDittoRep(&toSheet));

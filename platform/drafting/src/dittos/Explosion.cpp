@@ -6,6 +6,7 @@
 #include "model/Container.h"
 #include "model/ModelEvents.h"
 #include "runtime/UnknownList.h"
+#include "sketcher/Detail.h"
 #include "sketcher/Sketch.h"
 
 #include <algorithm>
@@ -99,12 +100,14 @@ bool IsOwnCopy(const Feature& ditto)
 }
 
 /// Whether all that exploding an instance sets free, to the depth asked, lands at finite places: the instance's own
-/// copies in place of the elements that they stand for, under every placement between.
+/// copies in place of the elements that they stand for, under every placement between. No more is set free than a
+/// sheet may paint: a file may hold an instance that unfolds to far more.
 struct FiniteLanding {
     const Feature* sketch;
     bool deep;
     /// The details that are being looked at further up. A damaged file can nest one in itself.
     std::set<const Feature*> open;
+    std::int64_t freed = 0;
 
     bool Holds(const Feature& instance, const Feature& detail, const VQTMathTransformation2D& placement)
     {
@@ -114,6 +117,7 @@ struct FiniteLanding {
             const Feature& element = own ? *own : *original;
             if (!MovesFinitely(element, placement)) return false;
             const VQTI2DDitto_var nested = &element;
+            if (!nested && ++freed > kMaxPaintedElements) return false;
             const Ref<Feature> further = deep && nested ? nested->GetDetail() : nullptr;
             if (further && further.Get() != sketch && !Holds(element, *further, placement * nested->GetMatrix()))
                 return false;

@@ -2,6 +2,7 @@
 
 #include "drafting/Generation.h"
 #include "drafting/Sheet.h"
+#include "math/Finite.h"
 #include "model/Document.h"
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <numbers>
 #include <span>
+#include <unordered_map>
 
 namespace vqt {
 namespace {
@@ -162,9 +164,9 @@ DrwViewType TypeAsFromFront(DrwViewType type, DrwViewType reference)
 /// under the method `to`, when the wizard puts it on the other side of its reference; nothing for a view that stays.
 std::optional<VQTMathVector2D> CrossingOf(const VQTIView& view, ProjectionMethod from, ProjectionMethod to)
 {
+    if (!FixedDirectionOf(view.GetViewType()) || DefinedByCallout(view)) return std::nullopt;
     const Feature* const relation = As<Feature>(PositioningRelationOf(view.GetMakeUp()).Get());
-    if (!FixedDirectionOf(view.GetViewType()) || DefinedByCallout(view) || !relation || !relation->Get(kAligned))
-        return std::nullopt;
+    if (!relation || !relation->Get(kAligned)) return std::nullopt;
 
     const double direction = relation->Get(kDirection);
     const VQTMathVector2D along{std::cos(direction), std::sin(direction)};
@@ -184,12 +186,13 @@ struct Referral {
     const Feature* view;
     Feature* makeUp;
     /// Null until the view is first linked to its reference or unlinked from it.
-    const Feature* relation;
+    Weak<Feature> relation;
 };
 
 /// Who refers to each view of a sheet, by reference and then in the sheet's order, as it was when last made. It is
-/// made again whenever the structure of its drawing has changed since (a link or a child, a feature made or removed,
-/// an undo or a redo): until then each view that it holds is still on the sheet, with the same reference.
+/// made again whenever a reference or a positioning relation has changed since: a view given another reference, a
+/// relation added, a view that has either placed or removed, an undo or a redo. Until then each view that it holds is
+/// still on the sheet, with the same reference.
 class ReferringViews : public virtual VQTBaseUnknown {
     VQT_INTERFACE(ReferringViews);
 
@@ -199,17 +202,18 @@ class ReferringViews : public virtual VQTBaseUnknown {
 
 class KeptReferrals final : public Implements<ReferringViews> {};
 
-/// The version of the structure of the sheet's drawing; none for a sheet outside a drawing, whose list is not kept.
-std::optional<std::uint64_t> StructureVersionOf(const Feature& sheet)
+/// What the list depends on in the sheet's drawing; none for a sheet outside a drawing, whose list is not kept.
+std::optional<std::uint64_t> ReferencesVersionOf(const Feature& sheet)
 {
     const VQTDocument* const document = sheet.GetDocument();
-    return document ? std::optional(document->GetStructureVersion()) : std::nullopt;
+    if (!document) return std::nullopt;
+    return document->GetStructureVersion(structure::kReferenceView.key) + document->GetStructureVersion(kRelation.key);
 }
 
-/// The views of `sheet` that take `reference` as theirs, found without passing the sheet unless its links changed.
+/// The views of `sheet` that take `reference` as theirs, found without passing the sheet unless a reference changed.
 std::span<const Referral> ReferringTo(ReferringViews& kept, const Feature& sheet, const Feature& reference)
 {
-    const std::optional<std::uint64_t> version = StructureVersionOf(sheet);
+    const std::optional<std::uint64_t> version = ReferencesVersionOf(sheet);
     if (!version || kept.madeAt != version) {
         kept.referrals.clear();
         for (const Ref<Feature>& view : sheet.GetChildren(structure::kViews)) {
@@ -221,6 +225,57 @@ std::span<const Referral> ReferringTo(ReferringViews& kept, const Feature& sheet
         kept.madeAt = version;
     }
     return std::ranges::equal_range(kept.referrals, &reference, {}, &Referral::reference);
+}
+
+/// The view that `view` follows when that one moves: its reference on the same sheet, if the two are aligned.
+const Feature* AlignedLeaderOf(const Feature& view)
+{
+    const Feature* const reference = view.GetLink(structure::kReferenceView);
+    if (!reference || reference->GetParent() != view.GetParent()) return nullptr;
+    const Feature* const makeUp = view.GetChild(structure::kMakeUp);
+    const Feature* const relation = makeUp ? makeUp->GetChild(kRelation) : nullptr;
+    return relation && relation->Get(kAligned) ? reference : nullptr;
+}
+
+using Moves = std::unordered_map<const Feature*, VQTMathVector2D>;
+
+/// How far each of `views` moves when each moves by its own crossing and takes the views that follow it along: by its
+/// crossing and those of all the views that it follows.
+Moves MovesOf(const FeatureList& views, const Moves& crossings)
+{
+    const auto own = [&](const Feature* view) {
+        const auto found = crossings.find(view);
+        return found != crossings.end() ? found->second : VQTMathVector2D();
+    };
+    Moves moves;
+    moves.reserve(views.Size());
+    // The views from a start up to one whose move is known, that follows none, or that is on the way already.
+    std::vector<const Feature*> path;
+    std::unordered_map<const Feature*, std::size_t> onPath;
+    for (const Feature* start : views) {
+        for (const Feature* passed : path) onPath.erase(passed);
+        path.clear();
+        const Feature* view = start;
+        while (view && !moves.contains(view) && !onPath.contains(view)) {
+            onPath.emplace(view, path.size());
+            path.push_back(view);
+            view = AlignedLeaderOf(*view);
+        }
+        VQTMathVector2D above = view && moves.contains(view) ? moves.at(view) : VQTMathVector2D();
+        std::size_t below = path.size();
+        if (view && onPath.contains(view)) {
+            // A damaged file made these views follow one another round: whichever moves takes all the others along.
+            below = onPath.at(view);
+            above = {};
+            for (std::size_t index = below; index < path.size(); ++index) above = above + own(path[index]);
+            for (std::size_t index = below; index < path.size(); ++index) moves[path[index]] = above;
+        }
+        while (below-- > 0) {
+            above = own(path[below]) + above;
+            moves[path[below]] = above;
+        }
+    }
+    return moves;
 }
 
 const LateTypes kTypes{kFeatureType, {kPositioningRelationType}};
@@ -246,7 +301,8 @@ std::vector<Ref<Feature>> AlignedFollowersOf(const VQTIView* view)
     const Feature* const moved = As<Feature>(view);
     const Feature* const sheet = moved ? moved->GetParent() : nullptr;
     const Ref<ReferringViews> referring = sheet;
-    if (!referring) return {};
+    // No view refers to a removed one.
+    if (!referring || moved->IsNull()) return {};
 
     // A view has one reference, so a walk down its followers meets no view twice, unless a damaged file made this
     // view a follower of its own followers.
@@ -256,7 +312,8 @@ std::vector<Ref<Feature>> AlignedFollowersOf(const VQTIView* view)
         const std::span<const Referral> led = ReferringTo(*referring, *sheet, *leaders.back());
         leaders.pop_back();
         for (const Referral& follower : led) {
-            if (follower.view == moved || !follower.relation || !follower.relation->Get(kAligned)) continue;
+            const Feature* const relation = follower.relation.Get();
+            if (follower.view == moved || !relation || relation->IsNull() || !relation->Get(kAligned)) continue;
             leaders.push_back(follower.view);
             followers.emplace_back(follower.makeUp);
         }
@@ -285,15 +342,30 @@ void AlignWithNewReference(const VQTIView* view)
 void FollowProjectionMethod(const VQTISheet* sheet, ProjectionMethod previous)
 {
     if (!sheet || sheet->GetProjectionMethod() == previous) return;
-    // Each crossing is measured before any view moves: a view that follows its reference across then crosses by its
-    // own, and so ends as far from its reference as it was.
-    std::vector<std::pair<VQTIDftViewMakeUp_var, VQTMathVector2D>> crossings;
-    for (const VQTIView_var& view : Select<VQTIView>(sheet->GetViewList())) {
-        if (const auto crossing = CrossingOf(*view, previous, sheet->GetProjectionMethod()))
-            crossings.emplace_back(view->GetMakeUp(), *crossing);
+    // Each crossing is measured before any view moves. A view that follows another across then crosses by its own, and
+    // so ends as far from its reference as it was. Each position is written once, and none where a file cannot follow.
+    const FeatureList views = Select<Feature>(sheet->GetViewList());
+    const ProjectionMethod method = sheet->GetProjectionMethod();
+    Moves crossings;
+    crossings.reserve(views.Size());
+    for (const Feature* view : views) {
+        if (const auto crossing = CrossingOf(*VQTIView_var(view), previous, method)) crossings.emplace(view, *crossing);
     }
-    for (const auto& [makeUp, crossing] : crossings) {
-        makeUp->SetPosition(makeUp->GetPosition() + crossing);
+    if (crossings.empty()) return;
+
+    const Moves moves = MovesOf(views, crossings);
+    std::vector<std::pair<Feature*, VQTMathPoint2D>> landings;
+    for (const Feature* view : views) {
+        const VQTMathVector2D move = moves.at(view);
+        Feature* const makeUp = view->GetChild(structure::kMakeUp);
+        if (!makeUp || move == VQTMathVector2D()) continue;
+        const VQTMathPoint2D landing = makeUp->Get(structure::kPosition) + move;
+        if (!AllFinite(landing)) return;
+        landings.emplace_back(makeUp, landing);
+    }
+    // A view crosses along its line, and its reference moves as far as it does besides: it stays aligned.
+    for (const auto& [makeUp, landing] : landings) {
+        makeUp->Set(structure::kPosition, landing);
         AnnounceModified(makeUp);
     }
 }

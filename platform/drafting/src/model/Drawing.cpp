@@ -29,6 +29,11 @@ Family FamilyOf(const Container& container)
     return {"DrwDrawing", "Sheet", "View"};
 }
 
+bool IsASheet(AttributeKey attribute, const Feature& /*child*/)
+{
+    return attribute == kSheets.key;
+}
+
 void AddStandingView(VQTISheet& sheet, Container& container, DrwViewType type)
 {
     const VQTIView_var view = &CreateView(container, FamilyOf(container).view);
@@ -45,17 +50,17 @@ public:
     {
         Feature* const feature = As<Feature>(sheet);
         if (!feature || feature->GetParent()) return E_INVALIDARG;
-        const FeatureList others = Self().GetChildren(kSheets);
+        const bool isFirst = !Self().GetChild(kSheets);
         if (const HRESULT result = Self().AppendChild(kSheets, *feature); FAILED(result)) return result;
 
-        if (!feature->Has(kAlias.key)) feature->Set(kAlias, UnusedAlias("Sheet", others));
+        if (!feature->Has(kAlias.key)) feature->Set(kAlias, Self().UnusedChildAlias(IsASheet, "Sheet"));
         if (kind == SheetKind::Detail) feature->Set(kIsDetailSheet, true);
         if (!sheet->GetMainView()) {
             AddStandingView(*sheet, *feature->GetContainer(), DrwViewType::Main);
             AddStandingView(*sheet, *feature->GetContainer(), DrwViewType::Background);
             sheet->SetCurrentView(sheet->GetMainView());
         }
-        return others.IsEmpty() ? SetCurrentSheet(sheet) : S_OK;
+        return isFirst ? SetCurrentSheet(sheet) : S_OK;
     }
 
     VQTISheet_var GetCurrentSheet() const override

@@ -47,12 +47,17 @@ std::string_view NameOf(DrwViewType type)
     }
 }
 
-std::string AutomaticName(const Feature& view, const FeatureList& others)
+bool IsAView(AttributeKey attribute, const Feature& /*child*/)
 {
-    if (view.IsAKindOf("DrwDetail")) return UnusedAlias("2D Component", others);
+    return attribute == kViews.key;
+}
+
+/// For a view that is to join `sheet`.
+std::string AutomaticName(const Feature& view, const Feature& sheet)
+{
+    if (view.IsAKindOf("DrwDetail")) return sheet.UnusedChildAlias(IsAView, "2D Component");
     const std::string_view name = NameOf(view.Get(kViewType));
-    const bool isTaken = std::ranges::any_of(others, [&](const Feature* other) { return other->Get(kAlias) == name; });
-    return isTaken ? UnusedAlias(name, others) : std::string(name);
+    return sheet.HasChildAlias(IsAView, name) ? sheet.UnusedChildAlias(IsAView, name) : std::string(name);
 }
 
 class Sheet final : public FeatureExtension<VQTISheet, VQTIDftSheet, VQTIDbsViewsOfComponent> {
@@ -84,7 +89,7 @@ public:
         if (!view || view->GetParent()) return E_INVALIDARG;
         // A component paints on the sheet that it lies on.
         if (Answers<VQTI2DDetail>(view) && !MayLieOn(view, this)) return E_FAIL;
-        if (view->Get(kAlias).empty()) VQTIAlias_var(view)->SetAlias(AutomaticName(*view, Self().GetChildren(kViews)));
+        if (view->Get(kAlias).empty()) VQTIAlias_var(view)->SetAlias(AutomaticName(*view, Self()));
         const auto append = [&] { return Self().AppendChild(kViews, *view); };
         return Answers<VQTI2DDetail>(view) ? LayWithinBounds(view, this, append) : append();
     }

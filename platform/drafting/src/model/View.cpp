@@ -25,7 +25,6 @@ using namespace structure;
 constexpr Attribute<bool> kLocked{"Locked"};
 constexpr Attribute<std::string> kOwner{"Owner"};
 
-constexpr Attribute<VQTMathPoint2D> kPosition{"Position"};
 constexpr Attribute<VQTMathVector2D> kOffset{"Offset"};
 constexpr Attribute<double> kScale{"Scale", 1.0};
 constexpr Attribute<double> kAngle{"Angle"};
@@ -46,13 +45,11 @@ public:
 
     VQTListValVQTISpecObject_var GetElements() const override
     {
-        constexpr std::array ownParts{kMakeUp.key,   kLinks.key,    kDefinition.key, kBreak.key,
-                                      kBreakout.key, kClipping.key, kResult.key,     kNameFeature.key};
         VQTListValVQTISpecObject_var elements;
         for (const auto& [key, value] : Self().GetSlots()) {
-            if (!std::holds_alternative<Children>(value) || std::ranges::count(ownParts, key)) continue;
+            if (!std::holds_alternative<Children>(value)) continue;
             for (const Ref<Feature>& child : Self().GetFeatures(key)) {
-                if (!child->IsAKindOf(kParameterType) && !child->IsAKindOf(kRelationType)) elements.Append(child);
+                if (IsViewElement(key, *child)) elements.Append(child);
             }
         }
         return elements;
@@ -194,6 +191,14 @@ Feature& structure::CreateView(Container& container, std::string_view type)
         makeUp, kAngle.key);
     if (type != kDetailType) CreateNameFeature(view);
     return view;
+}
+
+bool structure::IsViewElement(AttributeKey attribute, const Feature& child)
+{
+    constexpr std::array ownParts{kMakeUp.key,   kLinks.key,    kDefinition.key, kBreak.key,
+                                  kBreakout.key, kClipping.key, kResult.key,     kNameFeature.key};
+    return !std::ranges::count(ownParts, attribute) && !child.IsAKindOf(kParameterType) &&
+           !child.IsAKindOf(kRelationType);
 }
 
 } // namespace vqt

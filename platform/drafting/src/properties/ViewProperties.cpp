@@ -9,6 +9,7 @@
 #include "sketcher/Sketch.h"
 #include "visualisation/Paint.h"
 #include "visualisation/PathElement.h"
+#include "visualisation/Unfolding.h"
 #include "visualisation/Visu.h"
 
 VQT_DEFINE_PLATFORM_CLASS(VQTModifyViewFrameStatus, VQTModify);
@@ -123,11 +124,11 @@ bool IsMeasuredWithoutReps(const IUnknown* element)
            vqt::IsShownByItsProperties(element) && !(visu && visu->GiveRep());
 }
 
-VQTMathBox2D PaintedBoxOf(const IUnknown* element, const VQT3x3Matrix& toSheet)
+VQTMathBox2D PaintedBoxOf(const IUnknown* element, const VQT3x3Matrix& toSheet, vqt::UnfoldingBudget& budget)
 {
     if (IsMeasuredWithoutReps(element)) return VQTIHlrView_var(element)->GetPaintedBox(toSheet);
     VQTRep* const rep = vqt::RepOf(element);
-    return rep ? vqt::PaintedBox(*rep, toSheet) : VQTMathBox2D{};
+    return rep ? vqt::PaintedBox(*rep, toSheet, &budget) : VQTMathBox2D{};
 }
 
 } // namespace
@@ -142,7 +143,10 @@ std::optional<VQTMathBox2D> VQTDfsBoundsToolbox::ComputeViewVisuBounds(const IUn
     const VQT3x3Matrix toSheet = makeUp ? makeUp->GetTransformation() : VQT3x3Matrix{};
     // From then on the make-up tells the view's content of a new placement, so that the reps built here follow it.
     if (makeUp) vqt::FollowPlacementOf(makeUp);
+    // The view's elements are one walk, as they are in the view's rep.
+    vqt::UnfoldingBudget budget;
     VQTMathBox2D box;
-    for (const VQTBaseUnknown_var& element : vqt::VisualizedChildrenOf(view)) box.Add(PaintedBoxOf(element, toSheet));
+    for (const VQTBaseUnknown_var& element : vqt::VisualizedChildrenOf(view))
+        box.Add(PaintedBoxOf(element, toSheet, budget));
     return box;
 }

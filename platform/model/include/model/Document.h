@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <unordered_map>
 
 VQT_HANDLE(VQTDocument);
 VQT_HANDLE(VQTIDocEvents);
@@ -70,6 +72,9 @@ public:
     /// Moves on whenever a feature is made, removed, moved or renamed, a link or a child changes, or a change is
     /// undone or redone: what is worked out from the links and names of the features alone holds while it stays.
     std::uint64_t GetStructureVersion() const { return structureVersion_; }
+    /// The same for the links and children of one attribute: it moves on whenever they change in a feature, a feature
+    /// that has any is placed or removed, or a change is undone or redone.
+    std::uint64_t GetStructureVersion(vqt::AttributeKey key) const;
     /// The same but for the making of features, which lie nowhere yet, and for their names: what is worked out from
     /// where features lie and what they link to holds while it stays.
     std::uint64_t GetPlacementVersion() const { return placementVersion_; }
@@ -91,7 +96,13 @@ private:
     vqt::Ref<vqt::Container> compound_;
     vqt::Ref<vqt::UndoLog> undoLog_;
     int lastFeatureId_ = 0;
+    /// Counts a structural change of the attribute of a feature.
+    void NoteStructureChange(vqt::AttributeKey key);
+
     std::uint64_t structureVersion_ = 0;
+    /// Changes by attribute, by the hash of its key, to which every undo, redo and removal of a container adds.
+    std::unordered_map<std::uint64_t, std::uint64_t> keyVersions_;
+    std::uint64_t sweepingChanges_ = 0;
     std::uint64_t placementVersion_ = 0;
     bool dirty_ = false;
     bool closed_ = false;
@@ -102,6 +113,28 @@ VQTBaseUnknown_var OVRINCreateRootContainer(VQTDocument* document, std::string_v
                                             std::string_view interfaceName, std::string_view kind);
 
 namespace vqt {
+
+/// What is worked out from the structure of a document alone, kept while that stays as it was, and made afresh at each
+/// call where there is no document.
+template <class T>
+class KeptWhileStructureStays {
+public:
+    template <class Make>
+    const T& Get(const VQTDocument* document, Make&& make)
+    {
+        const std::optional<std::uint64_t> version =
+            document ? std::optional(document->GetStructureVersion()) : std::nullopt;
+        if (!version || version != madeAt_) {
+            value_ = std::forward<Make>(make)();
+            madeAt_ = version;
+        }
+        return value_;
+    }
+
+private:
+    T value_{};
+    std::optional<std::uint64_t> madeAt_;
+};
 
 /// The base of the platform's extensions of documents.
 template <class... Interfaces>

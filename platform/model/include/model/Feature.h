@@ -6,8 +6,13 @@
 namespace vqt {
 
 class Container;
+class ChildAliases;
 
 using FeatureList = List<Ref<Feature>>;
+
+/// Which of a feature's children are siblings when a new one is named: a child that the attribute holds, and that the
+/// rule admits by its type alone, which never changes.
+using SiblingRule = bool (*)(AttributeKey attribute, const Feature& child);
 
 /// The late type that the types of all features inherit from. Extending it gives every feature an interface.
 inline constexpr std::string_view kFeatureType = "Feature";
@@ -102,6 +107,12 @@ public:
     /// The children of all attributes.
     FeatureList GetChildren() const;
 
+    /// "`stem`.N" with the smallest N from 1 that no sibling by `rule` among the children has as its alias, and whether
+    /// one has `alias`. The feature keeps its siblings' aliases from the first question on, and follows every change
+    /// of them, so that a question costs the same however many children there are.
+    std::string UnusedChildAlias(SiblingRule rule, std::string_view stem) const;
+    bool HasChildAlias(SiblingRule rule, std::string_view alias) const;
+
     /// A new feature in this one's container, as the last child in the attribute.
     Feature& CreateChild(ChildAttribute attribute, std::string_view type);
     /// Takes `child` from its present father. Fails for a removed feature, one of another document, or an ancestor.
@@ -153,6 +164,14 @@ private:
     /// Notes in each child of `links` where its link lies.
     static void NotePositions(const std::vector<Link>& links);
     void RemoveWithChildren();
+    ChildAliases& KeptAliases() const;
+    /// Each tells what a parent keeps of its children's aliases, after the change, that the feature has joined the
+    /// parent's `key`, has lost the alias `before`, or has left `parent`.
+    void NoteJoined(AttributeKey key);
+    void NoteRenamed(const std::string& before);
+    void NoteLeft(Feature* parent);
+    /// For a change that is not followed, such as a replay: the aliases are gathered again when next asked for.
+    void ForgetChildAliases();
 
     const VQTMetaClass* type_;
     Weak<Container> container_;
@@ -163,6 +182,7 @@ private:
     Placement placement_;
     std::vector<Slot> slots_;
     std::uint64_t lastChange_ = 0;
+    mutable std::unique_ptr<ChildAliases> childAliases_;
 };
 
 /// The base of the platform's extensions of features: one family of interfaces on one or a few late types.

@@ -3,6 +3,7 @@
 #include "math/Geometry2D.h"
 #include "model/Attribute.h"
 #include "model/SpecObject.h"
+#include "visualisation/Unfolding.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,12 +40,12 @@ namespace vqt {
 
 /// A real drawing nests its 2D components a few levels deep, holds some hundreds of instances in one, and shows some
 /// hundreds of instances of components of some hundreds of elements on a sheet. These bounds on the levels of
-/// instances within a component, on all the instances it holds at every level, and on the elements that a component,
-/// and all the components and instances on a sheet, unfold to, leave such a drawing ample room and keep a crafted one
-/// from unfolding without end. A file that goes beyond them is refused.
+/// instances within a component and on all the instances it holds at every level leave such a drawing ample room and
+/// keep a crafted one from nesting without end; a file that goes beyond them is refused. What a component, and all the
+/// components and instances on a sheet, unfold to is held to `kMaxPaintedElements` where the model is edited; a file
+/// beyond it opens all the same, and its sheets draw no more than that.
 inline constexpr int kMaxNestingDepth = 16;
 inline constexpr int kMaxNestedInstances = 10'000;
-inline constexpr std::int64_t kMaxPaintedElements = 4'000'000;
 
 /// Whether `sketch` may gain a copy of `instance` that holds copies of the instance's own elements, and so unfolds as
 /// the instance does.

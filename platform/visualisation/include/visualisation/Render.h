@@ -1,6 +1,7 @@
 #pragma once
 
 #include "visualisation/Reps2D.h"
+#include "visualisation/Unfolding.h"
 
 /// Goes through a rep tree and hands what the reps draw to a painter, with their matrices and looks resolved.
 class VQTRender : public VQTBaseUnknown {
@@ -14,14 +15,19 @@ class VQTRender : public VQTBaseUnknown {
         bool picking = false;
         /// Whether what is hidden or filtered out is drawn all the same.
         bool showsHidden = false;
+        /// Shared by the renders of a walk over several reps; else the render has its own.
+        vqt::UnfoldingBudget* budget = nullptr;
     };
 
-    VQTRender(vqt::Painter& painter, Options options) : painter_(painter), options_(options) {}
+    VQTRender(vqt::Painter& painter, Options options)
+        : painter_(painter), options_(options), budget_(options.budget ? options.budget : &ownBudget_)
+    {}
 
     bool IsPicking() const { return options_.picking; }
     bool ShowsHidden() const { return options_.showsHidden; }
 
-    /// Answers whether the rep is to be drawn. `CloseRep` follows in either case.
+    /// Answers whether the rep is to be drawn: not once the walk has unfolded what it may within instances.
+    /// `CloseRep` follows in either case.
     virtual bool OpenRep(const VQTRep& rep);
     virtual void CloseRep();
     /// Places what the open rep draws from now on.
@@ -46,10 +52,13 @@ private:
         VQT3x3Matrix matrix;
         VQTGraphicAttributeSet look;
         vqt::Inheritance imposed = vqt::Inheritance::None; ///< By the open rep or one above it.
+        bool showsInstance = false;
     };
 
     vqt::Painter& painter_;
     Options options_;
+    vqt::UnfoldingBudget ownBudget_;
+    vqt::UnfoldingBudget* budget_;
     std::vector<Level> levels_{1};
     vqt::Pen pen_;
     std::vector<VQTMathPoint2D> placed_;

@@ -16,7 +16,8 @@ using VQT2DBoundingBox = VQTMathBox2D;
 
 namespace vqt {
 class RepGroup;
-}
+class UnfoldingBudget;
+} // namespace vqt
 
 /// Leads from a rep back to the element that it shows, without keeping that alive.
 class VQTModelIdentificator {
@@ -76,6 +77,10 @@ class VQTRep : public VQTBaseUnknown {
     /// Whether the rep is only there to be picked, like the inside of a frame, and is not painted.
     bool IsPickOnly() const { return pickOnly_; }
     void SetPickOnly(bool pickOnly) { pickOnly_ = pickOnly; }
+    /// Whether the rep shows an instance of a component: what it holds is drawn again wherever it is reached, and
+    /// counts toward what a walk may unfold.
+    bool ShowsInstance() const { return showsInstance_; }
+    void SetShowsInstance(bool showsInstance) { showsInstance_ = showsInstance; }
 
     /// Opens the rep in the render, has `DrawShading` draw it if the render wants it, and closes it.
     virtual void Draw(VQTRender* render) const;
@@ -101,9 +106,9 @@ private:
     };
 
     Place& PlaceAt(int index);
-    void AddPlace(Place place);
-    void RemovePlace(Place place);
-    Place* FindPlace(Place place);
+    /// Where the place is kept, which its parent keeps in turn.
+    int AddPlace(Place place);
+    void RemovePlace(int position);
 
     vqt::Inheritance inheritance_ = vqt::Inheritance::None;
     VQTGraphicAttributeSet attributes_;
@@ -111,6 +116,7 @@ private:
     bool highlighted_ : 1 = false;
     bool filtered_ : 1 = false;
     bool pickOnly_ : 1 = false;
+    bool showsInstance_ : 1 = false;
     VQTModelIdentificator identificator_;
     // Nearly every rep has one parent, which so costs no allocation.
     Place firstPlace_;
@@ -149,6 +155,9 @@ private:
     VQTRep& bag_;
     /// A removed child leaves a gap until the list is next read.
     mutable std::vector<VQTRep_var> children_;
+    /// Where each child keeps its place in this bag among its places in all its parents, so that a rep shown in
+    /// thousands of places leaves one of them at once.
+    mutable std::vector<int> slots_;
     mutable std::size_t gaps_ = 0;
 };
 
@@ -163,6 +172,11 @@ class VQT2DRep : public VQTRep {
     void AddBoundingElement(VQT2DBoundingBox box);
     /// Forgets the box that was set.
     void ComputeBoundingElement() { box_.reset(); }
+    /// The same, for a walk that unfolds instances within `budget`.
+    VQT2DBoundingBox GetBoundingElement(vqt::UnfoldingBudget& budget) const
+    {
+        return box_ ? *box_ : ComputeBoxWithin(budget);
+    }
 
 protected:
     VQT2DRep() = default;
@@ -170,6 +184,8 @@ protected:
     VQT2DRep& operator=(const VQT2DRep& other);
 
     virtual VQT2DBoundingBox ComputeBox() const = 0;
+    /// Only a rep that holds others unfolds anything.
+    virtual VQT2DBoundingBox ComputeBoxWithin(vqt::UnfoldingBudget&) const { return ComputeBox(); }
     /// Whether the render, having opened the rep, takes what it draws now.
     bool OkToDraw(const VQTRender& render) const;
 
@@ -191,6 +207,7 @@ class VQT2DBagRep : public VQT2DRep, public vqt::RepGroup {
 
 protected:
     VQT2DBoundingBox ComputeBox() const override;
+    VQT2DBoundingBox ComputeBoxWithin(vqt::UnfoldingBudget& budget) const override;
 
 private:
     std::optional<VQT3x3Matrix> matrix_;
