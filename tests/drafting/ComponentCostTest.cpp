@@ -1,7 +1,6 @@
 #include "support/DrawingTest.h"
 #include "support/Timing.h"
 
-#include <chrono>
 #include <limits>
 
 namespace {
@@ -78,10 +77,10 @@ TEST_F(ComponentCost, ElementsMovedOneByOneIntoAComponentCostTheSameEachHoweverM
             for (int count = 0; count < sizes[size]; ++count)
                 circles.emplace_back(from->AddGeometry(vqt::Arc2D{{}, 1.0 + count}));
 
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadSeconds();
             for (const VQTISpecObject_var& circle : circles)
                 ASSERT_EQ(into->AppendSpecObject("SketchedGeometry", circle), S_OK);
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double seconds = ThreadSeconds() - start;
             each[size] = std::min(each[size], seconds / sizes[size]);
 
             EXPECT_THAT(VQTISketch_var(into)->GetComponents(VQTI2DWFGeometry::ClassId()), testing::SizeIs(sizes[size]));
@@ -101,10 +100,10 @@ TEST_F(ComponentCost, EachNewComponentIsFilledAtTheCostOfTheFirst)
     const VQTISheet_var details = AddSheet(SheetKind::Detail);
     std::vector<double> times;
     for (int made = 0; made < kComponents; ++made) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         const VQTI2DDetail_var filled = AddDetail(details);
         for (int count = 0; count < kInstances; ++count) ASSERT_TRUE(bolt->Instantiate(filled));
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(ThreadSeconds() - start);
     }
     // The quickest few of the first and of the last, which keeps a busy spell of the machine out of the figure.
     const auto quickest = [](std::vector<double> some) {

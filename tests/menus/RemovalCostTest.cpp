@@ -1,8 +1,7 @@
 #include "MenuTest.h"
 
 #include "dialog/Notify.h"
-
-#include <chrono>
+#include "support/Timing.h"
 
 namespace {
 
@@ -57,7 +56,7 @@ protected:
     }
 
 private:
-    /// The time that the header takes to remove `count` elements of a new drawing.
+    /// The processor time that the header takes to remove `count` elements of a new drawing.
     double Seconds(std::string_view header, int count, int sample, const Fill& fill,
                    const std::vector<vqt::Answer>& answers)
     {
@@ -69,10 +68,10 @@ private:
         for (const VQTBaseUnknown* element : removed) opened->GetCSO()->AddElement(VQTPathElement::To(element));
         for (const vqt::Answer answer : answers) vqt::QueueAnswer(answer);
 
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         Start(header);
         vqt::Idle();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = ThreadSeconds() - start;
 
         EXPECT_TRUE(std::ranges::all_of(removed, IsRemoved)) << header << ' ' << count;
         vqt::TakeShownBoxes();
