@@ -55,7 +55,7 @@ std::vector<Target> Targets()
         targets.push_back({work + std::string("/3000"), work + std::string("/300"), 13});
     }
     targets.push_back({"FlipProjection/1000", "FlipProjection/100", 13});
-    for (const char* work : {"MakeInstances", "FillComponent", "DrawInComponent"}) {
+    for (const char* work : {"MakeInstances", "FillComponent", "DrawInComponent", "MoveIntoComponent"}) {
         targets.push_back(
             {work + ('/' + std::to_string(kManyInstances)), work + ('/' + std::to_string(kFewInstances)), 13});
     }
@@ -85,7 +85,7 @@ void TargetReporter::ReportRuns(const std::vector<Run>& runs)
 
 void TargetReporter::Finalize()
 {
-    constexpr int kNameWidth = 48;
+    constexpr int kNameWidth = 56;
     constexpr int kFigureWidth = 8;
     std::ostream& out = GetOutputStream() << '\n' << std::left << std::setprecision(3);
     best_[""] = 1;

@@ -1,7 +1,7 @@
 #include "support/DrawingTest.h"
 #include "support/Timing.h"
 
-#include <chrono>
+#include <limits>
 
 namespace {
 
@@ -43,15 +43,51 @@ TEST_F(ComponentCost, AnElementDeletedRenamedOrMovedInCostsTheSameInAComponentTe
                             S_OK);
               }},
          }) {
-        std::vector<double> times;
+        struct Sized {
+            VQTISketch_var component;
+            VQTI2DWFGeometry_var last;
+            double best = std::numeric_limits<double>::infinity();
+        };
+        std::vector<Sized> sizes;
         for (const int circles : {2'000, 20'000}) {
             const VQTISketch_var component = ComponentOf(circles);
-            VQTI2DWFGeometry_var last = component->AddGeometry(vqt::Arc2D{{}, 0.5});
-            times.push_back(BestTime([&] { step(component, last); }));
-            EXPECT_TRUE(last) << name;
+            sizes.push_back({component, component->AddGeometry(vqt::Arc2D{{}, 0.5})});
         }
-        EXPECT_LT(times[1] / times[0], 3) << name;
+        // The sizes in turn, so that a busy spell of the machine cannot fall on one size only.
+        for (int round = 0; round < 3; ++round) {
+            for (Sized& sized : sizes)
+                sized.best = std::min(sized.best, BestTime([&] { step(sized.component, sized.last); }));
+        }
+        for (const Sized& sized : sizes) EXPECT_TRUE(sized.last) << name;
+        EXPECT_LT(sizes[1].best / sizes[0].best, 3) << name;
     }
+}
+
+TEST_F(ComponentCost, ElementsMovedOneByOneIntoAComponentCostTheSameEachHoweverManyLeaveTheirView)
+{
+    // In the order drawn, so that each leaves the front of what is left in its view.
+    constexpr int kSamples = 3;
+    const std::vector<int> sizes{2'000, 20'000};
+    std::vector<double> each(sizes.size(), std::numeric_limits<double>::infinity());
+    for (int sample = 0; sample < kSamples; ++sample) {
+        for (std::size_t size = 0; size < sizes.size(); ++size) {
+            const VQTISpecAttrAccess_var into = ComponentOf(0);
+            const VQTISketch_var from = AddDrawnView(AddSheet());
+            std::vector<VQTISpecObject_var> circles;
+            for (int count = 0; count < sizes[size]; ++count)
+                circles.emplace_back(from->AddGeometry(vqt::Arc2D{{}, 1.0 + count}));
+
+            const double start = ThreadSeconds();
+            for (const VQTISpecObject_var& circle : circles)
+                ASSERT_EQ(into->AppendSpecObject("SketchedGeometry", circle), S_OK);
+            const double seconds = ThreadSeconds() - start;
+            each[size] = std::min(each[size], seconds / sizes[size]);
+
+            EXPECT_THAT(VQTISketch_var(into)->GetComponents(VQTI2DWFGeometry::ClassId()), testing::SizeIs(sizes[size]));
+            EXPECT_THAT(from->GetComponents(VQTI2DWFGeometry::ClassId()), testing::IsEmpty());
+        }
+    }
+    EXPECT_LT(each[1] / each[0], 2);
 }
 
 TEST_F(ComponentCost, EachNewComponentIsFilledAtTheCostOfTheFirst)
@@ -64,10 +100,10 @@ TEST_F(ComponentCost, EachNewComponentIsFilledAtTheCostOfTheFirst)
     const VQTISheet_var details = AddSheet(SheetKind::Detail);
     std::vector<double> times;
     for (int made = 0; made < kComponents; ++made) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         const VQTI2DDetail_var filled = AddDetail(details);
         for (int count = 0; count < kInstances; ++count) ASSERT_TRUE(bolt->Instantiate(filled));
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(ThreadSeconds() - start);
     }
     // The quickest few of the first and of the last, which keeps a busy spell of the machine out of the figure.
     const auto quickest = [](std::vector<double> some) {

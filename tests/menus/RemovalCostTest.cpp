@@ -1,8 +1,7 @@
 #include "MenuTest.h"
 
 #include "dialog/Notify.h"
-
-#include <chrono>
+#include "support/Timing.h"
 
 namespace {
 
@@ -22,11 +21,18 @@ protected:
     static constexpr double kLinear = 10;
 
     /// How many times longer the header takes to remove four times the elements: the best of a few runs at each size,
-    /// each in a new drawing, which keeps a busy spell of the machine out of the figure. Both sizes are large enough
-    /// that neither fits in the processor's caches.
+    /// each in a new drawing, the sizes in turn, which keeps a busy spell of the machine out of the figure. Both sizes
+    /// are large enough that neither fits in the processor's caches.
     double Growth(std::string_view header, int count, const Fill& fill, const std::vector<vqt::Answer>& answers = {})
     {
-        return Seconds(header, count * 4, fill, answers) / Seconds(header, count, fill, answers);
+        constexpr int kSamples = 5;
+        double fewer = std::numeric_limits<double>::infinity();
+        double more = fewer;
+        for (int sample = 0; sample < kSamples; ++sample) {
+            fewer = std::min(fewer, Seconds(header, count, sample, fill, answers));
+            more = std::min(more, Seconds(header, count * 4, sample, fill, answers));
+        }
+        return more / fewer;
     }
 
     static VQTIDrwFactory_var FactoryOf(VQTIDrawing& drawing)
@@ -50,29 +56,27 @@ protected:
     }
 
 private:
-    double Seconds(std::string_view header, int count, const Fill& fill, const std::vector<vqt::Answer>& answers)
+    /// The processor time that the header takes to remove `count` elements of a new drawing.
+    double Seconds(std::string_view header, int count, int sample, const Fill& fill,
+                   const std::vector<vqt::Answer>& answers)
     {
-        constexpr int kSamples = 3;
-        double best = std::numeric_limits<double>::infinity();
-        for (int sample = 0; sample < kSamples; ++sample) {
-            const std::string name = "Many" + std::to_string(count) + '_' + std::to_string(sample) + ".VQTDrawing";
-            const VQTDocument_var made = session.New("VQTDrawing", name);
-            VQTDrwFrmEditor* const opened = OpenEditor(made);
-            const VQTListValVQTBaseUnknown_var removed = fill(*vqt::DrawingOf(made), count);
-            opened->GetCSO()->Empty();
-            for (const VQTBaseUnknown* element : removed) opened->GetCSO()->AddElement(VQTPathElement::To(element));
-            for (const vqt::Answer answer : answers) vqt::QueueAnswer(answer);
+        const std::string name = "Many" + std::to_string(count) + '_' + std::to_string(sample) + ".VQTDrawing";
+        const VQTDocument_var made = session.New("VQTDrawing", name);
+        VQTDrwFrmEditor* const opened = OpenEditor(made);
+        const VQTListValVQTBaseUnknown_var removed = fill(*vqt::DrawingOf(made), count);
+        opened->GetCSO()->Empty();
+        for (const VQTBaseUnknown* element : removed) opened->GetCSO()->AddElement(VQTPathElement::To(element));
+        for (const vqt::Answer answer : answers) vqt::QueueAnswer(answer);
 
-            const auto start = std::chrono::steady_clock::now();
-            Start(header);
-            vqt::Idle();
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double start = ThreadSeconds();
+        Start(header);
+        vqt::Idle();
+        const double seconds = ThreadSeconds() - start;
 
-            EXPECT_TRUE(std::ranges::all_of(removed, IsRemoved)) << header << ' ' << count;
-            vqt::TakeShownBoxes();
-            session.Remove(*made);
-        }
-        return best;
+        EXPECT_TRUE(std::ranges::all_of(removed, IsRemoved)) << header << ' ' << count;
+        vqt::TakeShownBoxes();
+        session.Remove(*made);
+        return seconds;
     }
 };
 

@@ -61,6 +61,49 @@ TEST_F(Features, ComeBackInTheirPlacesAndLinksWhenTheirRemovalIsUndone)
     EXPECT_EQ(note.Get(kSize), 3.0);
 }
 
+TEST_F(Features, MovedToAnotherFatherLeaveTheOthersInOrderByEveryRoad)
+{
+    constexpr ChildAttribute kSpares{"Spares"};
+    Feature& other = document->GetRoot()->CreateFeature("Note");
+    std::vector<Ref<Feature>> parts{first, second};
+    for (int more = 0; more < 6; ++more) parts.emplace_back(&note.CreateChild(kParts, "Note"));
+    const auto partsOf = [](const Feature& holder, std::initializer_list<Ref<Feature>> expected) {
+        return holder.GetChildren(kParts) == FeatureList(std::vector<Ref<Feature>>(expected));
+    };
+    UndoLog& log = document->GetUndoLog();
+    log.NewTransaction();
+
+    // From the front, from within, within the same father, and back again.
+    ASSERT_EQ(other.AppendChild(kParts, *parts[0]), S_OK);
+    ASSERT_EQ(other.AppendChild(kParts, *parts[3]), S_OK);
+    ASSERT_EQ(note.AppendChild(kSpares, *parts[5]), S_OK);
+    ASSERT_EQ(note.AppendChild(kParts, *parts[0]), S_OK);
+    EXPECT_TRUE(partsOf(note, {parts[1], parts[2], parts[4], parts[6], parts[7], parts[0]}));
+    EXPECT_EQ(note.GetChild(kParts), parts[1]);
+    EXPECT_EQ(note.GetChildren(kSpares), (FeatureList{parts[5]}));
+    EXPECT_TRUE(partsOf(other, {parts[3]}));
+
+    // Most of them gone, from either end.
+    for (const int moved : {1, 7, 2, 6}) ASSERT_EQ(other.AppendChild(kParts, *parts[moved]), S_OK);
+    EXPECT_TRUE(partsOf(note, {parts[4], parts[0]}));
+    EXPECT_TRUE(partsOf(other, {parts[3], parts[1], parts[7], parts[2], parts[6]}));
+
+    ASSERT_TRUE(log.Undo());
+    EXPECT_TRUE(partsOf(note, {parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], parts[6], parts[7]}));
+    EXPECT_TRUE(other.GetChildren().IsEmpty());
+    ASSERT_TRUE(log.Redo());
+    EXPECT_TRUE(partsOf(note, {parts[4], parts[0]}));
+
+    // As read from a file, and moved out again.
+    Feature& reopened = Reopen(document, "moved.Notes");
+    const FeatureList read = reopened.GetChildren(kParts);
+    ASSERT_EQ(read.Size(), 2);
+    Feature& elsewhere = reopened.GetContainer()->CreateFeature("Note");
+    ASSERT_EQ(elsewhere.AppendChild(kParts, *read[2]), S_OK);
+    EXPECT_EQ(reopened.GetChildren(kParts), (FeatureList{read[1]}));
+    EXPECT_EQ(elsewhere.GetChildren(kParts), (FeatureList{read[2]}));
+}
+
 TEST_F(Features, OfOneKindAreListedInTheOrderOfCreationWithoutTheRemovedOnes)
 {
     Container& root = *document->GetRoot();

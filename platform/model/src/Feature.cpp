@@ -19,9 +19,12 @@ template <class List>
 void AppendTo(AttributeValue& value, Link link)
 {
     if (!std::holds_alternative<List>(value)) value = List{};
-    std::vector<Link>& links = std::get<List>(value).links;
-    if (links.size() == links.capacity()) std::erase_if(links, [](const Link& entry) { return entry.IsDead(); });
-    links.push_back(std::move(link));
+    List& list = std::get<List>(value);
+    if (list.links.size() == list.links.capacity()) {
+        std::erase_if(list.links, [](const Link& entry) { return entry.IsDead(); });
+        if constexpr (std::is_same_v<List, Children>) list.vacated = 0;
+    }
+    list.links.push_back(std::move(link));
 }
 
 using Copies = std::unordered_map<const Feature*, Feature*>;
@@ -203,7 +206,9 @@ HRESULT Feature::AppendChild(ChildAttribute attribute, Feature& child)
     }
 
     child.LeaveParent();
-    AppendTo<Children>(Edit(attribute.key), Link(&child));
+    AttributeValue& children = Edit(attribute.key);
+    AppendTo<Children>(children, Link(&child));
+    child.linkPosition_ = std::get<Children>(children).links.size() - 1;
     child.Place({.parent = this});
     child.NoteJoined(attribute.key);
     VQTCreate creation(&child, this);
@@ -216,19 +221,41 @@ void Feature::LeaveParent()
     Feature* const parent = GetParent();
     if (!parent) return;
 
-    // A feature is a child once: the first link to it is the one to take out, and nothing beyond it need be looked at.
-    const auto isThis = [this](const Link& link) { return link.Resolve() == this; };
+    // A feature is a child once. Its link is looked for where it was put; only where the list has changed in other
+    // ways since is the list passed, which notes again where each child lies.
+    const auto holdsThis = [this](const std::vector<Link>& links) {
+        return linkPosition_ < links.size() && links[linkPosition_].Resolve() == this;
+    };
+    const Slot* holding = nullptr;
     for (const Slot& slot : parent->slots_) {
         const auto* const children = std::get_if<Children>(&slot.value);
+        if (children && holdsThis(children->links)) holding = &slot;
+    }
+    for (auto slot = parent->slots_.begin(); !holding && slot != parent->slots_.end(); ++slot) {
+        const auto* const children = std::get_if<Children>(&slot->value);
         if (!children) continue;
-        const auto found = std::ranges::find_if(children->links, isThis);
-        if (found == children->links.end()) continue;
-        const auto position = found - children->links.begin();
-        std::vector<Link>& links = *LinksIn(parent->Edit(slot.key));
-        links.erase(links.begin() + position);
+        NotePositions(children->links);
+        if (holdsThis(children->links)) holding = &*slot;
+    }
+    if (holding) {
+        // Left dead in its place, the link shifts none after it; the dead go together once they are half the list.
+        Children& children = std::get<Children>(parent->Edit(holding->key));
+        children.links[linkPosition_] = Link();
+        if (++children.vacated * 2 > children.links.size()) {
+            std::erase_if(children.links, [](const Link& entry) { return entry.IsDead(); });
+            children.vacated = 0;
+            NotePositions(children.links);
+        }
     }
     VQTDelete deletion(this, parent);
     DispatchModelEvent(this, deletion);
+}
+
+void Feature::NotePositions(const std::vector<Link>& links)
+{
+    for (std::size_t position = 0; position < links.size(); ++position) {
+        if (Feature* const child = links[position].Resolve()) child->linkPosition_ = position;
+    }
 }
 
 void Feature::Remove()

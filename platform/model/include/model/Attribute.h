@@ -71,6 +71,9 @@ struct Links {
 /// Features that are part of their father: they are copied and removed with it.
 struct Children {
     std::vector<Link> links;
+    /// How many of `links` were left dead in their places by children that moved to another father, so that a child
+    /// leaving the front of a long list shifts none of the others; they are swept out together.
+    std::size_t vacated = 0;
 };
 
 /// What an attribute holds; `std::monostate` when it is unset.

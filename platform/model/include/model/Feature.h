@@ -161,6 +161,8 @@ private:
     void Place(Placement placement);
     void SwapPlacement(Placement& other);
     void LeaveParent();
+    /// Notes in each child of `links` where its link lies.
+    static void NotePositions(const std::vector<Link>& links);
     void RemoveWithChildren();
     ChildAliases& KeptAliases() const;
     /// Each tells what a parent keeps of its children's aliases, after the change, that the feature has joined the
@@ -175,6 +177,8 @@ private:
     Weak<Container> container_;
     int id_;
     int position_ = 0;
+    /// Where the link to the feature lay among its father's children when last noted; it may have moved since.
+    std::size_t linkPosition_ = 0;
     Placement placement_;
     std::vector<Slot> slots_;
     std::uint64_t lastChange_ = 0;
