@@ -309,11 +309,15 @@ std::vector<Ref<Feature>> AlignedFollowersOf(const VQTIView* view)
     std::vector<Ref<Feature>> followers;
     std::vector<const Feature*> leaders{moved};
     while (!leaders.empty()) {
-        const std::span<const Referral> led = ReferringTo(*referring, *sheet, *leaders.back());
+        const Feature* const leader = leaders.back();
         leaders.pop_back();
+        const std::span<const Referral> led = ReferringTo(*referring, *sheet, *leader);
         for (const Referral& follower : led) {
             const Feature* const relation = follower.relation.Get();
             if (follower.view == moved || !relation || relation->IsNull() || !relation->Get(kAligned)) continue;
+            // The list keeps its references by address, and a removed reference that has since been freed may share
+            // its address with a view made later: the follower's own link says whether it still follows this one.
+            if (follower.view->GetLink(structure::kReferenceView) != leader) continue;
             leaders.push_back(follower.view);
             followers.emplace_back(follower.makeUp);
         }
