@@ -461,6 +461,32 @@ TEST_F(NestedComponents, AFileBeyondWhatMayBePaintedOpensAndEachSheetDrawsWithin
     }
 }
 
+TEST_F(NestedComponents, WhatIsAddedToOrRemovedFromAComponentShowsAtOnceInEachOfItsInstances)
+{
+    // One instance turned a quarter and moved, the other moved and scaled: each shows the circle where it places it.
+    const VQTI2DDetail_var component = AddDetail();
+    component->Instantiate(sheet->GetMainView())
+        ->SetMatrix(VQTMathTransformation2D::Placement({10, 0}, std::numbers::pi / 2, 1));
+    component->Instantiate(sheet->GetMainView())->SetMatrix(VQTMathTransformation2D::Placement({0, 20}, 0, 2));
+    EXPECT_TRUE(RecordingPainter(vqt::RepOf(sheet)).arcs.empty());
+
+    const VQTI2DWFGeometry_var circle = VQTISketch_var(component)->AddGeometry(vqt::Arc2D{{1, 0}, 1});
+    std::vector<std::pair<VQTMathPoint2D, double>> shown;
+    for (const RecordingPainter::Arc& arc : RecordingPainter(vqt::RepOf(sheet)).arcs)
+        shown.emplace_back(arc.arc.centre, arc.arc.radius);
+    std::ranges::sort(shown, {}, [](const auto& each) { return std::pair{each.first.x, each.first.y}; });
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_NEAR(shown[0].first.x, 2, 1e-9);
+    EXPECT_NEAR(shown[0].first.y, 20, 1e-9);
+    EXPECT_NEAR(shown[0].second, 2, 1e-9);
+    EXPECT_NEAR(shown[1].first.x, 10, 1e-9);
+    EXPECT_NEAR(shown[1].first.y, 1, 1e-9);
+    EXPECT_NEAR(shown[1].second, 1, 1e-9);
+
+    vqt::Ref<vqt::Feature>(circle)->Remove();
+    EXPECT_TRUE(RecordingPainter(vqt::RepOf(sheet)).arcs.empty());
+}
+
 TEST_F(NestedComponents, ACraftedFileOfHundredsOfMillionsOfLinesOpensAndIsDrawnBoundedAndPrintedWithinIt)
 {
     OpenCrowded();
@@ -479,6 +505,14 @@ TEST_F(NestedComponents, ACraftedFileOfHundredsOfMillionsOfLinesOpensAndIsDrawnB
     EXPECT_EQ(dynamic_cast<VQT2DRep&>(shown).GetBoundingElement(), painter.box);
     EXPECT_EQ(VQTDfsBoundsToolbox::ComputeViewVisuBounds(sheet->GetMainView()), painter.box);
     EXPECT_THAT(TakeLog(), ElementsAre(NotDrawnInFull("Sheet.1")));
+
+    // The instances of a component share what they show: an element's rep is held by its component and by what the
+    // instances share, not once for each instance.
+    const VQTI2DDitto_var outer = VQTISketch_var(sheet->GetMainView())->GetComponents<VQTI2DDitto>()[1];
+    const VQTI2DDitto_var inner = VQTISketch_var(outer->GetDetail())->GetComponents<VQTI2DDitto>()[1];
+    const VQTI2DLine_var line = VQTISketch_var(inner->GetDetail())->GetComponents<VQTI2DLine>()[1];
+    EXPECT_EQ(vqt::RepOf(inner)->GetNbParents(), 2);
+    EXPECT_EQ(vqt::RepOf(line)->GetNbParents(), 2);
 }
 
 TEST_F(NestedComponents, ACraftedFileOfHundredsOfMillionsOfLinesIsPickedWhereItIsDrawnOnly)

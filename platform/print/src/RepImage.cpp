@@ -15,6 +15,7 @@ VQT2DBagRep_var EmptyTwinOf(const VQT2DBagRep& bag)
     twin->SetMatrix(bag.GetMatrix());
     twin->SetNewId(bag.GetIdentificator());
     twin->SetShowsInstance(bag.ShowsInstance());
+    twin->SetSharedByInstances(bag.IsSharedByInstances());
     return twin;
 }
 

@@ -102,7 +102,7 @@ bool VQTRender::OpenRep(const VQTRep& rep)
     const VQTGraphicAttributeSet& own = rep.GetGraphicAttributeSet();
     const bool withinInstance = outer.showsInstance;
     levels_.push_back({outer.matrix, Inherit(own, outer.look, outer.imposed), outer.imposed | rep.GetInheritanceMode(),
-                       rep.ShowsInstance(), outer.unpickable});
+                       rep.ShowsInstance() || (withinInstance && rep.IsSharedByInstances()), outer.unpickable});
     pen_ = vqt::PenOf(levels_.back().look);
 
     if (!budget_->Admits(rep, withinInstance)) return false;

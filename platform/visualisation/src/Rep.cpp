@@ -20,6 +20,7 @@ VQTRep& VQTRep::operator=(const VQTRep& other)
     filtered_ = other.filtered_;
     pickOnly_ = other.pickOnly_;
     showsInstance_ = other.showsInstance_;
+    sharedByInstances_ = other.sharedByInstances_;
     identificator_ = other.identificator_;
     return *this;
 }
@@ -231,7 +232,7 @@ VQT2DBoundingBox VQT2DBagRep::ComputeBoxWithin(vqt::UnfoldingBudget& budget) con
     VQT2DBoundingBox box;
     for (const VQTRep_var& child : GetChildren()) {
         const auto* const flat = dynamic_cast<const VQT2DRep*>(child.Get());
-        if (flat && budget.Admits(*flat, ShowsInstance()) && !flat->IsHidden())
+        if (flat && budget.Admits(*flat, ShowsInstance() || IsSharedByInstances()) && !flat->IsHidden())
             box.Add(flat->GetBoundingElement(budget));
     }
     return matrix_ && !box.IsEmpty() ? box.Transformed(*matrix_) : box;

@@ -43,7 +43,7 @@ bool FirstTimeFor(const Feature* sheet)
 bool UnfoldingBudget::Admits(const VQTRep& rep, bool withinInstance)
 {
     if (!outermost_) outermost_ = rep.GetIdentificator().GetId();
-    if (!withinInstance || rep.ShowsInstance()) return !(stopped_ && rep.ShowsInstance());
+    if (!withinInstance || rep.ShowsInstance() || rep.IsSharedByInstances()) return !(stopped_ && rep.ShowsInstance());
     if (unfolded_ < kMaxPaintedElements) {
         ++unfolded_;
         return true;

@@ -1,3 +1,4 @@
+#include "dittos/DittoParts.h"
 #include "drafting/DittoServices.h"
 #include "drafting/ModelToolboxes.h"
 #include "drafting/Sheet.h"
@@ -172,7 +173,9 @@ public:
         const auto bag = Make<VQT2DBagRep>();
         for (const VQTBaseUnknown_var& child : VisualizedChildrenOf(this)) bag->AddChild(RepOf(child));
         bag->AddChild(RepOf(GetAxis()));
-        if (const VQTI2DDetail_var detail = GetImpl(); detail && CurrentRep()) {
+        const VQTI2DDetail_var detail = GetImpl();
+        shared_ = detail ? SharedContent() : nullptr;
+        if (detail && CurrentRep()) {
             for (const VQTI2DDitto_var& ditto : detail->GetDittos()) AnnounceModified(ditto);
         }
         return bag;
@@ -188,6 +191,7 @@ public:
     void SetVisuRep(VQTRep* rep) override
     {
         VQTExtIVisu::SetVisuRep(rep);
+        if (!rep) shared_ = nullptr;
         if (rep || !makeUp_) return;
         makeUp_.Get()->SetVisuRep(nullptr);
         makeUp_.Get()->SetRepNotUpToDate();
@@ -205,14 +209,39 @@ public:
         return axis_.Identity();
     }
 
+    /// What every instance of this detail that has no copies of its own shows alike; null where an element is
+    /// drawn anew for each instance.
+    const VQT2DBagRep_var& SharedByInstances() const { return shared_; }
+
 private:
+    VQT2DBagRep_var SharedContent() const
+    {
+        const auto content = Make<VQT2DBagRep>();
+        content->SetSharedByInstances(true);
+        for (const Feature* element : ElementsOf(GetImpl())) {
+            if (Answers<VQTIDftDittoVisu>(element)) return nullptr;
+            content->AddChild(RepOf(element));
+        }
+        return content;
+    }
+
     VQTI2DGeoVisu_var MakeUpVisuOf() const { return VQTIView_var(GetImpl())->GetMakeUp(); }
 
     /// Kept, since a removed view no longer knows its make-up.
     Weak<VQTI2DGeoVisu> makeUp_;
     Ref<AxisVisu> axis_;
+    VQT2DBagRep_var shared_;
 };
 const ExtensionOf<ViewVisu> kViewVisu{kViewTypes};
+
+/// The content that the instance may share with the other instances of its detail, if any.
+VQT2DBagRep_var SharedContentFor(const VQTI2DDitto& ditto)
+{
+    if (!As<Feature>(&ditto)->GetChildren(kOwnElements).empty()) return nullptr;
+    const VQTI2DDetail_var detail = ditto.GetDetail();
+    auto* const visu = detail ? dynamic_cast<ViewVisu*>(As<VQTI2DGeoVisu>(detail.Get())) : nullptr;
+    return visu ? visu->SharedByInstances() : nullptr;
+}
 
 class DittoVisu final : public VQTExtIVisu {
 public:
@@ -222,11 +251,15 @@ public:
         // Only a detail that is displayed tells its dittos when it gains an element.
         RepOf(ditto->GetDetail());
 
-        const VQTIDftViewMakeUp_var makeUp = VQTDftModelToolbox::FindMakeup(ditto);
-        const VQT3x3Matrix toSheet = (makeUp ? makeUp->GetTransformation() : VQT3x3Matrix()) * ditto->GetMatrix();
         const auto bag = Make<VQT2DBagRep>();
         bag->SetMatrix(ditto->GetMatrix());
         bag->SetShowsInstance(true);
+        if (const VQT2DBagRep_var shared = SharedContentFor(*ditto)) {
+            bag->AddChild(shared);
+            return bag;
+        }
+        const VQTIDftViewMakeUp_var makeUp = VQTDftModelToolbox::FindMakeup(ditto);
+        const VQT3x3Matrix toSheet = (makeUp ? makeUp->GetTransformation() : VQT3x3Matrix()) * ditto->GetMatrix();
         for (const VQTBaseUnknown_var& child : VisualizedChildrenOf(this)) {
             if (const VQTIDftDittoVisu_var own = child) {
                 bag->AddChild(own->BuildDittoRep(&toSheet));

@@ -81,6 +81,10 @@ class VQTRep : public VQTBaseUnknown {
     /// counts toward what a walk may unfold.
     bool ShowsInstance() const { return showsInstance_; }
     void SetShowsInstance(bool showsInstance) { showsInstance_ = showsInstance; }
+    /// Whether the rep holds what every instance of a component shows alike: within an instance, it counts for
+    /// nothing and its children count as the instance's own.
+    bool IsSharedByInstances() const { return sharedByInstances_; }
+    void SetSharedByInstances(bool shared) { sharedByInstances_ = shared; }
 
     /// Opens the rep in the render, has `DrawShading` draw it if the render wants it, and closes it.
     virtual void Draw(VQTRender* render) const;
@@ -117,6 +121,7 @@ private:
     bool filtered_ : 1 = false;
     bool pickOnly_ : 1 = false;
     bool showsInstance_ : 1 = false;
+    bool sharedByInstances_ : 1 = false;
     VQTModelIdentificator identificator_;
     // Nearly every rep has one parent, which so costs no allocation.
     Place firstPlace_;
