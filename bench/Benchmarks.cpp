@@ -19,9 +19,11 @@
 #include "mechanical/Part.h"
 #include "model/AutoSave.h"
 #include "model/Container.h"
+#include "model/Document.h"
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
 #include "model/Session.h"
+#include "model/Undo.h"
 #include "program/Documents.h"
 #include "runtime/Log.h"
 #include "runtime/SessionLocal.h"
@@ -654,6 +656,27 @@ void MoveIntoComponent(State& state)
     }
 }
 
+/// The same, each move an undo step of its own, as a user moves them.
+void MoveEachInItsOwnStep(State& state)
+{
+    for (auto _ : state) {
+        Components components;
+        const VQTI2DDetail_var part = components.Add();
+        Require(state, part->Instantiate(components.MainView()));
+        std::vector<VQTISpecObject_var> circles;
+        for (int count = 0; count < state.range(); ++count)
+            circles.emplace_back(VQTISketch_var(components.MainView())->AddGeometry(vqt::Arc2D{{}, 1.0 + count}));
+        const VQTISpecAttrAccess_var into = part;
+        vqt::UndoLog& log = vqt::DocumentOf(part)->GetUndoLog();
+        Time(state, [&] {
+            for (const VQTISpecObject_var& circle : circles) {
+                log.NewTransaction();
+                Require(state, into->AppendSpecObject("SketchedGeometry", circle) == S_OK);
+            }
+        });
+    }
+}
+
 /// A component of as many circles as asked, shown on the sheet, and the last circle drawn in it.
 struct FullComponent {
     explicit FullComponent(State& state)
@@ -992,6 +1015,7 @@ BENCHMARK(DeleteSheets)->Apply(Once)->Arg(1'000)->Arg(10'000);
 BENCHMARK(DeleteComponents)->Apply(Once)->Arg(100)->Arg(1'000);
 BENCHMARK(FillNewComponents)->Apply(Once)->Arg(10)->Arg(100);
 BENCHMARK(MoveIntoComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
+BENCHMARK(MoveEachInItsOwnStep)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(EraseAndDraw)->Arg(kFew)->Arg(kMany);
 BENCHMARK(RenameAndDraw)->Arg(kFew)->Arg(kMany);
 BENCHMARK(InterfaceQuery)->Iterations(5'000'000);

@@ -74,12 +74,44 @@ private:
     friend class Feature;
     friend class UnrecordedChanges;
 
-    /// Holds the other state: swapping it with the feature's undoes the change, swapping again redoes it.
+    // Steps taken in a list of children, each recorded in place of the list's whole former value, so that a child
+    // that moves costs the same however many siblings it leaves or joins. A step is taken back on the list as the
+    // step left it, and taken again on the list as taking it back left it: the changes of a transaction are replayed
+    // in reverse when undone, and in order when redone. Each is false where the list is not so, which only a change
+    // that the log was not told of can cause.
+
+    /// A child's link appended at the end.
+    struct Appended {
+        std::size_t position;
+        Link link; ///< While undone.
+
+        bool TakeBack(Children& children);
+        bool TakeAgain(Children& children);
+    };
+    /// A child's link left dead in its place.
+    struct Vacated {
+        std::size_t position;
+        Link link; ///< While done.
+
+        bool TakeBack(Children& children);
+        bool TakeAgain(Children& children);
+    };
+    /// The dead links swept out, by their places in ascending order, and the count of vacated ones before.
+    struct Swept {
+        std::vector<std::size_t> positions;
+        std::size_t vacated;
+
+        bool TakeBack(Children& children);
+        bool TakeAgain(Children& children);
+    };
+
+    /// Holds the other state: a whole value or a placement is swapped with the feature's, which undoes the change, and
+    /// swapped again, which redoes it; a step of a list of children is taken back or taken again.
+    using Held = std::variant<AttributeValue, Feature::Placement, Appended, Vacated, Swept>;
     struct Change {
         Ref<Feature> feature;
         std::optional<AttributeKey> key; ///< None for a change of placement.
-        AttributeValue value;
-        Feature::Placement placement;
+        Held held;
     };
 
     struct Transaction {
@@ -91,10 +123,13 @@ private:
     };
 
     void RecordAttribute(Feature& feature, AttributeKey key);
+    /// Records a step just taken in the children that `key` holds, unless the transaction holds their whole value.
+    void RecordChildStep(Feature& feature, AttributeKey key, Held step);
     void RecordPlacement(Feature& feature, Feature::Placement before);
     Transaction* TransactionToJoin();
     void CloseTransaction();
-    void Replay(Transaction& transaction, std::string_view eventBefore, VQTNotification& after);
+    void Replay(Transaction& transaction, bool undoing, std::string_view eventBefore, VQTNotification& after);
+    static void Replay(Change& change, bool undoing);
 
     std::deque<Transaction> done_;
     std::vector<Transaction> undone_;
