@@ -148,7 +148,7 @@ void UndoLog::Replay(Transaction& transaction, std::string_view eventBefore, VQT
         forgetAliases(*change.feature);
         if (VQTDocument* const document = change.feature->GetDocument()) {
             document->SetDirty(true);
-            ++document->structureVersion_;
+            document->NoteStructureChange(*change.feature, change.key);
             ++document->placementVersion_;
         }
     }
