@@ -852,6 +852,25 @@ void ReadViews(State& state)
     for (auto _ : state) Require(state, ReadEach<OVRINDrawingViews_var, OVRINDrawingView_var>(views));
 }
 
+/// A script finds every view of a sheet by its name.
+void FindViewsByName(State& state)
+{
+    const Drawing drawing;
+    for (int view = 0; view < ItemsOf(state); ++view) drawing.AddView(drawing.Sheet());
+    const OVRINDrawingViews_var views = drawing.Sheet();
+    std::vector<VARIANT> names;
+    OVRINDrawingView_var item;
+    for (int number = 1; views->Item(number, item) == S_OK; ++number) {
+        BSTR name;
+        item->get_Name(name);
+        names.emplace_back(name);
+    }
+    for (auto _ : state) {
+        Require(state,
+                std::ranges::all_of(names, [&](const VARIANT& name) { return views->Item(name, item) == S_OK; }));
+    }
+}
+
 void ReadSheets(State& state)
 {
     const Drawing drawing;
@@ -1004,6 +1023,7 @@ BENCHMARK(NameSheets)->Apply(Once)->Arg(300)->Arg(3'000);
 BENCHMARK(NameTexts)->Apply(Once)->Arg(300)->Arg(3'000);
 BENCHMARK(PlaceNewViews)->Apply(Once)->Arg(300)->Arg(3'000);
 BENCHMARK(ReadViews)->Arg(300)->Arg(3'000);
+BENCHMARK(FindViewsByName)->Arg(1'000)->Arg(10'000);
 BENCHMARK(ReadSheets)->Arg(300)->Arg(3'000);
 BENCHMARK(ReadTexts)->Arg(300)->Arg(3'000);
 BENCHMARK(ReadDimensions)->Arg(300)->Arg(3'000);

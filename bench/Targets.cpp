@@ -54,6 +54,7 @@ std::vector<Target> Targets()
                              "ReadTexts", "ReadDimensions"}) {
         targets.push_back({work + std::string("/3000"), work + std::string("/300"), 13});
     }
+    targets.push_back({"FindViewsByName/10000", "FindViewsByName/1000", 13});
     targets.push_back({"FlipProjection/1000", "FlipProjection/100", 13});
     for (const char* work :
          {"MakeInstances", "FillComponent", "DrawInComponent", "MoveIntoComponent", "MoveEachInItsOwnStep"}) {

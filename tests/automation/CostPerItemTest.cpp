@@ -206,6 +206,22 @@ TEST_F(CostPerItem, ReadingAnItemByItsNumberCostsTheSameWhateverTheCount)
     }
 }
 
+TEST_F(CostPerItem, FindingAnItemByItsNameCostsTheSameWhateverTheCount)
+{
+    // The last views, which a search from the first passes all the others to find.
+    const auto findingLast = [&](int count) {
+        const OVRINDrawingViews_var views = SheetOfViews(count);
+        std::vector<VARIANT> names;
+        for (int number = count - kBatch + 1; number <= count; ++number)
+            names.emplace_back(GET(Ask<OVRINDrawingView_var>(views, &OVRINDrawingViews::Item, number), Name));
+        return std::function<void()>([views, names] {
+            OVRINDrawingView_var item;
+            for (const VARIANT& name : names) EXPECT_EQ(views->Item(name, item), S_OK);
+        });
+    };
+    EXPECT_LT(Growth(findingLast), 3);
+}
+
 TEST_F(CostPerItem, AnItemByItsNumberIsTheOneThereAfterEachChange)
 {
     const OVRINDrawingViews_var views = sheet;
@@ -221,6 +237,15 @@ TEST_F(CostPerItem, AnItemByItsNumberIsTheOneThereAfterEachChange)
     EXPECT_EQ(item(count()), OVRINDrawingView_var(added));
     VQTIAlias_var(added)->SetAlias("Renamed");
     EXPECT_EQ(item("Renamed"), OVRINDrawingView_var(added));
+    // Of two of one name, the first; then the other, once the first is named otherwise or undone.
+    const VQTIView_var namesake = AddDrawnView();
+    VQTIAlias_var(namesake)->SetAlias("Renamed");
+    EXPECT_EQ(item("Renamed"), OVRINDrawingView_var(added));
+    VQTIAlias_var(added)->SetAlias("Other");
+    EXPECT_EQ(item("Renamed"), OVRINDrawingView_var(namesake));
+    EXPECT_EQ(item("Other"), OVRINDrawingView_var(added));
+    OVRINDrawingView_var none;
+    EXPECT_EQ(views->Item("Nothing of that name", none), E_FAIL);
 
     const VQTISketch_var drawn = added;
     const VQTI2DWFGeometry_var circle = drawn->AddGeometry(vqt::Arc2D{{30, 40}, 4});

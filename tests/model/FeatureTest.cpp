@@ -253,6 +253,47 @@ TEST_F(Features, MarkEachChangeOnThemselvesAndTheirAncestorsOnly)
     }
 }
 
+TEST_F(Features, ListEachStructuralChangeOfTheirsInOrderByEveryRoad)
+{
+    // What a reader that follows the change sees between two questions: each feature with the attribute, or none for
+    // where it lies.
+    using Listed = std::vector<std::pair<const Feature*, std::string>>;
+    std::uint64_t seen = document->GetStructureVersion();
+    const auto since = [&] {
+        const auto changes = document->GetStructureChangesSince(seen);
+        seen = document->GetStructureVersion();
+        if (!changes) return std::optional<Listed>();
+        Listed listed;
+        for (const StructureChange& change : *changes)
+            listed.emplace_back(change.feature.Get(), change.key ? change.key->GetName() : "");
+        return std::optional(listed);
+    };
+    UndoLog& log = document->GetUndoLog();
+    log.NewTransaction();
+
+    note.Set(kSize, 2.0);
+    second->SetLink(kSeeAlso, first);
+    EXPECT_EQ(since(), (Listed{{second, "SeeAlso"}}));
+    Feature& third = note.CreateChild(kParts, "Note");
+    EXPECT_EQ(since(), (Listed{{&note, "Parts"}, {&third, ""}}));
+    // A removed feature keeps its place among its father's children, for an undo to bring it back.
+    second->Remove();
+    EXPECT_EQ(since(), (Listed{{second, ""}, {second, "SeeAlso"}}));
+    EXPECT_EQ(since(), Listed{});
+
+    ASSERT_TRUE(log.Undo());
+    const std::optional<Listed> undone = since();
+    ASSERT_TRUE(undone);
+    for (const Feature* feature : {&note, second.Get(), &third})
+        EXPECT_NE(std::ranges::find(*undone, feature, &Listed::value_type::first), undone->end());
+
+    // A reader that asks after the journal was let go, or from before a container was removed, works afresh.
+    const std::uint64_t before = document->GetStructureVersion();
+    Ref<Container>(document->GetRoot())->Remove();
+    EXPECT_FALSE(document->GetStructureChangesSince(before));
+    EXPECT_TRUE(document->GetStructureChangesSince(document->GetStructureVersion()));
+}
+
 TEST_F(Features, AreCopiedWithTheirChildrenAndTheLinksAmongThem)
 {
     second->SetLink(kSeeAlso, first);

@@ -144,9 +144,7 @@ void Container::Remove()
 
     while (!containers_.empty()) containers_.back()->Remove();
     if (VQTDocument* const document = GetDocument()) {
-        ++document->structureVersion_;
-        ++document->placementVersion_;
-        ++document->sweepingChanges_;
+        document->NoteSweepingChange();
     }
     for (Feature* feature : features_) {
         if (!feature) continue;

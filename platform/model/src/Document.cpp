@@ -2,9 +2,11 @@
 
 #include "model/Container.h"
 #include "model/ContainerServices.h"
+#include "model/Feature.h"
 #include "model/Session.h"
 #include "model/Undo.h"
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -52,10 +54,33 @@ std::uint64_t VQTDocument::GetStructureVersion(vqt::AttributeKey key) const
     return sweepingChanges_ + (found != keyVersions_.end() ? found->second : 0);
 }
 
-void VQTDocument::NoteStructureChange(vqt::AttributeKey key)
+void VQTDocument::NoteStructureChange(vqt::Feature& feature, std::optional<vqt::AttributeKey> key)
+{
+    // Long enough for what a reader works out between two questions; one that asks less often works afresh.
+    constexpr std::size_t kJournalLength = std::size_t{1} << 16;
+    ++structureVersion_;
+    if (key) ++keyVersions_[key->GetHash()];
+    if (journal_.size() >= 2 * kJournalLength) {
+        journalFrom_ = journal_[kJournalLength - 1].version;
+        journal_.erase(journal_.begin(), journal_.begin() + kJournalLength);
+    }
+    journal_.push_back({.feature = &feature, .key = key, .version = structureVersion_});
+}
+
+void VQTDocument::NoteSweepingChange()
 {
     ++structureVersion_;
-    ++keyVersions_[key.GetHash()];
+    ++placementVersion_;
+    ++sweepingChanges_;
+    journal_.clear();
+    journalFrom_ = structureVersion_;
+}
+
+std::optional<std::span<const vqt::StructureChange>> VQTDocument::GetStructureChangesSince(std::uint64_t version) const
+{
+    if (version < journalFrom_) return std::nullopt;
+    const auto after = std::ranges::upper_bound(journal_, version, {}, &vqt::StructureChange::version);
+    return std::span(after, journal_.end());
 }
 
 VQTBaseUnknown_var VQTDocument::GetRootContainer(std::string_view interfaceName) const

@@ -96,7 +96,7 @@ AttributeValue& Feature::EditUnrecorded(AttributeKey key, bool structural)
 {
     if (VQTDocument* const document = GetDocument()) {
         document->SetDirty(true);
-        if (structural) document->NoteStructureChange(key);
+        if (structural) document->NoteStructureChange(*this, key);
         document->placementVersion_ += structural && key != kAlias.key;
     }
     NoteChange();
@@ -304,10 +304,10 @@ void Feature::Place(Placement placement)
     if (VQTDocument* const document = GetDocument()) {
         document->GetUndoLog().RecordPlacement(*this, placement_);
         document->SetDirty(true);
-        ++document->structureVersion_;
+        document->NoteStructureChange(*this, std::nullopt);
         ++document->placementVersion_;
         for (const auto& [key, value] : slots_) {
-            if (LinksIn(value)) document->NoteStructureChange(key);
+            if (LinksIn(value)) document->NoteStructureChange(*this, key);
         }
     }
     SwapPlacement(placement);

@@ -144,7 +144,7 @@ void UndoLog::Replay(Transaction& transaction, bool undoing, std::string_view ev
         forgetAliases(*change.feature);
         if (VQTDocument* const document = change.feature->GetDocument()) {
             document->SetDirty(true);
-            ++document->structureVersion_;
+            document->NoteStructureChange(*change.feature, change.key);
             ++document->placementVersion_;
         }
     }

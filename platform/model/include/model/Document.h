@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 VQT_HANDLE(VQTDocument);
 VQT_HANDLE(VQTIDocEvents);
@@ -15,6 +17,16 @@ namespace vqt {
 class Container;
 class Feature;
 class UndoLog;
+
+/// One structural change of one feature, as the document's structure version counts it.
+struct StructureChange {
+    Weak<Feature> feature;
+    /// The attribute whose links or children changed, or that an undo or a redo set back; none where the feature was
+    /// placed, moved to another father or removed.
+    std::optional<AttributeKey> key;
+    /// The structure version that the change moved the document on to.
+    std::uint64_t version = 0;
+};
 } // namespace vqt
 
 /// The events of a document, which it publishes itself.
@@ -78,6 +90,11 @@ public:
     /// The same but for the making of features, which lie nowhere yet, and for their names: what is worked out from
     /// where features lie and what they link to holds while it stays.
     std::uint64_t GetPlacementVersion() const { return placementVersion_; }
+    /// The structural changes after `version`, a structure version read earlier, oldest first, undo and redo included.
+    /// A feature made lies nowhere, and is listed once it is placed. None where the document no longer knows them all,
+    /// since a container was removed or the changes go too far back: what was worked out from the structure is then
+    /// made afresh.
+    std::optional<std::span<const vqt::StructureChange>> GetStructureChangesSince(std::uint64_t version) const;
 
 private:
     friend class VQTSession;
@@ -96,13 +113,18 @@ private:
     vqt::Ref<vqt::Container> compound_;
     vqt::Ref<vqt::UndoLog> undoLog_;
     int lastFeatureId_ = 0;
-    /// Counts a structural change of the attribute of a feature.
-    void NoteStructureChange(vqt::AttributeKey key);
+    /// Counts a structural change of `feature`: of the links or children of `key`, or else of where it lies.
+    void NoteStructureChange(vqt::Feature& feature, std::optional<vqt::AttributeKey> key);
+    /// Counts a change that is not listed feature by feature, such as a container removed.
+    void NoteSweepingChange();
 
     std::uint64_t structureVersion_ = 0;
     /// Changes by attribute, by the hash of its key, to which every undo, redo and removal of a container adds.
     std::unordered_map<std::uint64_t, std::uint64_t> keyVersions_;
     std::uint64_t sweepingChanges_ = 0;
+    /// Every structural change after `journalFrom_`, in order.
+    std::vector<vqt::StructureChange> journal_;
+    std::uint64_t journalFrom_ = 0;
     std::uint64_t placementVersion_ = 0;
     bool dirty_ = false;
     bool closed_ = false;
