@@ -120,34 +120,49 @@ void UndoLog::Replay(Transaction& transaction, bool undoing, std::string_view ev
     const auto replaying = ScopedValue(replaying_, true);
     ++replays_;
 
+    // An undo replays the changes last first, and a redo in the order made; the features are announced the other way.
+    const auto inOrder = [&](auto each) {
+        if (undoing) {
+            std::ranges::for_each(transaction.changes, each);
+        } else {
+            std::for_each(transaction.changes.rbegin(), transaction.changes.rend(), each);
+        }
+    };
+    const auto inReplayOrder = [&](auto each) {
+        if (undoing) {
+            std::for_each(transaction.changes.rbegin(), transaction.changes.rend(), each);
+        } else {
+            std::ranges::for_each(transaction.changes, each);
+        }
+    };
+
     std::vector<Touched> touched;
     VQTListValVQTBaseUnknown_var path;
     std::unordered_set<const Feature*> seen;
-    for (const Change& change : transaction.changes) {
-        if (!seen.insert(change.feature).second) continue;
+    inOrder([&](const Change& change) {
+        if (!seen.insert(change.feature).second) return;
         touched.push_back({change.feature, change.feature->IsNull()});
         path.Append(change.feature);
-    }
+    });
     VQTSpecNotification before(std::move(path));
     RaiseEvent(this, eventBefore, &before);
 
-    // Left reversed, which is the order that takes the transaction the other way again.
-    std::ranges::reverse(transaction.changes);
     // What the features keep of their children's aliases is not worth following through a replay.
     const auto forgetAliases = [](Feature& feature) {
         feature.ForgetChildAliases();
         if (Feature* const parent = feature.GetParent()) parent->ForgetChildAliases();
     };
-    for (Change& change : transaction.changes) {
+    const auto replay = [&](Change& change) {
         forgetAliases(*change.feature);
         Replay(change, undoing);
         forgetAliases(*change.feature);
         if (VQTDocument* const document = change.feature->GetDocument()) {
             document->SetDirty(true);
-            document->NoteStructureChange(*change.feature, change.key);
+            document->NoteStructureChange(*change.feature, change.GetKey());
             ++document->placementVersion_;
         }
-    }
+    };
+    inReplayOrder(replay);
 
     for (const Touched& entry : touched) {
         if (VQTDocument* const document = entry.feature->GetDocument()) ++document->sweepingChanges_;
@@ -233,6 +248,12 @@ bool UndoLog::Swept::TakeAgain(Children& children)
     return true;
 }
 
+std::optional<AttributeKey> UndoLog::Change::GetKey() const
+{
+    const auto* const attribute = std::get_if<std::unique_ptr<AttributeChange>>(&held);
+    return attribute ? std::optional((*attribute)->key) : std::nullopt;
+}
+
 void UndoLog::Replay(Change& change, bool undoing)
 {
     Feature& feature = *change.feature;
@@ -240,9 +261,10 @@ void UndoLog::Replay(Change& change, bool undoing)
         feature.SwapPlacement(*placement);
         return;
     }
-    AttributeValue& value = feature.SlotOf(*change.key);
+    AttributeChange& attribute = *std::get<std::unique_ptr<AttributeChange>>(change.held);
+    AttributeValue& value = feature.SlotOf(attribute.key);
     feature.NoteChange();
-    if (auto* const whole = std::get_if<AttributeValue>(&change.held)) {
+    if (auto* const whole = std::get_if<AttributeValue>(&attribute.state)) {
         std::swap(value, *whole);
         return;
     }
@@ -255,8 +277,8 @@ void UndoLog::Replay(Change& change, bool undoing)
             return false;
         }
     };
-    if (!children || !std::visit(replay, change.held))
-        AssertionFailed("children changed unrecorded: " + std::string(change.key->GetName()));
+    if (!children || !std::visit(replay, attribute.state))
+        AssertionFailed("children changed unrecorded: " + std::string(attribute.key.GetName()));
 }
 
 void UndoLog::Empty()
@@ -282,15 +304,18 @@ void UndoLog::RecordAttribute(Feature& feature, AttributeKey key)
 {
     Transaction* const transaction = TransactionToJoin();
     if (transaction && recorded_.emplace(&feature, key.GetHash()).second) {
-        transaction->changes.push_back({.feature = &feature, .key = key, .held = feature.GetValue(key)});
+        transaction->changes.push_back(
+            {.feature = &feature, .held = std::make_unique<AttributeChange>(key, feature.GetValue(key))});
     }
 }
 
-void UndoLog::RecordChildStep(Feature& feature, AttributeKey key, Held step)
+void UndoLog::RecordChildStep(Feature& feature, AttributeKey key, AttributeState step)
 {
     Transaction* const transaction = TransactionToJoin();
-    if (transaction && !recorded_.contains({&feature, key.GetHash()}))
-        transaction->changes.push_back({.feature = &feature, .key = key, .held = std::move(step)});
+    if (transaction && !recorded_.contains({&feature, key.GetHash()})) {
+        transaction->changes.push_back(
+            {.feature = &feature, .held = std::make_unique<AttributeChange>(key, std::move(step))});
+    }
 }
 
 void UndoLog::RecordPlacement(Feature& feature, Feature::Placement before)

@@ -4,6 +4,7 @@
 #include "runtime/Events.h"
 
 #include <deque>
+#include <memory>
 #include <set>
 
 /// Sent before a transaction is undone or redone.
@@ -105,26 +106,37 @@ private:
         bool TakeAgain(Children& children);
     };
 
+    /// What an attribute held before, or the step taken in it.
+    using AttributeState = std::variant<AttributeValue, Appended, Vacated, Swept>;
+    struct AttributeChange {
+        AttributeKey key;
+        AttributeState state;
+    };
+
     /// Holds the other state: a whole value or a placement is swapped with the feature's, which undoes the change, and
-    /// swapped again, which redoes it; a step of a list of children is taken back or taken again.
-    using Held = std::variant<AttributeValue, Feature::Placement, Appended, Vacated, Swept>;
+    /// swapped again, which redoes it; a step of a list of children is taken back or taken again. A removal records
+    /// the placement of every feature that goes, so placements are held in place, and the rarer and larger changes
+    /// of attributes apart.
     struct Change {
         Ref<Feature> feature;
-        std::optional<AttributeKey> key; ///< None for a change of placement.
-        Held held;
+        std::variant<Feature::Placement, std::unique_ptr<AttributeChange>> held;
+
+        /// None for a change of placement.
+        std::optional<AttributeKey> GetKey() const;
     };
 
     struct Transaction {
         int number = 0;
         VQTUnicodeString title;
-        std::vector<Change> changes;
+        /// In the order made. Kept in blocks, so that a transaction of many changes grows without moving them.
+        std::deque<Change> changes;
 
         bool IsVoid() const { return changes.empty() && title.empty(); }
     };
 
     void RecordAttribute(Feature& feature, AttributeKey key);
     /// Records a step just taken in the children that `key` holds, unless the transaction holds their whole value.
-    void RecordChildStep(Feature& feature, AttributeKey key, Held step);
+    void RecordChildStep(Feature& feature, AttributeKey key, AttributeState step);
     void RecordPlacement(Feature& feature, Feature::Placement before);
     Transaction* TransactionToJoin();
     void CloseTransaction();
@@ -132,7 +144,7 @@ private:
     static void Replay(Change& change, bool undoing);
 
     std::deque<Transaction> done_;
-    std::vector<Transaction> undone_;
+    std::deque<Transaction> undone_;
     /// The attributes whose earlier value the open transaction holds already.
     std::set<std::pair<const Feature*, std::uint64_t>> recorded_;
     int lastNumber_ = 0;
