@@ -638,26 +638,9 @@ void FillNewComponents(State& state)
     }
 }
 
-/// Circles drawn on the sheet, as many as asked, are moved one by one into a component that the sheet shows.
-void MoveIntoComponent(State& state)
-{
-    for (auto _ : state) {
-        Components components;
-        const VQTI2DDetail_var part = components.Add();
-        Require(state, part->Instantiate(components.MainView()));
-        std::vector<VQTISpecObject_var> circles;
-        for (int count = 0; count < state.range(); ++count)
-            circles.emplace_back(VQTISketch_var(components.MainView())->AddGeometry(vqt::Arc2D{{}, 1.0 + count}));
-        const VQTISpecAttrAccess_var into = part;
-        Time(state, [&] {
-            for (const VQTISpecObject_var& circle : circles)
-                Require(state, into->AppendSpecObject("SketchedGeometry", circle) == S_OK);
-        });
-    }
-}
-
-/// The same, each move an undo step of its own, as a user moves them.
-void MoveEachInItsOwnStep(State& state)
+/// Circles drawn on the sheet, as many as asked, are moved one by one into a component that the sheet shows; each move
+/// an undo step of its own if `stepEach`, as a user moves them.
+void MoveCirclesIntoComponent(State& state, bool stepEach)
 {
     for (auto _ : state) {
         Components components;
@@ -670,11 +653,21 @@ void MoveEachInItsOwnStep(State& state)
         vqt::UndoLog& log = vqt::DocumentOf(part)->GetUndoLog();
         Time(state, [&] {
             for (const VQTISpecObject_var& circle : circles) {
-                log.NewTransaction();
+                if (stepEach) log.NewTransaction();
                 Require(state, into->AppendSpecObject("SketchedGeometry", circle) == S_OK);
             }
         });
     }
+}
+
+void MoveIntoComponent(State& state)
+{
+    MoveCirclesIntoComponent(state, false);
+}
+
+void MoveEachInItsOwnStep(State& state)
+{
+    MoveCirclesIntoComponent(state, true);
 }
 
 /// A component of as many circles as asked, shown on the sheet, and the last circle drawn in it.
