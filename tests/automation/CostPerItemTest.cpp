@@ -1,5 +1,6 @@
 #include "AutomationTest.h"
 #include "drafting/ViewPositioning.h"
+#include "drafting/automation/Component.h"
 #include "drafting/automation/Dimension.h"
 #include "model/Feature.h"
 #include "model/Undo.h"
@@ -200,6 +201,15 @@ TEST_F(CostPerItem, ReadingAnItemByItsNumberCostsTheSameWhateverTheCount)
                   const OVRINDrawingDimensions_var dimensions = view;
                   for (int added = 0; added < count; ++added) AddRadius(dimensions, circle);
                   return ReadingFirst<OVRINDrawingDimension_var>(dimensions);
+              }},
+             {"Components",
+              [&](int count) {
+                  const OVRINDrawingView_var detail = AddDetail();
+                  const OVRINDrawingComponents_var components = GET(OVRINDrawingView_var(AddDrawnView()), Components);
+                  for (int added = 0; added < count; ++added) {
+                      Ask<OVRINDrawingComponent_var>(components, &OVRINDrawingComponents::Add, detail.Get(), added, 0);
+                  }
+                  return ReadingFirst<OVRINDrawingComponent_var>(components);
               }},
          }) {
         EXPECT_LT(Growth(holding), 3) << kind;
