@@ -4,12 +4,14 @@
 #include "dialog/Notify.h"
 #include "drafting/CalloutKinds.h"
 #include "drafting/DeletedElements.h"
+#include "drafting/DittoServices.h"
 #include "drafting/Drawing.h"
 #include "drafting/Generation.h"
 #include "drafting/ModelToolboxes.h"
 #include "drafting/Sheet.h"
 #include "drafting/ViewPositioning.h"
 #include "drafting/ViewProperties.h"
+#include "drafting/automation/Component.h"
 #include "drafting/automation/Dimension.h"
 #include "drafting/automation/Sheet.h"
 #include "drafting/automation/View.h"
@@ -894,6 +896,22 @@ void ReadDimensions(State& state)
     for (auto _ : state) Require(state, ReadEach<OVRINDrawingDimensions_var, OVRINDrawingDimension_var>(dimensions));
 }
 
+/// The instances in a view, among as many circles, read by their numbers.
+void ReadComponents(State& state)
+{
+    Components drawing;
+    const VQTI2DDetail_var bolt = drawing.AddBolt();
+    const VQTIView_var view = drawing.MainView();
+    OVRINDrawingComponents_var components;
+    OVRINDrawingView_var(view)->get_Components(components);
+    for (int added = 0; added < ItemsOf(state); ++added) {
+        VQTISketch_var(view)->AddGeometry(vqt::Arc2D{{double(added), 0}, 1});
+        VQTI2DDitto_var ditto;
+        VQTDfsDittoServices::CreateDitto(VQTISketch_var(view), bolt, ditto);
+    }
+    for (auto _ : state) Require(state, ReadEach<OVRINDrawingComponents_var, OVRINDrawingComponent_var>(components));
+}
+
 /// A front view and a chain of left views, each aligned with the one before, cross to the other side.
 void FlipProjection(State& state)
 {
@@ -1020,6 +1038,7 @@ BENCHMARK(FindViewsByName)->Arg(1'000)->Arg(10'000);
 BENCHMARK(ReadSheets)->Arg(300)->Arg(3'000);
 BENCHMARK(ReadTexts)->Arg(300)->Arg(3'000);
 BENCHMARK(ReadDimensions)->Arg(300)->Arg(3'000);
+BENCHMARK(ReadComponents)->Arg(300)->Arg(3'000);
 BENCHMARK(FlipProjection)->Arg(100)->Arg(1'000);
 BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);
 BENCHMARK(DeleteViews)->Apply(Once)->Arg(2'000)->Arg(20'000);
