@@ -21,9 +21,11 @@
 #include "mechanical/Part.h"
 #include "model/AutoSave.h"
 #include "model/Container.h"
+#include "model/Document.h"
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
 #include "model/Session.h"
+#include "model/Undo.h"
 #include "program/Documents.h"
 #include "runtime/Log.h"
 #include "runtime/SessionLocal.h"
@@ -638,8 +640,9 @@ void FillNewComponents(State& state)
     }
 }
 
-/// Circles drawn on the sheet, as many as asked, are moved one by one into a component that the sheet shows.
-void MoveIntoComponent(State& state)
+/// Circles drawn on the sheet, as many as asked, are moved one by one into a component that the sheet shows; each move
+/// an undo step of its own if `stepEach`, as a user moves them.
+void MoveCirclesIntoComponent(State& state, bool stepEach)
 {
     for (auto _ : state) {
         Components components;
@@ -649,11 +652,24 @@ void MoveIntoComponent(State& state)
         for (int count = 0; count < state.range(); ++count)
             circles.emplace_back(VQTISketch_var(components.MainView())->AddGeometry(vqt::Arc2D{{}, 1.0 + count}));
         const VQTISpecAttrAccess_var into = part;
+        vqt::UndoLog& log = vqt::DocumentOf(part)->GetUndoLog();
         Time(state, [&] {
-            for (const VQTISpecObject_var& circle : circles)
+            for (const VQTISpecObject_var& circle : circles) {
+                if (stepEach) log.NewTransaction();
                 Require(state, into->AppendSpecObject("SketchedGeometry", circle) == S_OK);
+            }
         });
     }
+}
+
+void MoveIntoComponent(State& state)
+{
+    MoveCirclesIntoComponent(state, false);
+}
+
+void MoveEachInItsOwnStep(State& state)
+{
+    MoveCirclesIntoComponent(state, true);
 }
 
 /// A component of as many circles as asked, shown on the sheet, and the last circle drawn in it.
@@ -1031,6 +1047,7 @@ BENCHMARK(DeleteSheets)->Apply(Once)->Arg(1'000)->Arg(10'000);
 BENCHMARK(DeleteComponents)->Apply(Once)->Arg(100)->Arg(1'000);
 BENCHMARK(FillNewComponents)->Apply(Once)->Arg(10)->Arg(100);
 BENCHMARK(MoveIntoComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
+BENCHMARK(MoveEachInItsOwnStep)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(EraseAndDraw)->Arg(kFew)->Arg(kMany);
 BENCHMARK(RenameAndDraw)->Arg(kFew)->Arg(kMany);
 BENCHMARK(InterfaceQuery)->Iterations(5'000'000);

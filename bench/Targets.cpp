@@ -56,7 +56,8 @@ std::vector<Target> Targets()
     }
     targets.push_back({"FindViewsByName/10000", "FindViewsByName/1000", 13});
     targets.push_back({"FlipProjection/1000", "FlipProjection/100", 13});
-    for (const char* work : {"MakeInstances", "FillComponent", "DrawInComponent", "MoveIntoComponent"}) {
+    for (const char* work :
+         {"MakeInstances", "FillComponent", "DrawInComponent", "MoveIntoComponent", "MoveEachInItsOwnStep"}) {
         targets.push_back(
             {work + ('/' + std::to_string(kManyInstances)), work + ('/' + std::to_string(kFewInstances)), 13});
     }

@@ -3,6 +3,7 @@
 #include "model/Session.h"
 #include "model/Undo.h"
 #include "support/SessionTest.h"
+#include "support/Timing.h"
 
 namespace {
 
@@ -102,6 +103,114 @@ TEST_F(Features, MovedToAnotherFatherLeaveTheOthersInOrderByEveryRoad)
     ASSERT_EQ(elsewhere.AppendChild(kParts, *read[2]), S_OK);
     EXPECT_EQ(reopened.GetChildren(kParts), (FeatureList{read[1]}));
     EXPECT_EQ(elsewhere.GetChildren(kParts), (FeatureList{read[2]}));
+}
+
+TEST_F(Features, MovedAndMadeOneUndoStepAtATimeAreInTheirPlacesAfterEachUndoAndRedo)
+{
+    constexpr ChildAttribute kSpares{"Spares"};
+    Feature& other = document->GetRoot()->CreateFeature("Note");
+    std::vector<Ref<Feature>> parts{first, second};
+    for (int more = 0; more < 10; ++more) parts.emplace_back(&note.CreateChild(kParts, "Note"));
+    const auto seen = [&] {
+        return std::vector<FeatureList>{note.GetChildren(kParts), note.GetChildren(kSpares), other.GetChildren(kParts),
+                                        other.GetChildren(kSpares)};
+    };
+    const auto move = [](Feature& to, ChildAttribute attribute, std::initializer_list<Ref<Feature>> moved) {
+        for (const Ref<Feature>& part : moved) ASSERT_EQ(to.AppendChild(attribute, *part), S_OK);
+    };
+    const std::vector<std::function<void()>> steps{
+        [&] { move(other, kParts, {parts[0]}); },
+        [&] { move(other, kParts, {parts[5]}); },
+        [&] { move(note, kSpares, {parts[3]}); },
+        [&] { move(note, kParts, {parts[0]}); },
+        // Enough leave at once that the places they left are swept out, and one comes back.
+        [&] {
+            move(other, kParts, {parts[1], parts[2], parts[4], parts[6], parts[7], parts[11], parts[2]});
+        },
+        [&] {
+            note.CreateChild(kParts, "Note");
+            parts[8]->Remove();
+        },
+        // The whole list rewritten, then added to in the same step.
+        [&] {
+            note.Unset(kSpares.key);
+            move(note, kSpares, {parts[9], parts[10]});
+        },
+        [&] { move(other, kSpares, {parts[9]}); },
+        [&] {
+            move(note, kParts, {parts[1], parts[4], parts[6], parts[7], parts[11], parts[5]});
+        },
+        [&] {
+            move(other, kParts, {parts[2], parts[0]});
+        },
+    };
+    UndoLog& log = document->GetUndoLog();
+    std::vector<std::vector<FeatureList>> states{seen()};
+    for (const auto& step : steps) {
+        log.NewTransaction();
+        step();
+        states.push_back(seen());
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t state = states.size() - 1; state > 0; --state) {
+            ASSERT_TRUE(log.Undo());
+            EXPECT_EQ(seen(), states[state - 1]) << "undone to step " << state - 1;
+        }
+        for (std::size_t state = 1; state < states.size(); ++state) {
+            ASSERT_TRUE(log.Redo());
+            EXPECT_EQ(seen(), states[state]) << "redone to step " << state;
+        }
+    }
+
+    // A step taken after some were undone is undone on its own.
+    ASSERT_TRUE(log.Undo());
+    ASSERT_TRUE(log.Undo());
+    log.NewTransaction();
+    move(note, kParts, {parts[9]});
+    const std::vector<FeatureList> taken = seen();
+    ASSERT_TRUE(log.Undo());
+    EXPECT_EQ(seen(), states[states.size() - 3]);
+    ASSERT_TRUE(log.Redo());
+    EXPECT_EQ(seen(), taken);
+    EXPECT_FALSE(log.Redo());
+}
+
+TEST_F(Features, MovedOneUndoStepAtATimeCostTheSameWhateverTheirFathersHold)
+{
+    const std::vector<int> sizes{2'000, 20'000};
+    struct Fathers {
+        Feature* from;
+        Feature* to;
+        std::vector<Ref<Feature>> children;
+        std::size_t moved = 0;
+    };
+    std::vector<Fathers> fathers;
+    for (const int size : sizes) {
+        Container& root = *document->GetRoot();
+        Fathers& made = fathers.emplace_back(&root.CreateFeature("Note"), &root.CreateFeature("Note"));
+        for (int count = 0; count < size; ++count) {
+            made.children.emplace_back(&made.from->CreateChild(kParts, "Note"));
+            made.to->CreateChild(kParts, "Note");
+        }
+    }
+    UndoLog& log = document->GetUndoLog();
+    std::vector<double> best(sizes.size(), std::numeric_limits<double>::infinity());
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t size = 0; size < sizes.size(); ++size) {
+            Fathers& at = fathers[size];
+            best[size] = std::min(best[size], BestTime([&] {
+                                      log.NewTransaction();
+                                      ASSERT_EQ(at.to->AppendChild(kParts, *at.children[at.moved++]), S_OK);
+                                  }));
+        }
+    }
+    for (const Fathers& at : fathers) {
+        const int moved = static_cast<int>(at.moved);
+        EXPECT_EQ(at.from->GetChildren(kParts).Size(), std::ssize(at.children) - moved);
+        EXPECT_EQ(at.to->GetChildren(kParts).Size(), std::ssize(at.children) + moved);
+        EXPECT_EQ(at.from->GetChild(kParts), at.children[at.moved]);
+    }
+    EXPECT_LT(best[1] / best[0], 3);
 }
 
 TEST_F(Features, OfOneKindAreListedInTheOrderOfCreationWithoutTheRemovedOnes)

@@ -14,17 +14,13 @@
 namespace vqt {
 namespace {
 
-/// Appends to the `List` that `value` holds, or is made to hold. Dead links are swept out before the list grows.
-template <class List>
+/// Appends to the links that `value` holds, or is made to hold. Dead links are swept out before the list grows.
 void AppendTo(AttributeValue& value, Link link)
 {
-    if (!std::holds_alternative<List>(value)) value = List{};
-    List& list = std::get<List>(value);
-    if (list.links.size() == list.links.capacity()) {
-        std::erase_if(list.links, [](const Link& entry) { return entry.IsDead(); });
-        if constexpr (std::is_same_v<List, Children>) list.vacated = 0;
-    }
-    list.links.push_back(std::move(link));
+    if (!std::holds_alternative<Links>(value)) value = Links{};
+    std::vector<Link>& links = std::get<Links>(value).links;
+    if (links.size() == links.capacity()) std::erase_if(links, [](const Link& entry) { return entry.IsDead(); });
+    links.push_back(std::move(link));
 }
 
 using Copies = std::unordered_map<const Feature*, Feature*>;
@@ -92,14 +88,39 @@ AttributeValue& Feature::SlotOf(AttributeKey key)
 
 AttributeValue& Feature::Edit(AttributeKey key, bool structural)
 {
+    if (VQTDocument* const document = GetDocument()) document->GetUndoLog().RecordAttribute(*this, key);
+    return EditUnrecorded(key, structural);
+}
+
+AttributeValue& Feature::EditUnrecorded(AttributeKey key, bool structural)
+{
     if (VQTDocument* const document = GetDocument()) {
-        document->GetUndoLog().RecordAttribute(*this, key);
         document->SetDirty(true);
         if (structural) document->NoteStructureChange(*this, key);
         document->placementVersion_ += structural && key != kAlias.key;
     }
     NoteChange();
     return SlotOf(key);
+}
+
+Children& Feature::EditChildren(AttributeKey key)
+{
+    if (!std::holds_alternative<Children>(GetValue(key))) return std::get<Children>(Edit(key) = Children{});
+    return std::get<Children>(EditUnrecorded(key));
+}
+
+void Feature::SweepChildren(AttributeKey key, Children& children)
+{
+    std::vector<std::size_t> dead;
+    for (std::size_t position = 0; position < children.links.size(); ++position) {
+        if (children.links[position].IsDead()) dead.push_back(position);
+    }
+    if (dead.empty() && children.vacated == 0) return;
+    if (VQTDocument* const document = GetDocument())
+        document->GetUndoLog().RecordChildStep(*this, key, UndoLog::Swept{dead, children.vacated});
+    std::erase_if(children.links, [](const Link& entry) { return entry.IsDead(); });
+    children.vacated = 0;
+    NotePositions(children.links);
 }
 
 void Feature::SetValue(AttributeKey key, AttributeValue value)
@@ -179,7 +200,7 @@ void Feature::SetLink(LinkAttribute attribute, const IUnknown* target)
 
 void Feature::AppendLink(LinkAttribute attribute, const IUnknown* target)
 {
-    if (Feature* const feature = As<Feature>(target)) AppendTo<Links>(Edit(attribute.key), LinkTo(*feature));
+    if (Feature* const feature = As<Feature>(target)) AppendTo(Edit(attribute.key), LinkTo(*feature));
 }
 
 FeatureList Feature::GetChildren() const
@@ -206,9 +227,13 @@ HRESULT Feature::AppendChild(ChildAttribute attribute, Feature& child)
     }
 
     child.LeaveParent();
-    AttributeValue& children = Edit(attribute.key);
-    AppendTo<Children>(children, Link(&child));
-    child.linkPosition_ = std::get<Children>(children).links.size() - 1;
+    // The list is swept of dead links before it grows.
+    Children& children = EditChildren(attribute.key);
+    if (children.links.size() == children.links.capacity()) SweepChildren(attribute.key, children);
+    child.linkPosition_ = children.links.size();
+    children.links.emplace_back(&child);
+    if (VQTDocument* const document = GetDocument())
+        document->GetUndoLog().RecordChildStep(*this, attribute.key, UndoLog::Appended{child.linkPosition_});
     child.Place({.parent = this});
     child.NoteJoined(attribute.key);
     VQTCreate creation(&child, this);
@@ -239,13 +264,13 @@ void Feature::LeaveParent()
     }
     if (holding) {
         // Left dead in its place, the link shifts none after it; the dead go together once they are half the list.
-        Children& children = std::get<Children>(parent->Edit(holding->key));
-        children.links[linkPosition_] = Link();
-        if (++children.vacated * 2 > children.links.size()) {
-            std::erase_if(children.links, [](const Link& entry) { return entry.IsDead(); });
-            children.vacated = 0;
-            NotePositions(children.links);
-        }
+        const AttributeKey key = holding->key;
+        Children& children = parent->EditChildren(key);
+        Link left = std::exchange(children.links[linkPosition_], Link());
+        ++children.vacated;
+        if (VQTDocument* const document = GetDocument())
+            document->GetUndoLog().RecordChildStep(*parent, key, UndoLog::Vacated{linkPosition_, std::move(left)});
+        if (children.vacated * 2 > children.links.size()) parent->SweepChildren(key, children);
     }
     VQTDelete deletion(this, parent);
     DispatchModelEvent(this, deletion);
@@ -342,7 +367,7 @@ Feature& Feature::CopyInto(Container& container) const
                 if (target) {
                     copy->AppendLink({key}, copies.contains(target) ? copies.at(target) : target);
                 } else if (link.GetAddress()) {
-                    AppendTo<Links>(copy->Edit(key), link);
+                    AppendTo(copy->Edit(key), link);
                 }
             }
         }

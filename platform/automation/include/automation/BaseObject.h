@@ -3,6 +3,7 @@
 #include "automation/Interface.h"
 #include "model/Document.h"
 
+#include <any>
 #include <optional>
 #include <unordered_map>
 
@@ -103,18 +104,34 @@ protected:
     /// Empty for an index that designates no element.
     VQTBaseUnknown_var FindElement(const VARIANT& index) const;
 
+    /// An element asked for by its number is handed out as it was the first time, while the list is kept: a script
+    /// reads each by its number, and asking every element for its interface again would cost more than the list.
     template <class Interface>
     HRESULT DoHelper_Item(const VARIANT& index, Ref<Interface>& item) const
     {
-        const VQTBaseUnknown_var element = FindElement(index);
-        return element ? HandOut(element, item) : E_FAIL;
+        const std::optional<std::int64_t> number = index.AsInteger();
+        if (!number) {
+            const VQTBaseUnknown_var element = FindElement(index);
+            return element ? HandOut(element, item) : E_FAIL;
+        }
+        const Listed& listed = GetListed();
+        if (!listed.elements.HasPosition(*number)) return E_FAIL;
+        using Handed = std::vector<Ref<Interface>>;
+        auto* handed = std::any_cast<Handed>(&listed.handed);
+        if (!handed) handed = &listed.handed.emplace<Handed>(listed.elements.Size());
+        Ref<Interface>& kept = (*handed)[*number - 1];
+        if (!kept) kept = Ref<Interface>(listed.elements[static_cast<int>(*number)]);
+        item = kept;
+        return item ? S_OK : E_NOINTERFACE;
     }
 
 private:
-    /// The elements, and once a name is asked for, where the first of each name lies among them.
+    /// The elements, and once a name is asked for, where the first of each name lies among them; and those handed
+    /// out by number.
     struct Listed {
         VQTListValVQTBaseUnknown_var elements;
         mutable std::optional<std::unordered_map<VQTUnicodeString, int>> firstByName;
+        mutable std::any handed;
     };
     const Listed& GetListed() const;
 

@@ -155,6 +155,13 @@ private:
     /// The value of an attribute, for changing it in place. It is `structural` unless it is a plain value before and
     /// after, other than the alias.
     AttributeValue& Edit(AttributeKey key, bool structural = true);
+    /// As `Edit`, for a change that the caller records with the undo log itself.
+    AttributeValue& EditUnrecorded(AttributeKey key, bool structural = true);
+    /// The children that `key` holds, for a change in place that the caller records step by step; what the attribute
+    /// held before, if anything else, is recorded whole.
+    Children& EditChildren(AttributeKey key);
+    /// Sweeps out the dead links of the children that `key` holds.
+    void SweepChildren(AttributeKey key, Children& children);
     Link LinkTo(Feature& target) const;
     /// Stamps the feature and its ancestors with a new change.
     void NoteChange();

@@ -4,6 +4,7 @@
 #include "runtime/Events.h"
 
 #include <deque>
+#include <memory>
 #include <set>
 
 /// Sent before a transaction is undone or redone.
@@ -74,30 +75,76 @@ private:
     friend class Feature;
     friend class UnrecordedChanges;
 
-    /// Holds the other state: swapping it with the feature's undoes the change, swapping again redoes it.
+    // Steps taken in a list of children, each recorded in place of the list's whole former value, so that a child
+    // that moves costs the same however many siblings it leaves or joins. A step is taken back on the list as the
+    // step left it, and taken again on the list as taking it back left it: the changes of a transaction are replayed
+    // in reverse when undone, and in order when redone. Each is false where the list is not so, which only a change
+    // that the log was not told of can cause.
+
+    /// A child's link appended at the end.
+    struct Appended {
+        std::size_t position;
+        Link link; ///< While undone.
+
+        bool TakeBack(Children& children);
+        bool TakeAgain(Children& children);
+    };
+    /// A child's link left dead in its place.
+    struct Vacated {
+        std::size_t position;
+        Link link; ///< While done.
+
+        bool TakeBack(Children& children);
+        bool TakeAgain(Children& children);
+    };
+    /// The dead links swept out, by their places in ascending order, and the count of vacated ones before.
+    struct Swept {
+        std::vector<std::size_t> positions;
+        std::size_t vacated;
+
+        bool TakeBack(Children& children);
+        bool TakeAgain(Children& children);
+    };
+
+    /// What an attribute held before, or the step taken in it.
+    using AttributeState = std::variant<AttributeValue, Appended, Vacated, Swept>;
+    struct AttributeChange {
+        AttributeKey key;
+        AttributeState state;
+    };
+
+    /// Holds the other state: a whole value or a placement is swapped with the feature's, which undoes the change, and
+    /// swapped again, which redoes it; a step of a list of children is taken back or taken again. A removal records
+    /// the placement of every feature that goes, so placements are held in place, and the rarer and larger changes
+    /// of attributes apart.
     struct Change {
         Ref<Feature> feature;
-        std::optional<AttributeKey> key; ///< None for a change of placement.
-        AttributeValue value;
-        Feature::Placement placement;
+        std::variant<Feature::Placement, std::unique_ptr<AttributeChange>> held;
+
+        /// None for a change of placement.
+        std::optional<AttributeKey> GetKey() const;
     };
 
     struct Transaction {
         int number = 0;
         VQTUnicodeString title;
-        std::vector<Change> changes;
+        /// In the order made. Kept in blocks, so that a transaction of many changes grows without moving them.
+        std::deque<Change> changes;
 
         bool IsVoid() const { return changes.empty() && title.empty(); }
     };
 
     void RecordAttribute(Feature& feature, AttributeKey key);
+    /// Records a step just taken in the children that `key` holds, unless the transaction holds their whole value.
+    void RecordChildStep(Feature& feature, AttributeKey key, AttributeState step);
     void RecordPlacement(Feature& feature, Feature::Placement before);
     Transaction* TransactionToJoin();
     void CloseTransaction();
-    void Replay(Transaction& transaction, std::string_view eventBefore, VQTNotification& after);
+    void Replay(Transaction& transaction, bool undoing, std::string_view eventBefore, VQTNotification& after);
+    static void Replay(Change& change, bool undoing);
 
     std::deque<Transaction> done_;
-    std::vector<Transaction> undone_;
+    std::deque<Transaction> undone_;
     /// The attributes whose earlier value the open transaction holds already.
     std::set<std::pair<const Feature*, std::uint64_t>> recorded_;
     int lastNumber_ = 0;
