@@ -41,9 +41,16 @@ class VQTDrawingComponents final : public VQTBaseCollection {
         const int position = GetSpecObjectByVariantIndex(listed->dittos, index, listed->byName).value_or(0);
         if (position < 1) return E_FAIL;
 
-        const VQTISpecObject_var feature = listed->dittos[position];
-        VQT_REQUIRE_HANDLER(feature);
-        return FAILED(vqt::HandOut(feature, component)) ? E_FAIL : S_OK;
+        // Each is handed out as it was the first time while the list is kept, which costs less than asking it again.
+        if (listed->handed.empty()) listed->handed.resize(listed->dittos.Size());
+        OVRINDrawingComponent_var& handed = listed->handed[position - 1];
+        if (!handed) {
+            const VQTISpecObject_var feature = listed->dittos[position];
+            VQT_REQUIRE_HANDLER(feature);
+            if (FAILED(vqt::HandOut(feature, handed))) return E_FAIL;
+        }
+        component = handed;
+        return S_OK;
     }
 
     HRESULT get_Count(int& count)
@@ -73,10 +80,11 @@ class VQTDrawingComponents final : public VQTBaseCollection {
 private:
     IID GetParentIID() const override { return OVRINDrawingView::ClassId(); }
 
-    /// The view's instances, and once a name is asked for, where each name lies.
+    /// The view's instances, once a name is asked for, where each name lies, and what a script was handed for each.
     struct Listed {
         VQTListValVQTBaseUnknown_var dittos;
         mutable std::optional<PositionsByName> byName;
+        mutable std::vector<OVRINDrawingComponent_var> handed;
     };
 
     /// The view's instances, kept while the drawing's structure stays, so that reading them one by one by their
