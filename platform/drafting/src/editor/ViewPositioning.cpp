@@ -3,6 +3,7 @@
 #include "drafting/Generation.h"
 #include "drafting/Sheet.h"
 #include "math/Finite.h"
+#include "model/Container.h"
 #include "model/Document.h"
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
@@ -14,6 +15,7 @@
 #include <numbers>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace vqt {
 namespace {
@@ -180,51 +182,117 @@ std::optional<VQTMathVector2D> CrossingOf(const VQTIView& view, ProjectionMethod
     return along * (-2 * apart.Dot(along));
 }
 
-/// A view of a sheet that takes another view as its reference, with what its moves work on.
+/// A view that takes another view as its reference, with what its moves work on.
 struct Referral {
-    const Feature* reference;
-    const Feature* view;
-    Feature* makeUp;
+    /// The view's address when it was read, by which the list finds it again.
+    const Feature* key;
+    Weak<Feature> view;
+    /// Where the view lay when it was read; compared, never followed.
+    const Feature* sheet;
+    /// What the view's link leads to, even while that is removed: an undo may bring it back.
+    Weak<Feature> reference;
+    Weak<Feature> makeUp;
     /// Null until the view is first linked to its reference or unlinked from it.
     Weak<Feature> relation;
 };
 
-/// Who refers to each view of a sheet, by reference and then in the sheet's order, as it was when last made. It is
-/// made again whenever a reference or a positioning relation has changed since: a view given another reference, a
-/// relation added, a view that has either placed or removed, an undo or a redo. Until then each view that it holds is
-/// still on the sheet, with the same reference.
+/// What the view's link leads to; a removed view, which an undo may bring back, where no other is linked.
+Feature* LinkedReferenceOf(const Feature& view)
+{
+    if (Feature* const linked = view.GetLink(structure::kReferenceView)) return linked;
+    const std::vector<Link> links = view.GetRawLinks(structure::kReferenceView);
+    return links.empty() ? nullptr : links.front().GetTarget();
+}
+
+/// Who refers to each view of a document. The list follows the document's structural changes: each feature that
+/// changed is read again with its father and its father's father, so that a view given another reference, linked,
+/// unlinked, added, removed, moved to another sheet or brought back by an undo lies where it belongs, and what is
+/// asked of it costs what it finds. It is made afresh where the document no longer knows every change since it was
+/// last brought up to date.
 class ReferringViews : public virtual VQTBaseUnknown {
     VQT_INTERFACE(ReferringViews);
 
-    std::optional<std::uint64_t> madeAt;
-    std::vector<Referral> referrals;
+    /// The views of the document that is `of` that refer to `reference`, in no particular order, as the document is
+    /// now. Some may have been freed since, or may refer to a view that took the address of a freed reference.
+    std::span<const Referral> To(const VQTDocument& of, const Feature& reference)
+    {
+        FollowChanges(of);
+        const auto found = byReference_.find(&reference);
+        return found != byReference_.end() ? std::span<const Referral>(found->second) : std::span<const Referral>();
+    }
+
+private:
+    struct Place {
+        const Feature* reference;
+        std::size_t index;
+    };
+
+    void FollowChanges(const VQTDocument& document)
+    {
+        const auto changes = madeAt_ ? document.GetStructureChangesSince(*madeAt_) : std::nullopt;
+        if (!changes) {
+            byReference_.clear();
+            places_.clear();
+            for (const Ref<Container>& container : document.ListContainers()) {
+                for (const std::string_view type : kViewTypes) {
+                    for (Feature* view : container->GetFeaturesOfKind(type)) Read(*view);
+                }
+            }
+        } else {
+            for (const StructureChange& change : *changes) {
+                // A change of the view itself, of its make-up or of its relation.
+                Feature* changed = change.feature.Get();
+                for (int level = 0; changed && level < 3; ++level, changed = changed->GetParent()) Read(*changed);
+            }
+        }
+        madeAt_ = document.GetStructureVersion();
+    }
+
+    void Read(Feature& view)
+    {
+        Forget(&view);
+        Feature* const sheet = view.GetParent();
+        Feature* const reference = sheet && !view.IsNull() ? LinkedReferenceOf(view) : nullptr;
+        if (!reference) return;
+        Feature* const makeUp = view.GetChild(structure::kMakeUp);
+        std::vector<Referral>& referring = byReference_[reference];
+        places_.emplace(&view, Place{reference, referring.size()});
+        referring.push_back({&view, &view, sheet, reference, makeUp, makeUp ? makeUp->GetChild(kRelation) : nullptr});
+    }
+
+    void Forget(const Feature* view)
+    {
+        const auto found = places_.find(view);
+        if (found == places_.end()) return;
+        const auto [reference, index] = found->second;
+        places_.erase(found);
+        const auto listed = byReference_.find(reference);
+        std::vector<Referral>& referring = listed->second;
+        if (index + 1 != referring.size()) {
+            referring[index] = std::move(referring.back());
+            places_.at(referring[index].key).index = index;
+        }
+        referring.pop_back();
+        if (referring.empty()) byReference_.erase(listed);
+    }
+
+    std::optional<std::uint64_t> madeAt_;
+    std::unordered_map<const Feature*, std::vector<Referral>> byReference_;
+    /// Where each view lies in `byReference_`.
+    std::unordered_map<const Feature*, Place> places_;
 };
 
 class KeptReferrals final : public Implements<ReferringViews> {};
 
-/// What the list depends on in the sheet's drawing; none for a sheet outside a drawing, whose list is not kept.
-std::optional<std::uint64_t> ReferencesVersionOf(const Feature& sheet)
+/// The views that refer to `reference` now, each a live view whose own link names it.
+template <class Visit>
+void ForEachReferring(ReferringViews& referring, const VQTDocument& document, const Feature& reference, Visit&& visit)
 {
-    const VQTDocument* const document = sheet.GetDocument();
-    if (!document) return std::nullopt;
-    return document->GetStructureVersion(structure::kReferenceView.key) + document->GetStructureVersion(kRelation.key);
-}
-
-/// The views of `sheet` that take `reference` as theirs, found without passing the sheet unless a reference changed.
-std::span<const Referral> ReferringTo(ReferringViews& kept, const Feature& sheet, const Feature& reference)
-{
-    const std::optional<std::uint64_t> version = ReferencesVersionOf(sheet);
-    if (!version || kept.madeAt != version) {
-        kept.referrals.clear();
-        for (const Ref<Feature>& view : sheet.GetChildren(structure::kViews)) {
-            const Feature* const referenced = view->GetLink(structure::kReferenceView);
-            Feature* const makeUp = referenced ? view->GetChild(structure::kMakeUp) : nullptr;
-            if (makeUp) kept.referrals.push_back({referenced, view, makeUp, makeUp->GetChild(kRelation)});
-        }
-        std::ranges::stable_sort(kept.referrals, {}, &Referral::reference);
-        kept.madeAt = version;
+    for (const Referral& referral : referring.To(document, reference)) {
+        // A reference that has been freed leads to no view, even one made later at its address.
+        Feature* const view = referral.view.Get();
+        if (view && referral.reference.Get() == &reference) visit(*view, referral);
     }
-    return std::ranges::equal_range(kept.referrals, &reference, {}, &Referral::reference);
 }
 
 /// The view that `view` follows when that one moves: its reference on the same sheet, if the two are aligned.
@@ -281,7 +349,7 @@ Moves MovesOf(const FeatureList& views, const Moves& crossings)
 const LateTypes kTypes{kFeatureType, {kPositioningRelationType}};
 const ExtensionOf<Relation> kRelationExtension{kPositioningRelationType};
 const ExtensionOf<PositioningLink> kLinkExtension(kViewTypes);
-const ExtensionOf<KeptReferrals> kReferralsExtension(kSheetTypes);
+const ExtensionOf<KeptReferrals> kReferralsExtension{"VQTDocument"};
 
 } // namespace
 
@@ -300,29 +368,59 @@ std::vector<Ref<Feature>> AlignedFollowersOf(const VQTIView* view)
 {
     const Feature* const moved = As<Feature>(view);
     const Feature* const sheet = moved ? moved->GetParent() : nullptr;
-    const Ref<ReferringViews> referring = sheet;
+    const VQTDocument* const document = moved ? moved->GetDocument() : nullptr;
+    const Ref<ReferringViews> referring = document;
     // No view refers to a removed one.
-    if (!referring || moved->IsNull()) return {};
+    if (!sheet || !referring || moved->IsNull()) return {};
 
     // A view has one reference, so a walk down its followers meets no view twice, unless a damaged file made this
     // view a follower of its own followers.
     std::vector<Ref<Feature>> followers;
     std::vector<const Feature*> leaders{moved};
+    std::vector<std::pair<Feature*, Feature*>> led;
     while (!leaders.empty()) {
         const Feature* const leader = leaders.back();
         leaders.pop_back();
-        const std::span<const Referral> led = ReferringTo(*referring, *sheet, *leader);
-        for (const Referral& follower : led) {
-            const Feature* const relation = follower.relation.Get();
-            if (follower.view == moved || !relation || relation->IsNull() || !relation->Get(kAligned)) continue;
-            // The list keeps its references by address, and a removed reference that has since been freed may share
-            // its address with a view made later: the follower's own link says whether it still follows this one.
-            if (follower.view->GetLink(structure::kReferenceView) != leader) continue;
-            leaders.push_back(follower.view);
-            followers.emplace_back(follower.makeUp);
+        led.clear();
+        ForEachReferring(*referring, *document, *leader, [&](Feature& follower, const Referral& referral) {
+            const Feature* const relation = referral.relation.Get();
+            Feature* const makeUp = referral.makeUp.Get();
+            if (&follower == moved || referral.sheet != sheet || !makeUp) return;
+            if (relation && !relation->IsNull() && relation->Get(kAligned)) led.emplace_back(&follower, makeUp);
+        });
+        // In the order in which the views were made, whatever the order of the changes that led here.
+        if (led.size() > 1) std::ranges::sort(led, {}, [](const auto& pair) { return pair.first->GetPosition(); });
+        for (const auto& [follower, makeUp] : led) {
+            leaders.push_back(follower);
+            followers.emplace_back(makeUp);
         }
     }
     return followers;
+}
+
+bool LeadsRoundTo(const VQTIView* view, const VQTIView* reference)
+{
+    const Feature* const start = As<Feature>(view);
+    const Feature* const target = As<Feature>(reference);
+    const VQTDocument* const document = start ? start->GetDocument() : nullptr;
+    const Ref<ReferringViews> referring = document;
+    // Up from the reference along the links, and down from the view through the views that refer to it, a step of
+    // each in turn: whichever ends first gives the answer, so that a new view at the end of a long chain walks none.
+    std::unordered_set<const Feature*> passed;
+    std::vector<const Feature*> below{start};
+    for (const Feature* up = target; up; up = up->GetLink(structure::kReferenceView)) {
+        if (up == start) return true;
+        // Links that lead round without the view, as a damaged file may hold, lead to it no more than an end does.
+        if (!passed.insert(up).second) return false;
+        if (!referring) continue;
+        if (below.empty()) return false;
+        const Feature* const lower = below.back();
+        below.pop_back();
+        if (lower == target) return true;
+        ForEachReferring(*referring, *document, *lower,
+                         [&](const Feature& follower, const Referral&) { below.push_back(&follower); });
+    }
+    return false;
 }
 
 void LeaveAlignmentIfAstray(const VQTIDftViewMakeUp* makeUp)

@@ -15,8 +15,6 @@
 #include "sketcher/Sketch.h"
 #include "visualisation/PathElement.h"
 
-#include <unordered_set>
-
 namespace vqt {
 namespace {
 
@@ -67,10 +65,7 @@ public:
         if (reference && As<Feature>(reference)->IsNull()) return E_INVALIDARG;
         // Places on two sheets do not compare, so a view takes its reference from its own sheet.
         if (reference && reference->GetSheet().Identity() != GetSheet().Identity()) return E_INVALIDARG;
-        std::unordered_set<const IUnknown*> seen{GetImpl()};
-        for (VQTIView_var view = reference; view; view = view->GetReferenceView()) {
-            if (!seen.insert(view.Identity()).second) return E_INVALIDARG;
-        }
+        if (LeadsRoundTo(this, reference)) return E_INVALIDARG;
         if (VQTIView_var(reference).Identity() == GetReferenceView().Identity()) return S_OK;
         Self().SetLink(kReferenceView, reference);
         AlignWithNewReference(this);
