@@ -114,10 +114,13 @@ public:
         // cannot follow.
         std::vector<std::pair<Ref<Feature>, VQTMathPoint2D>> landings;
         if (moved != VQTMathVector2D()) {
-            for (Ref<Feature>& follower : AlignedFollowersOf(GetView())) {
-                const VQTMathPoint2D landing = follower->Get(kPosition) + moved;
+            std::vector<Ref<Feature>> followers = AlignedFollowersOf(GetView());
+            landings.resize(followers.size());
+            // Read from the last found, which is still at hand, to the first, which is then at hand for the writing.
+            for (std::size_t index = followers.size(); index-- > 0;) {
+                const VQTMathPoint2D landing = followers[index]->Get(kPosition) + moved;
                 if (!AllFinite(landing)) return E_INVALIDARG;
-                landings.emplace_back(std::move(follower), landing);
+                landings[index] = {std::move(followers[index]), landing};
             }
         }
 
