@@ -305,43 +305,50 @@ const Feature* AlignedLeaderOf(const Feature& view)
     return relation && relation->Get(kAligned) ? reference : nullptr;
 }
 
-using Moves = std::unordered_map<const Feature*, VQTMathVector2D>;
+/// What a change of the projection method works on for one view of a sheet, read in one pass while the view is at
+/// hand.
+struct Standing {
+    /// Along its line, to the other side of its reference; none for a view that stays.
+    VQTMathVector2D crossing;
+    /// Of the view that it follows, among the sheet's views; none for a view that follows none.
+    std::optional<std::size_t> leader;
+    Feature* makeUp = nullptr;
+    VQTMathPoint2D position;
+};
 
 /// How far each of `views` moves when each moves by its own crossing and takes the views that follow it along: by its
 /// crossing and those of all the views that it follows.
-Moves MovesOf(const FeatureList& views, const Moves& crossings)
+std::vector<VQTMathVector2D> MovesOf(const std::vector<Standing>& views)
 {
-    const auto own = [&](const Feature* view) {
-        const auto found = crossings.find(view);
-        return found != crossings.end() ? found->second : VQTMathVector2D();
-    };
-    Moves moves;
-    moves.reserve(views.Size());
+    enum class Known : char { Not, OnTheWay, Yes };
+    std::vector<VQTMathVector2D> moves(views.size());
+    std::vector<Known> known(views.size(), Known::Not);
     // The views from a start up to one whose move is known, that follows none, or that is on the way already.
-    std::vector<const Feature*> path;
-    std::unordered_map<const Feature*, std::size_t> onPath;
-    for (const Feature* start : views) {
-        for (const Feature* passed : path) onPath.erase(passed);
+    std::vector<std::size_t> path;
+    std::vector<std::size_t> onPath(views.size());
+    for (std::size_t start = 0; start < views.size(); ++start) {
         path.clear();
-        const Feature* view = start;
-        while (view && !moves.contains(view) && !onPath.contains(view)) {
-            onPath.emplace(view, path.size());
-            path.push_back(view);
-            view = AlignedLeaderOf(*view);
+        std::optional<std::size_t> view = start;
+        while (view && known[*view] == Known::Not) {
+            known[*view] = Known::OnTheWay;
+            onPath[*view] = path.size();
+            path.push_back(*view);
+            view = views[*view].leader;
         }
-        VQTMathVector2D above = view && moves.contains(view) ? moves.at(view) : VQTMathVector2D();
+        VQTMathVector2D above = view && known[*view] == Known::Yes ? moves[*view] : VQTMathVector2D();
         std::size_t below = path.size();
-        if (view && onPath.contains(view)) {
+        if (view && known[*view] == Known::OnTheWay) {
             // A damaged file made these views follow one another round: whichever moves takes all the others along.
-            below = onPath.at(view);
+            below = onPath[*view];
             above = {};
-            for (std::size_t index = below; index < path.size(); ++index) above = above + own(path[index]);
+            for (std::size_t index = below; index < path.size(); ++index) above = above + views[path[index]].crossing;
             for (std::size_t index = below; index < path.size(); ++index) moves[path[index]] = above;
         }
         while (below-- > 0) {
-            above = own(path[below]) + above;
+            above = views[path[below]].crossing + above;
             moves[path[below]] = above;
         }
+        for (const std::size_t passed : path) known[passed] = Known::Yes;
     }
     return moves;
 }
@@ -448,22 +455,37 @@ void FollowProjectionMethod(const VQTISheet* sheet, ProjectionMethod previous)
     // so ends as far from its reference as it was. Each position is written once, and none where a file cannot follow.
     const FeatureList views = Select<Feature>(sheet->GetViewList());
     const ProjectionMethod method = sheet->GetProjectionMethod();
-    Moves crossings;
-    crossings.reserve(views.Size());
-    for (const Feature* view : views) {
-        if (const auto crossing = CrossingOf(*VQTIView_var(view), previous, method)) crossings.emplace(view, *crossing);
+    std::vector<Standing> standings(views.Size());
+    std::unordered_map<const Feature*, std::size_t> places;
+    places.reserve(views.Size());
+    std::vector<const Feature*> leaders(views.Size());
+    bool anyCrossing = false;
+    for (std::size_t index = 0; const Feature* view : views) {
+        Standing& standing = standings[index];
+        if (const auto crossing = CrossingOf(*VQTIView_var(view), previous, method)) {
+            standing.crossing = *crossing;
+            anyCrossing = true;
+        }
+        leaders[index] = AlignedLeaderOf(*view);
+        standing.makeUp = view->GetChild(structure::kMakeUp);
+        if (standing.makeUp) standing.position = standing.makeUp->Get(structure::kPosition);
+        places.emplace(view, index++);
     }
-    if (crossings.empty()) return;
+    if (!anyCrossing) return;
+    // The view that a view follows lies on the same sheet, and so among the views.
+    for (std::size_t index = 0; index < standings.size(); ++index) {
+        const auto found = leaders[index] ? places.find(leaders[index]) : places.end();
+        if (found != places.end()) standings[index].leader = found->second;
+    }
 
-    const Moves moves = MovesOf(views, crossings);
+    const std::vector<VQTMathVector2D> moves = MovesOf(standings);
     std::vector<std::pair<Feature*, VQTMathPoint2D>> landings;
-    for (const Feature* view : views) {
-        const VQTMathVector2D move = moves.at(view);
-        Feature* const makeUp = view->GetChild(structure::kMakeUp);
-        if (!makeUp || move == VQTMathVector2D()) continue;
-        const VQTMathPoint2D landing = makeUp->Get(structure::kPosition) + move;
+    for (std::size_t index = 0; index < standings.size(); ++index) {
+        const Standing& standing = standings[index];
+        if (!standing.makeUp || moves[index] == VQTMathVector2D()) continue;
+        const VQTMathPoint2D landing = standing.position + moves[index];
         if (!AllFinite(landing)) return;
-        landings.emplace_back(makeUp, landing);
+        landings.emplace_back(standing.makeUp, landing);
     }
     // A view crosses along its line, and its reference moves as far as it does besides: it stays aligned.
     for (const auto& [makeUp, landing] : landings) {
