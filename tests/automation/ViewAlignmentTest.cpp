@@ -478,6 +478,14 @@ TEST_F(AlignedChain, AViewTakesNoReferenceWhoseReferencesLeadBackToIt)
     EXPECT_EQ(view(4)->GetReferenceView(), view(3));
     EXPECT_EQ(view(5)->SetReferenceView(view(2)), S_OK);
     EXPECT_EQ(view(1)->SetReferenceView(view(5)), E_INVALIDARG);
+
+    // Views that no sheet holds yet.
+    const VQTIDrwFactory_var factory = VQTISpecObject_var(drawing)->GetFeatContainer();
+    std::vector<VQTIView_var> loose;
+    for (int made = 0; made < 3; ++made) loose.push_back(factory->CreateView()->GetView());
+    EXPECT_EQ(loose[0]->SetReferenceView(loose[1]), S_OK);
+    EXPECT_EQ(loose[1]->SetReferenceView(loose[2]), S_OK);
+    EXPECT_EQ(loose[2]->SetReferenceView(loose[0]), E_INVALIDARG);
 }
 
 } // namespace

@@ -187,7 +187,7 @@ struct Referral {
     /// The view's address when it was read, by which the list finds it again.
     const Feature* key;
     Weak<Feature> view;
-    /// Where the view lay when it was read; compared, never followed.
+    /// Where the view lay when it was read, if anywhere; compared, never followed.
     const Feature* sheet;
     /// What the view's link leads to, even while that is removed: an undo may bring it back.
     Weak<Feature> reference;
@@ -251,13 +251,13 @@ private:
     void Read(Feature& view)
     {
         Forget(&view);
-        Feature* const sheet = view.GetParent();
-        Feature* const reference = sheet && !view.IsNull() ? LinkedReferenceOf(view) : nullptr;
+        Feature* const reference = view.IsNull() ? nullptr : LinkedReferenceOf(view);
         if (!reference) return;
         Feature* const makeUp = view.GetChild(structure::kMakeUp);
         std::vector<Referral>& referring = byReference_[reference];
         places_.emplace(&view, Place{reference, referring.size()});
-        referring.push_back({&view, &view, sheet, reference, makeUp, makeUp ? makeUp->GetChild(kRelation) : nullptr});
+        referring.push_back(
+            {&view, &view, view.GetParent(), reference, makeUp, makeUp ? makeUp->GetChild(kRelation) : nullptr});
     }
 
     void Forget(const Feature* view)
@@ -377,8 +377,8 @@ std::vector<Ref<Feature>> AlignedFollowersOf(const VQTIView* view)
     const Feature* const sheet = moved ? moved->GetParent() : nullptr;
     const VQTDocument* const document = moved ? moved->GetDocument() : nullptr;
     const Ref<ReferringViews> referring = document;
-    // No view refers to a removed one.
-    if (!sheet || !referring || moved->IsNull()) return {};
+    // No view refers to a removed one, and views follow one another on a sheet only.
+    if (!referring || moved->IsNull() || !Answers<VQTISheet>(sheet)) return {};
 
     // A view has one reference, so a walk down its followers meets no view twice, unless a damaged file made this
     // view a follower of its own followers.
