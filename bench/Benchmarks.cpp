@@ -5,12 +5,14 @@
 #include "dialog/Notify.h"
 #include "drafting/CalloutKinds.h"
 #include "drafting/DeletedElements.h"
+#include "drafting/DittoServices.h"
 #include "drafting/Drawing.h"
 #include "drafting/Generation.h"
 #include "drafting/ModelToolboxes.h"
 #include "drafting/Sheet.h"
 #include "drafting/ViewPositioning.h"
 #include "drafting/ViewProperties.h"
+#include "drafting/automation/Component.h"
 #include "drafting/automation/Dimension.h"
 #include "drafting/automation/Sheet.h"
 #include "drafting/automation/View.h"
@@ -861,6 +863,25 @@ void ReadViews(State& state)
     for (auto _ : state) Require(state, ReadEach<OVRINDrawingViews_var, OVRINDrawingView_var>(views));
 }
 
+/// A script finds every view of a sheet by its name.
+void FindViewsByName(State& state)
+{
+    const Drawing drawing;
+    for (int view = 0; view < ItemsOf(state); ++view) drawing.AddView(drawing.Sheet());
+    const OVRINDrawingViews_var views = drawing.Sheet();
+    std::vector<VARIANT> names;
+    OVRINDrawingView_var item;
+    for (int number = 1; views->Item(number, item) == S_OK; ++number) {
+        BSTR name;
+        item->get_Name(name);
+        names.emplace_back(name);
+    }
+    for (auto _ : state) {
+        Require(state,
+                std::ranges::all_of(names, [&](const VARIANT& name) { return views->Item(name, item) == S_OK; }));
+    }
+}
+
 void ReadSheets(State& state)
 {
     const Drawing drawing;
@@ -889,6 +910,22 @@ void ReadDimensions(State& state)
     OVRINDrawingDimension_var dimension;
     for (int added = 0; added < ItemsOf(state); ++added) dimensions->Add(5, {circle}, {}, 3, dimension);
     for (auto _ : state) Require(state, ReadEach<OVRINDrawingDimensions_var, OVRINDrawingDimension_var>(dimensions));
+}
+
+/// The instances in a view, among as many circles, read by their numbers.
+void ReadComponents(State& state)
+{
+    Components drawing;
+    const VQTI2DDetail_var bolt = drawing.AddBolt();
+    const VQTIView_var view = drawing.MainView();
+    OVRINDrawingComponents_var components;
+    OVRINDrawingView_var(view)->get_Components(components);
+    for (int added = 0; added < ItemsOf(state); ++added) {
+        VQTISketch_var(view)->AddGeometry(vqt::Arc2D{{double(added), 0}, 1});
+        VQTI2DDitto_var ditto;
+        VQTDfsDittoServices::CreateDitto(VQTISketch_var(view), bolt, ditto);
+    }
+    for (auto _ : state) Require(state, ReadEach<OVRINDrawingComponents_var, OVRINDrawingComponent_var>(components));
 }
 
 /// A front view and a chain of left views, each aligned with the one before, cross to the other side.
@@ -1014,9 +1051,11 @@ BENCHMARK(NameTexts)->Apply(Once)->Arg(300)->Arg(3'000);
 BENCHMARK(PlaceNewViews)->Apply(Once)->Arg(300)->Arg(3'000);
 BENCHMARK(BuildChainByScript)->Apply(Once)->Arg(300)->Arg(3'000);
 BENCHMARK(ReadViews)->Arg(300)->Arg(3'000);
+BENCHMARK(FindViewsByName)->Arg(1'000)->Arg(10'000);
 BENCHMARK(ReadSheets)->Arg(300)->Arg(3'000);
 BENCHMARK(ReadTexts)->Arg(300)->Arg(3'000);
 BENCHMARK(ReadDimensions)->Arg(300)->Arg(3'000);
+BENCHMARK(ReadComponents)->Arg(300)->Arg(3'000);
 BENCHMARK(FlipProjection)->Arg(100)->Arg(1'000);
 BENCHMARK(Redisplay)->Iterations(50'000)->Arg(kFew)->Arg(kMany);
 BENCHMARK(DeleteViews)->Apply(Once)->Arg(2'000)->Arg(20'000);

@@ -51,9 +51,10 @@ std::vector<Target> Targets()
         targets.push_back({work + many, work + few, 13});
     // Ten times the items, and so about ten times the time.
     for (const char* work : {"NameViews", "NameSheets", "NameTexts", "PlaceNewViews", "BuildChainByScript", "ReadViews",
-                             "ReadSheets", "ReadTexts", "ReadDimensions"}) {
+                             "ReadSheets", "ReadTexts", "ReadDimensions", "ReadComponents"}) {
         targets.push_back({work + std::string("/3000"), work + std::string("/300"), 13});
     }
+    targets.push_back({"FindViewsByName/10000", "FindViewsByName/1000", 13});
     targets.push_back({"FlipProjection/1000", "FlipProjection/100", 13});
     for (const char* work : {"MakeInstances", "FillComponent", "DrawInComponent", "MoveIntoComponent"}) {
         targets.push_back(

@@ -1,5 +1,6 @@
 #include "AutomationTest.h"
 #include "drafting/ViewPositioning.h"
+#include "drafting/automation/Component.h"
 #include "drafting/automation/Dimension.h"
 #include "model/Feature.h"
 #include "model/Undo.h"
@@ -201,9 +202,34 @@ TEST_F(CostPerItem, ReadingAnItemByItsNumberCostsTheSameWhateverTheCount)
                   for (int added = 0; added < count; ++added) AddRadius(dimensions, circle);
                   return ReadingFirst<OVRINDrawingDimension_var>(dimensions);
               }},
+             {"Components",
+              [&](int count) {
+                  const OVRINDrawingView_var detail = AddDetail();
+                  const OVRINDrawingComponents_var components = GET(OVRINDrawingView_var(AddDrawnView()), Components);
+                  for (int added = 0; added < count; ++added) {
+                      Ask<OVRINDrawingComponent_var>(components, &OVRINDrawingComponents::Add, detail.Get(), added, 0);
+                  }
+                  return ReadingFirst<OVRINDrawingComponent_var>(components);
+              }},
          }) {
         EXPECT_LT(Growth(holding), 3) << kind;
     }
+}
+
+TEST_F(CostPerItem, FindingAnItemByItsNameCostsTheSameWhateverTheCount)
+{
+    // The last views, which a search from the first passes all the others to find.
+    const auto findingLast = [&](int count) {
+        const OVRINDrawingViews_var views = SheetOfViews(count);
+        std::vector<VARIANT> names;
+        for (int number = count - kBatch + 1; number <= count; ++number)
+            names.emplace_back(GET(Ask<OVRINDrawingView_var>(views, &OVRINDrawingViews::Item, number), Name));
+        return std::function<void()>([views, names] {
+            OVRINDrawingView_var item;
+            for (const VARIANT& name : names) EXPECT_EQ(views->Item(name, item), S_OK);
+        });
+    };
+    EXPECT_LT(Growth(findingLast), 3);
 }
 
 TEST_F(CostPerItem, AnItemByItsNumberIsTheOneThereAfterEachChange)
@@ -221,6 +247,15 @@ TEST_F(CostPerItem, AnItemByItsNumberIsTheOneThereAfterEachChange)
     EXPECT_EQ(item(count()), OVRINDrawingView_var(added));
     VQTIAlias_var(added)->SetAlias("Renamed");
     EXPECT_EQ(item("Renamed"), OVRINDrawingView_var(added));
+    // Of two of one name, the first; then the other, once the first is named otherwise or undone.
+    const VQTIView_var namesake = AddDrawnView();
+    VQTIAlias_var(namesake)->SetAlias("Renamed");
+    EXPECT_EQ(item("Renamed"), OVRINDrawingView_var(added));
+    VQTIAlias_var(added)->SetAlias("Other");
+    EXPECT_EQ(item("Renamed"), OVRINDrawingView_var(namesake));
+    EXPECT_EQ(item("Other"), OVRINDrawingView_var(added));
+    OVRINDrawingView_var none;
+    EXPECT_EQ(views->Item("Nothing of that name", none), E_FAIL);
 
     const VQTISketch_var drawn = added;
     const VQTI2DWFGeometry_var circle = drawn->AddGeometry(vqt::Arc2D{{30, 40}, 4});

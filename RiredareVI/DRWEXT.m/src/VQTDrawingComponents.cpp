@@ -36,33 +36,30 @@ class VQTDrawingComponents final : public VQTBaseCollection {
 
     HRESULT Item(const VARIANT& index, OVRINDrawingComponent_var& component)
     {
-        const VQTIDittoOwner_var owner = this;
-        VQT_REQUIRE_HANDLER(owner);
-        const VQTListValVQTBaseUnknown_var dittos = owner->GetDittos();
-        const int position = GetSpecObjectByVariantIndex(dittos, index).value_or(0);
+        const VQTListValVQTBaseUnknown_var* const dittos = Dittos();
+        VQT_REQUIRE_HANDLER(dittos);
+        const int position = GetSpecObjectByVariantIndex(*dittos, index).value_or(0);
         if (position < 1) return E_FAIL;
 
-        const VQTISpecObject_var feature = dittos[position];
+        const VQTISpecObject_var feature = (*dittos)[position];
         VQT_REQUIRE_HANDLER(feature);
         return FAILED(vqt::HandOut(feature, component)) ? E_FAIL : S_OK;
     }
 
     HRESULT get_Count(int& count)
     {
-        const VQTIDittoOwner_var owner = this;
-        VQT_REQUIRE_HANDLER(owner);
-        count = owner->GetDittos().Size();
+        const VQTListValVQTBaseUnknown_var* const dittos = Dittos();
+        VQT_REQUIRE_HANDLER(dittos);
+        count = dittos->Size();
         return S_OK;
     }
 
     HRESULT get__NewEnum(VQTBaseUnknown_var& enumerator)
     {
         enumerator = nullptr;
-        const VQTIDittoOwner_var owner = this;
-        VQT_REQUIRE_HANDLER(owner);
-        const VQTListValVQTBaseUnknown_var dittos = owner->GetDittos();
-        VQT_REQUIRE_HANDLER(!dittos.Contains(nullptr));
-        return Enumerate(dittos, OVRINDrawingComponent::ClassId(), enumerator);
+        const VQTListValVQTBaseUnknown_var* const dittos = Dittos();
+        VQT_REQUIRE_HANDLER(dittos && !dittos->Contains(nullptr));
+        return Enumerate(*dittos, OVRINDrawingComponent::ClassId(), enumerator);
     }
 
     HRESULT get_Name(BSTR& name)
@@ -75,6 +72,17 @@ class VQTDrawingComponents final : public VQTBaseCollection {
 
 private:
     IID GetParentIID() const override { return OVRINDrawingView::ClassId(); }
+
+    /// The view's instances, kept while the drawing's structure stays, so that reading them one by one by their
+    /// numbers passes the view's elements once; none for what holds no instances.
+    const VQTListValVQTBaseUnknown_var* Dittos() const
+    {
+        const VQTIDittoOwner_var owner = this;
+        if (!owner) return nullptr;
+        return &dittos_.Get(vqt::DocumentOf(this), [&] { return owner->GetDittos(); });
+    }
+
+    mutable vqt::KeptWhileStructureStays<VQTListValVQTBaseUnknown_var> dittos_;
 };
 
 VQT_DEFINE_CLASS(VQTDrawingComponents, DataExtension, VQTBaseUnknown, "View", "DrwDetail", "ViewPLQ");

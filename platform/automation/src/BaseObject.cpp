@@ -94,16 +94,35 @@ VQTDocument* ListCollection::ListedDocument() const
     return DocumentOf(this);
 }
 
+const ListCollection::Listed& ListCollection::GetListed() const
+{
+    return listed_.Get(ListedDocument(), [this] { return Listed{.elements = ListElements()}; });
+}
+
 const VQTListValVQTBaseUnknown_var& ListCollection::Elements() const
 {
-    return elements_.Get(ListedDocument(), [this] { return ListElements(); });
+    return GetListed().elements;
 }
 
 VQTBaseUnknown_var ListCollection::FindElement(const VARIANT& index) const
 {
-    const VQTListValVQTBaseUnknown_var& elements = Elements();
-    const int position = GetSpecObjectByVariantIndex(elements, index).value_or(0);
-    return position > 0 ? elements[position] : nullptr;
+    const Listed& listed = GetListed();
+    const BSTR* const name = index.AsInteger() ? nullptr : index.AsText();
+    if (!name) {
+        const int position = GetSpecObjectByVariantIndex(listed.elements, index).value_or(0);
+        return position > 0 ? listed.elements[position] : nullptr;
+    }
+    // A name is an alias, which changes the structure: the names are kept with the list.
+    if (!listed.firstByName) {
+        auto& firstByName = listed.firstByName.emplace();
+        firstByName.reserve(listed.elements.Size());
+        for (int position = 1; position <= listed.elements.Size(); ++position) {
+            if (const VQTIAlias_var alias = listed.elements[position])
+                firstByName.try_emplace(alias->GetAlias(), position);
+        }
+    }
+    const auto found = listed.firstByName->find(*name);
+    return found != listed.firstByName->end() ? listed.elements[found->second] : nullptr;
 }
 
 } // namespace vqt

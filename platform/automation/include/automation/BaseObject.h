@@ -3,6 +3,9 @@
 #include "automation/Interface.h"
 #include "model/Document.h"
 
+#include <optional>
+#include <unordered_map>
+
 VQT_HANDLE(IEnumVARIANT);
 
 /// For a member list: declares each member as a plain function of an implementation.
@@ -108,7 +111,14 @@ protected:
     }
 
 private:
-    mutable KeptWhileStructureStays<VQTListValVQTBaseUnknown_var> elements_;
+    /// The elements, and once a name is asked for, where the first of each name lies among them.
+    struct Listed {
+        VQTListValVQTBaseUnknown_var elements;
+        mutable std::optional<std::unordered_map<VQTUnicodeString, int>> firstByName;
+    };
+    const Listed& GetListed() const;
+
+    mutable KeptWhileStructureStays<Listed> listed_;
 };
 
 /// For the member list of the platform's own objects: as `VQT_MEMBER_OF_BODY`, but a member that sets a property
