@@ -212,11 +212,11 @@ Feature* LinkedReferenceOf(const Feature& view)
 class ReferringViews : public virtual VQTBaseUnknown {
     VQT_INTERFACE(ReferringViews);
 
-    /// The views of the document that is `of` that refer to `reference`, in no particular order, as the document is
-    /// now. Some may have been freed since, or may refer to a view that took the address of a freed reference.
-    std::span<const Referral> To(const VQTDocument& of, const Feature& reference)
+    /// The views of `document` that refer to `reference`, in no particular order, as the document is now. Some may
+    /// have been freed since, or may refer to a view that took the address of a freed reference.
+    std::span<const Referral> To(const VQTDocument& document, const Feature& reference)
     {
-        FollowChanges(of);
+        FollowChanges(document);
         const auto found = byReference_.find(&reference);
         return found != byReference_.end() ? std::span<const Referral>(found->second) : std::span<const Referral>();
     }
