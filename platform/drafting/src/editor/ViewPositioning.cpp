@@ -240,6 +240,7 @@ private:
             }
         } else {
             for (const StructureChange& change : *changes) {
+                if (change.key && std::ranges::find(kReadAgainFor, *change.key) == kReadAgainFor.end()) continue;
                 // A change of the view itself, of its make-up or of its relation.
                 Feature* changed = change.feature.Get();
                 for (int level = 0; changed && level < 3; ++level, changed = changed->GetParent()) Read(*changed);
@@ -275,6 +276,10 @@ private:
         referring.pop_back();
         if (referring.empty()) byReference_.erase(listed);
     }
+
+    /// The links and children that a referral is read from; any other changes it only where a feature is placed.
+    static constexpr std::array<AttributeKey, 3> kReadAgainFor{structure::kReferenceView.key, structure::kMakeUp.key,
+                                                               kRelation.key};
 
     std::optional<std::uint64_t> madeAt_;
     std::unordered_map<const Feature*, std::vector<Referral>> byReference_;
