@@ -70,6 +70,31 @@ protected:
         };
     }
 
+    /// Finds the last items of a collection by their names, which a search from the first passes all the others to
+    /// find.
+    template <class Item, class Items>
+    static std::function<void()> FindingLast(const vqt::Ref<Items>& items)
+    {
+        const int count = GET(items, Count);
+        std::vector<VARIANT> names;
+        for (int number = count - kBatch + 1; number <= count; ++number)
+            names.emplace_back(GET(Ask<Item>(items, &Items::Item, number), Name));
+        return [items, names] {
+            Item item;
+            for (const VARIANT& name : names) EXPECT_EQ(items->Item(name, item), S_OK);
+        };
+    }
+
+    /// The components of a new view, which holds `count` instances.
+    OVRINDrawingComponents_var ComponentsOfAView(int count)
+    {
+        const OVRINDrawingView_var detail = AddDetail();
+        const OVRINDrawingComponents_var components = GET(OVRINDrawingView_var(AddDrawnView()), Components);
+        for (int added = 0; added < count; ++added)
+            Ask<OVRINDrawingComponent_var>(components, &OVRINDrawingComponents::Add, detail.Get(), added, 0);
+        return components;
+    }
+
     /// A sheet of `count` views, every second one aligned with the one before it.
     VQTISheet_var SheetOfViews(int count)
     {
@@ -203,14 +228,7 @@ TEST_F(CostPerItem, ReadingAnItemByItsNumberCostsTheSameWhateverTheCount)
                   return ReadingFirst<OVRINDrawingDimension_var>(dimensions);
               }},
              {"Components",
-              [&](int count) {
-                  const OVRINDrawingView_var detail = AddDetail();
-                  const OVRINDrawingComponents_var components = GET(OVRINDrawingView_var(AddDrawnView()), Components);
-                  for (int added = 0; added < count; ++added) {
-                      Ask<OVRINDrawingComponent_var>(components, &OVRINDrawingComponents::Add, detail.Get(), added, 0);
-                  }
-                  return ReadingFirst<OVRINDrawingComponent_var>(components);
-              }},
+              [&](int count) { return ReadingFirst<OVRINDrawingComponent_var>(ComponentsOfAView(count)); }},
          }) {
         EXPECT_LT(Growth(holding), 3) << kind;
     }
@@ -218,18 +236,22 @@ TEST_F(CostPerItem, ReadingAnItemByItsNumberCostsTheSameWhateverTheCount)
 
 TEST_F(CostPerItem, FindingAnItemByItsNameCostsTheSameWhateverTheCount)
 {
-    // The last views, which a search from the first passes all the others to find.
-    const auto findingLast = [&](int count) {
-        const OVRINDrawingViews_var views = SheetOfViews(count);
-        std::vector<VARIANT> names;
-        for (int number = count - kBatch + 1; number <= count; ++number)
-            names.emplace_back(GET(Ask<OVRINDrawingView_var>(views, &OVRINDrawingViews::Item, number), Name));
-        return std::function<void()>([views, names] {
-            OVRINDrawingView_var item;
-            for (const VARIANT& name : names) EXPECT_EQ(views->Item(name, item), S_OK);
-        });
-    };
-    EXPECT_LT(Growth(findingLast), 3);
+    for (const auto& [kind, holding] : std::vector<Case>{
+             {"Views",
+              [&](int count) { return FindingLast<OVRINDrawingView_var>(OVRINDrawingViews_var(SheetOfViews(count))); }},
+             {"Dimensions",
+              [&](int count) {
+                  const VQTISketch_var view = AddDrawnView();
+                  const VQTI2DWFGeometry_var circle = view->AddGeometry(vqt::Arc2D{{30, 40}, 4});
+                  const OVRINDrawingDimensions_var dimensions = view;
+                  for (int added = 0; added < count; ++added) AddRadius(dimensions, circle);
+                  return FindingLast<OVRINDrawingDimension_var>(dimensions);
+              }},
+             {"Components",
+              [&](int count) { return FindingLast<OVRINDrawingComponent_var>(ComponentsOfAView(count)); }},
+         }) {
+        EXPECT_LT(Growth(holding), 3) << kind;
+    }
 }
 
 TEST_F(CostPerItem, AnItemByItsNumberIsTheOneThereAfterEachChange)

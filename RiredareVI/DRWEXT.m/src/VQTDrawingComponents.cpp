@@ -36,30 +36,30 @@ class VQTDrawingComponents final : public VQTBaseCollection {
 
     HRESULT Item(const VARIANT& index, OVRINDrawingComponent_var& component)
     {
-        const VQTListValVQTBaseUnknown_var* const dittos = Dittos();
-        VQT_REQUIRE_HANDLER(dittos);
-        const int position = GetSpecObjectByVariantIndex(*dittos, index).value_or(0);
+        const Listed* const listed = Dittos();
+        VQT_REQUIRE_HANDLER(listed);
+        const int position = GetSpecObjectByVariantIndex(listed->dittos, index, listed->byName).value_or(0);
         if (position < 1) return E_FAIL;
 
-        const VQTISpecObject_var feature = (*dittos)[position];
+        const VQTISpecObject_var feature = listed->dittos[position];
         VQT_REQUIRE_HANDLER(feature);
         return FAILED(vqt::HandOut(feature, component)) ? E_FAIL : S_OK;
     }
 
     HRESULT get_Count(int& count)
     {
-        const VQTListValVQTBaseUnknown_var* const dittos = Dittos();
-        VQT_REQUIRE_HANDLER(dittos);
-        count = dittos->Size();
+        const Listed* const listed = Dittos();
+        VQT_REQUIRE_HANDLER(listed);
+        count = listed->dittos.Size();
         return S_OK;
     }
 
     HRESULT get__NewEnum(VQTBaseUnknown_var& enumerator)
     {
         enumerator = nullptr;
-        const VQTListValVQTBaseUnknown_var* const dittos = Dittos();
-        VQT_REQUIRE_HANDLER(dittos && !dittos->Contains(nullptr));
-        return Enumerate(*dittos, OVRINDrawingComponent::ClassId(), enumerator);
+        const Listed* const listed = Dittos();
+        VQT_REQUIRE_HANDLER(listed && !listed->dittos.Contains(nullptr));
+        return Enumerate(listed->dittos, OVRINDrawingComponent::ClassId(), enumerator);
     }
 
     HRESULT get_Name(BSTR& name)
@@ -73,16 +73,22 @@ class VQTDrawingComponents final : public VQTBaseCollection {
 private:
     IID GetParentIID() const override { return OVRINDrawingView::ClassId(); }
 
+    /// The view's instances, and once a name is asked for, where each name lies.
+    struct Listed {
+        VQTListValVQTBaseUnknown_var dittos;
+        mutable std::optional<PositionsByName> byName;
+    };
+
     /// The view's instances, kept while the drawing's structure stays, so that reading them one by one by their
-    /// numbers passes the view's elements once; none for what holds no instances.
-    const VQTListValVQTBaseUnknown_var* Dittos() const
+    /// numbers or names passes the view's elements once; none for what holds no instances.
+    const Listed* Dittos() const
     {
         const VQTIDittoOwner_var owner = this;
         if (!owner) return nullptr;
-        return &dittos_.Get(vqt::DocumentOf(this), [&] { return owner->GetDittos(); });
+        return &dittos_.Get(vqt::DocumentOf(this), [&] { return Listed{.dittos = owner->GetDittos()}; });
     }
 
-    mutable vqt::KeptWhileStructureStays<VQTListValVQTBaseUnknown_var> dittos_;
+    mutable vqt::KeptWhileStructureStays<Listed> dittos_;
 };
 
 VQT_DEFINE_CLASS(VQTDrawingComponents, DataExtension, VQTBaseUnknown, "View", "DrwDetail", "ViewPLQ");

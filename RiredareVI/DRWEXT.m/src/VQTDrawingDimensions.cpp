@@ -131,17 +131,18 @@ class VQTDrawingDimensions final : public VQTBaseCollection {
 private:
     IID GetParentIID() const override { return OVRINDrawingView::ClassId(); }
 
-    /// The view's dimensions, and what a script is handed for each.
+    /// The view's dimensions, what a script is handed for each, and once a name is asked for, where each name lies.
     struct Listed {
         VQTListValVQTBaseUnknown_var dimensions;
         vqt::List<OVRINDrawingDimension_var> handles;
+        mutable std::optional<PositionsByName> byName;
     };
 
     std::optional<Listed> ListDimensions() const
     {
         const VQTIDrwDimContainer_var container = VQTIView_var(this);
         if (!container) return std::nullopt;
-        Listed listed{container->ListDimensions(), {}};
+        Listed listed{container->ListDimensions(), {}, {}};
         for (const VQTBaseUnknown* dimension : listed.dimensions) listed.handles.Append(dimension);
         return listed;
     }
@@ -200,7 +201,7 @@ HRESULT VQTDrawingDimensions::Item(const VARIANT& index, OVRINDrawingDimension_v
 {
     const auto& current = CurrentDimensions();
     const std::optional<int> position =
-        current ? GetSpecObjectByVariantIndex(current->dimensions, index) : std::nullopt;
+        current ? GetSpecObjectByVariantIndex(current->dimensions, index, current->byName) : std::nullopt;
     if (!position) return E_FAIL;
     if (*position >= 1) {
         dimension = current->handles[*position];
@@ -214,7 +215,8 @@ HRESULT VQTDrawingDimensions::Item(const VARIANT& index, OVRINDrawingDimension_v
 HRESULT VQTDrawingDimensions::Remove(const VARIANT& index)
 {
     const auto& current = CurrentDimensions();
-    const int position = current ? GetSpecObjectByVariantIndex(current->dimensions, index).value_or(0) : 0;
+    const int position =
+        current ? GetSpecObjectByVariantIndex(current->dimensions, index, current->byName).value_or(0) : 0;
     OVRINDrawingDimension_var dimension;
     if (position < 1 || FAILED(Item(index, dimension)) || FAILED(VQTDftModelToolbox::DeleteSpec(dimension)))
         return E_FAIL;

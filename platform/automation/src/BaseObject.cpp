@@ -106,23 +106,10 @@ const VQTListValVQTBaseUnknown_var& ListCollection::Elements() const
 
 VQTBaseUnknown_var ListCollection::FindElement(const VARIANT& index) const
 {
-    const Listed& listed = GetListed();
-    const BSTR* const name = index.AsInteger() ? nullptr : index.AsText();
-    if (!name) {
-        const int position = GetSpecObjectByVariantIndex(listed.elements, index).value_or(0);
-        return position > 0 ? listed.elements[position] : nullptr;
-    }
     // A name is an alias, which changes the structure: the names are kept with the list.
-    if (!listed.firstByName) {
-        auto& firstByName = listed.firstByName.emplace();
-        firstByName.reserve(listed.elements.Size());
-        for (int position = 1; position <= listed.elements.Size(); ++position) {
-            if (const VQTIAlias_var alias = listed.elements[position])
-                firstByName.try_emplace(alias->GetAlias(), position);
-        }
-    }
-    const auto found = listed.firstByName->find(*name);
-    return found != listed.firstByName->end() ? listed.elements[found->second] : nullptr;
+    const Listed& listed = GetListed();
+    const int position = GetSpecObjectByVariantIndex(listed.elements, index, listed.firstByName).value_or(0);
+    return position > 0 ? listed.elements[position] : nullptr;
 }
 
 } // namespace vqt

@@ -54,3 +54,18 @@ std::optional<int> GetSpecObjectByVariantIndex(const VQTListValVQTBaseUnknown_va
     }
     return 0;
 }
+
+std::optional<int> GetSpecObjectByVariantIndex(const VQTListValVQTBaseUnknown_var& list, const VARIANT& index,
+                                               std::optional<PositionsByName>& byName)
+{
+    const BSTR* const name = index.AsInteger() ? nullptr : index.AsText();
+    if (!name) return GetSpecObjectByVariantIndex(list, index);
+    if (!byName) {
+        byName.emplace().reserve(list.Size());
+        for (int position = 1; position <= list.Size(); ++position) {
+            if (const VQTIAlias_var alias = list[position]) byName->try_emplace(alias->GetAlias(), position);
+        }
+    }
+    const auto found = byName->find(*name);
+    return found != byName->end() ? found->second : 0;
+}

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -50,6 +51,13 @@ void FillSafeArrayVariant(SAFEARRAY& array, std::initializer_list<double> number
 /// The position in `list` that a number or an alias designates, 0 if it designates none. Nothing for an index that is
 /// neither an integer nor a text.
 std::optional<int> GetSpecObjectByVariantIndex(const VQTListValVQTBaseUnknown_var& list, const VARIANT& index);
+
+/// Where the first element of each name lies in a list, counted from 1.
+using PositionsByName = std::unordered_map<VQTUnicodeString, int>;
+/// The same, with the names of the elements gathered into `byName` at the first name asked for, so that a list kept
+/// while its elements and their names stay finds each by its name at the cost of one.
+std::optional<int> GetSpecObjectByVariantIndex(const VQTListValVQTBaseUnknown_var& list, const VARIANT& index,
+                                               std::optional<PositionsByName>& byName);
 
 namespace vqt {
 
