@@ -1,6 +1,7 @@
 #include "Samples.h"
 #include "Targets.h"
 #include "VQTDrwFrmEditor.h"
+#include "automation/BaseObject.h"
 #include "dialog/Notify.h"
 #include "drafting/CalloutKinds.h"
 #include "drafting/DeletedElements.h"
@@ -826,6 +827,37 @@ void PlaceNewViews(State& state)
     }
 }
 
+/// A script builds a chain of views: each new view is given the last as its reference, aligned with it, and placed on
+/// its line before the next is added.
+void BuildChainByScript(State& state)
+{
+    for (auto _ : state) {
+        const Drawing drawing;
+        const OVRINDrawingViews_var views = drawing.Sheet();
+        const auto add = [&] {
+            OVRINDrawingView_var added;
+            views->Add(BSTR(kAutomaticNaming), added);
+            return added;
+        };
+        OVRINDrawingView_var last = add();
+        double first = 0;
+        last->get_x(first);
+        Time(state, [&] {
+            for (int view = 0; view < ItemsOf(state); ++view) {
+                const OVRINDrawingView_var next = add();
+                double x = 0;
+                last->get_x(x);
+                next->put_ReferenceView(last);
+                next->AlignedWithReferenceView();
+                next->put_x(x + 10);
+                last = next;
+            }
+        });
+        double x = 0;
+        Require(state, SUCCEEDED(last->get_x(x)) && x == first + 10.0 * ItemsOf(state));
+    }
+}
+
 /// A script reads every item of a collection by its number, as scripts do.
 template <class Items, class Item>
 bool ReadEach(const Items& items)
@@ -1033,6 +1065,7 @@ BENCHMARK(NameViews)->Apply(Once)->Arg(300)->Arg(3'000);
 BENCHMARK(NameSheets)->Apply(Once)->Arg(300)->Arg(3'000);
 BENCHMARK(NameTexts)->Apply(Once)->Arg(300)->Arg(3'000);
 BENCHMARK(PlaceNewViews)->Apply(Once)->Arg(300)->Arg(3'000);
+BENCHMARK(BuildChainByScript)->Apply(Once)->Arg(300)->Arg(3'000);
 BENCHMARK(ReadViews)->Arg(300)->Arg(3'000);
 BENCHMARK(FindViewsByName)->Arg(1'000)->Arg(10'000);
 BENCHMARK(ReadSheets)->Arg(300)->Arg(3'000);

@@ -50,8 +50,8 @@ std::vector<Target> Targets()
     for (const char* work : {"Open", "BuildReps", "Update", "Export", "ContextualMenu", "Delete"})
         targets.push_back({work + many, work + few, 13});
     // Ten times the items, and so about ten times the time.
-    for (const char* work : {"NameViews", "NameSheets", "NameTexts", "PlaceNewViews", "ReadViews", "ReadSheets",
-                             "ReadTexts", "ReadDimensions", "ReadComponents"}) {
+    for (const char* work : {"NameViews", "NameSheets", "NameTexts", "PlaceNewViews", "BuildChainByScript", "ReadViews",
+                             "ReadSheets", "ReadTexts", "ReadDimensions", "ReadComponents"}) {
         targets.push_back({work + std::string("/3000"), work + std::string("/300"), 13});
     }
     targets.push_back({"FindViewsByName/10000", "FindViewsByName/1000", 13});

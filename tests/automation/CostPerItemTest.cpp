@@ -302,6 +302,28 @@ TEST_F(CostPerItem, PlacingANewViewCostsTheSameWhateverTheSheetHolds)
     EXPECT_LT(ratio, 3);
 }
 
+TEST_F(CostPerItem, BuildingAChainOfViewsByScriptCostsTheSameForEachViewWhateverTheChainHolds)
+{
+    const double ratio = Growth([&](int count) {
+        const OVRINDrawingViews_var views = AddSheet();
+        const auto add = [views] {
+            return Ask<OVRINDrawingView_var>(views, &OVRINDrawingViews::Add, BSTR(kAutomaticNaming));
+        };
+        auto last = std::make_shared<OVRINDrawingView_var>(add());
+        // As a script does it: a new view, its reference, the link, and then its place on the line.
+        const auto extend = [add, last] {
+            const OVRINDrawingView_var next = add();
+            EXPECT_EQ(next->put_ReferenceView(*last), S_OK);
+            EXPECT_EQ(next->AlignedWithReferenceView(), S_OK);
+            EXPECT_EQ(next->put_x(GET(*last, x) + 10), S_OK);
+            *last = next;
+        };
+        for (int view = 1; view < count; ++view) extend();
+        return extend;
+    });
+    EXPECT_LT(ratio, 3);
+}
+
 TEST_F(CostPerItem, AMoveTakesAlongTheViewsAlignedWithTheMovedOneSinceTheLastMove)
 {
     const VQTIView_var leader = AddDrawnView(sheet, Auxiliary);

@@ -372,4 +372,120 @@ TEST_F(AlignedChain, AMoveCostsWhatItsFollowersAre)
     EXPECT_LT(alone, 3) << "the last view of either chain has no followers";
 }
 
+TEST_F(AlignedChain, AMoveTakesExactlyTheViewsAlignedWithItThroughRemovalsUndoAndRedo)
+{
+    const VQTISheet_var on = AddSheet();
+    const OVRINDrawingViews_var views = on;
+    vqt::UndoLog& log = document->GetUndoLog();
+    std::vector<OVRINDrawingView_var> chain;
+    // A script's view, a short line drawn in it, aligned with the last one and 20 mm to its right.
+    const auto extend = [&] {
+        const auto next = Ask<OVRINDrawingView_var>(views, &OVRINDrawingViews::Add, BSTR(kAutomaticNaming));
+        VQTISketch_var(next)->AddGeometry(vqt::Segment2D{{-2, 0}, {2, 1}});
+        if (!chain.empty()) {
+            EXPECT_EQ(next->put_ReferenceView(chain.back()), S_OK);
+            EXPECT_EQ(next->AlignedWithReferenceView(), S_OK);
+            EXPECT_EQ(next->put_x(GET(chain.back(), x) + 20), S_OK);
+        }
+        chain.push_back(next);
+    };
+    for (int view = 0; view < 5; ++view) extend();
+    const auto painted = [](const OVRINDrawingView_var& view) {
+        return RecordingPainter(vqt::RepOf(VQTIView_var(view)->GetMakeUp())).MiddleOfLines();
+    };
+    // The views of the chain, by their places in it from 1, that moving the view at `moved` takes along.
+    const auto movedAlong = [&](std::size_t moved) {
+        std::vector<std::pair<std::size_t, VQTMathPoint2D>> before;
+        for (std::size_t place = 1; place <= chain.size(); ++place) {
+            if (!vqt::As<vqt::Feature>(chain[place - 1].Get())->IsNull())
+                before.emplace_back(place, painted(chain[place - 1]));
+        }
+        const OVRINDrawingView_var& view = chain[moved - 1];
+        // Along the line, on which the view stays aligned with its own reference.
+        EXPECT_EQ(view->put_x(GET(view, x) + 5), S_OK);
+        std::vector<std::size_t> along;
+        for (const auto& [place, at] : before) {
+            const VQTMathVector2D by = painted(chain[place - 1]) - at;
+            if (place != moved && by.Norm() > 1e-9) along.push_back(place);
+            EXPECT_LT(std::min(by.Norm(), (by - VQTMathVector2D{5, 0}).Norm()), 1e-9) << place << " moved otherwise";
+        }
+        return along;
+    };
+    const auto remove = [&](std::size_t place) { EXPECT_EQ(views->Remove(GET(chain[place - 1], Name)), S_OK); };
+    // Lets the kept followers catch up with the changes so far without recording a move.
+    const auto ask = [&](std::size_t place) { vqt::AlignedFollowersOf(VQTIView_var(chain[place - 1])); };
+
+    EXPECT_THAT(movedAlong(1), ElementsAre(2, 3, 4, 5));
+    log.NewTransaction();
+    remove(3);
+    EXPECT_THAT(movedAlong(1), ElementsAre(2));
+    EXPECT_THAT(movedAlong(4), ElementsAre(5));
+    ASSERT_TRUE(log.Undo());
+    EXPECT_THAT(movedAlong(1), ElementsAre(2, 3, 4, 5));
+
+    log.NewTransaction();
+    EXPECT_EQ(chain[3]->put_ReferenceView(chain[1]), S_OK);
+    ask(2);
+    ASSERT_TRUE(log.Undo());
+    ask(3);
+    ASSERT_TRUE(log.Redo());
+    EXPECT_THAT(movedAlong(3), IsEmpty());
+    EXPECT_THAT(movedAlong(2), ElementsAre(3, 4, 5));
+    log.NewTransaction();
+    EXPECT_EQ(chain[3]->put_ReferenceView(chain[2]), S_OK);
+    EXPECT_THAT(movedAlong(3), ElementsAre(4, 5));
+
+    log.NewTransaction();
+    extend();
+    EXPECT_THAT(movedAlong(5), ElementsAre(6));
+    ask(5);
+    ASSERT_TRUE(log.Undo());
+    EXPECT_THAT(movedAlong(5), IsEmpty());
+    EXPECT_THAT(movedAlong(1), ElementsAre(2, 3, 4, 5));
+    log.NewTransaction();
+    remove(2);
+    remove(4);
+    EXPECT_THAT(movedAlong(1), IsEmpty());
+    EXPECT_THAT(movedAlong(3), IsEmpty());
+    EXPECT_THAT(movedAlong(5), IsEmpty());
+    ASSERT_TRUE(log.Undo());
+    EXPECT_THAT(movedAlong(1), ElementsAre(2, 3, 4, 5));
+}
+
+TEST_F(AlignedChain, AViewTakesNoReferenceWhoseReferencesLeadBackToIt)
+{
+    // Each view of the chain refers to the one before.
+    AddChain(5);
+    const vqt::List<VQTIView_var> chain = ChainOn(2);
+    const auto view = [&](int place) { return chain[place]; };
+    const auto feature = [&](int place) { return vqt::As<vqt::Feature>(view(place).Get()); };
+    EXPECT_EQ(view(1)->SetReferenceView(view(1)), E_INVALIDARG);
+    EXPECT_EQ(view(1)->SetReferenceView(view(5)), E_INVALIDARG);
+    EXPECT_EQ(view(3)->SetReferenceView(view(5)), E_INVALIDARG);
+
+    // Moved to another sheet, as no command does, the third view still leads from the fourth to the second.
+    const vqt::Ref<vqt::Feature> other = vqt::As<vqt::Feature>(AddSheet().Get());
+    ASSERT_EQ(other->AppendChild(vqt::ChildAttribute{"Views"}, *feature(3)), S_OK);
+    EXPECT_EQ(view(1)->SetReferenceView(view(4)), E_INVALIDARG);
+
+    vqt::UndoLog& log = document->GetUndoLog();
+    log.NewTransaction();
+    feature(2)->Remove();
+    EXPECT_EQ(view(1)->SetReferenceView(view(4)), S_OK) << "the chain ends at the removed view";
+    ASSERT_TRUE(log.Undo());
+    EXPECT_EQ(view(1)->GetReferenceView(), nullptr);
+    EXPECT_EQ(view(1)->SetReferenceView(view(4)), E_INVALIDARG);
+    EXPECT_EQ(view(4)->GetReferenceView(), view(3));
+    EXPECT_EQ(view(5)->SetReferenceView(view(2)), S_OK);
+    EXPECT_EQ(view(1)->SetReferenceView(view(5)), E_INVALIDARG);
+
+    // Views that no sheet holds yet.
+    const VQTIDrwFactory_var factory = VQTISpecObject_var(drawing)->GetFeatContainer();
+    std::vector<VQTIView_var> loose;
+    for (int made = 0; made < 3; ++made) loose.push_back(factory->CreateView()->GetView());
+    EXPECT_EQ(loose[0]->SetReferenceView(loose[1]), S_OK);
+    EXPECT_EQ(loose[1]->SetReferenceView(loose[2]), S_OK);
+    EXPECT_EQ(loose[2]->SetReferenceView(loose[0]), E_INVALIDARG);
+}
+
 } // namespace

@@ -39,6 +39,10 @@ VQTIDrwRelation_var PositioningRelationOf(const VQTIDftViewMakeUp* makeUp);
 /// The make-ups of the views aligned with `view`, and of those aligned with them, down every chain; each once.
 std::vector<Ref<Feature>> AlignedFollowersOf(const VQTIView* view);
 
+/// Whether the references of `reference`, followed one after another, lead to `view`, so that taking `reference` as
+/// its own would lead round.
+bool LeadsRoundTo(const VQTIView* view, const VQTIView* reference);
+
 /// A view that has been moved off its line of alignment is no longer aligned.
 void LeaveAlignmentIfAstray(const VQTIDftViewMakeUp* makeUp);
 

@@ -3,6 +3,7 @@
 #include "drafting/Generation.h"
 #include "drafting/Sheet.h"
 #include "math/Finite.h"
+#include "model/Container.h"
 #include "model/Document.h"
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
@@ -14,6 +15,7 @@
 #include <numbers>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace vqt {
 namespace {
@@ -180,51 +182,122 @@ std::optional<VQTMathVector2D> CrossingOf(const VQTIView& view, ProjectionMethod
     return along * (-2 * apart.Dot(along));
 }
 
-/// A view of a sheet that takes another view as its reference, with what its moves work on.
+/// A view that takes another view as its reference, with what its moves work on.
 struct Referral {
-    const Feature* reference;
-    const Feature* view;
-    Feature* makeUp;
+    /// The view's address when it was read, by which the list finds it again.
+    const Feature* key;
+    Weak<Feature> view;
+    /// Where the view lay when it was read, if anywhere; compared, never followed.
+    const Feature* sheet;
+    /// What the view's link leads to, even while that is removed: an undo may bring it back.
+    Weak<Feature> reference;
+    Weak<Feature> makeUp;
     /// Null until the view is first linked to its reference or unlinked from it.
     Weak<Feature> relation;
 };
 
-/// Who refers to each view of a sheet, by reference and then in the sheet's order, as it was when last made. It is
-/// made again whenever a reference or a positioning relation has changed since: a view given another reference, a
-/// relation added, a view that has either placed or removed, an undo or a redo. Until then each view that it holds is
-/// still on the sheet, with the same reference.
+/// What the view's link leads to; a removed view, which an undo may bring back, where no other is linked.
+Feature* LinkedReferenceOf(const Feature& view)
+{
+    if (Feature* const linked = view.GetLink(structure::kReferenceView)) return linked;
+    const std::vector<Link> links = view.GetRawLinks(structure::kReferenceView);
+    return links.empty() ? nullptr : links.front().GetTarget();
+}
+
+/// Who refers to each view of a document. The list follows the document's structural changes: each feature that
+/// changed is read again with its father and its father's father, so that a view given another reference, linked,
+/// unlinked, added, removed, moved to another sheet or brought back by an undo lies where it belongs, and what is
+/// asked of it costs what it finds. It is made afresh where the document no longer knows every change since it was
+/// last brought up to date.
 class ReferringViews : public virtual VQTBaseUnknown {
     VQT_INTERFACE(ReferringViews);
 
-    std::optional<std::uint64_t> madeAt;
-    std::vector<Referral> referrals;
+    /// The views of `document` that refer to `reference`, in no particular order, as the document is now. Some may
+    /// have been freed since, or may refer to a view that took the address of a freed reference.
+    std::span<const Referral> To(const VQTDocument& document, const Feature& reference)
+    {
+        FollowChanges(document);
+        const auto found = byReference_.find(&reference);
+        return found != byReference_.end() ? std::span<const Referral>(found->second) : std::span<const Referral>();
+    }
+
+private:
+    struct Place {
+        const Feature* reference;
+        std::size_t index;
+    };
+
+    void FollowChanges(const VQTDocument& document)
+    {
+        const auto changes = madeAt_ ? document.GetStructureChangesSince(*madeAt_) : std::nullopt;
+        if (!changes) {
+            byReference_.clear();
+            places_.clear();
+            for (const Ref<Container>& container : document.ListContainers()) {
+                for (const std::string_view type : kViewTypes) {
+                    for (Feature* view : container->GetFeaturesOfKind(type)) Read(*view);
+                }
+            }
+        } else {
+            for (const StructureChange& change : *changes) {
+                if (change.key && std::ranges::find(kReadAgainFor, *change.key) == kReadAgainFor.end()) continue;
+                // A change of the view itself, of its make-up or of its relation.
+                Feature* changed = change.feature.Get();
+                for (int level = 0; changed && level < 3; ++level, changed = changed->GetParent()) Read(*changed);
+            }
+        }
+        madeAt_ = document.GetStructureVersion();
+    }
+
+    void Read(Feature& view)
+    {
+        Forget(&view);
+        Feature* const reference = view.IsNull() ? nullptr : LinkedReferenceOf(view);
+        if (!reference) return;
+        Feature* const makeUp = view.GetChild(structure::kMakeUp);
+        std::vector<Referral>& referring = byReference_[reference];
+        places_.emplace(&view, Place{reference, referring.size()});
+        referring.push_back(
+            {&view, &view, view.GetParent(), reference, makeUp, makeUp ? makeUp->GetChild(kRelation) : nullptr});
+    }
+
+    void Forget(const Feature* view)
+    {
+        const auto found = places_.find(view);
+        if (found == places_.end()) return;
+        const auto [reference, index] = found->second;
+        places_.erase(found);
+        const auto listed = byReference_.find(reference);
+        std::vector<Referral>& referring = listed->second;
+        if (index + 1 != referring.size()) {
+            referring[index] = std::move(referring.back());
+            places_.at(referring[index].key).index = index;
+        }
+        referring.pop_back();
+        if (referring.empty()) byReference_.erase(listed);
+    }
+
+    /// The links and children that a referral is read from; any other changes it only where a feature is placed.
+    static constexpr std::array<AttributeKey, 3> kReadAgainFor{structure::kReferenceView.key, structure::kMakeUp.key,
+                                                               kRelation.key};
+
+    std::optional<std::uint64_t> madeAt_;
+    std::unordered_map<const Feature*, std::vector<Referral>> byReference_;
+    /// Where each view lies in `byReference_`.
+    std::unordered_map<const Feature*, Place> places_;
 };
 
 class KeptReferrals final : public Implements<ReferringViews> {};
 
-/// What the list depends on in the sheet's drawing; none for a sheet outside a drawing, whose list is not kept.
-std::optional<std::uint64_t> ReferencesVersionOf(const Feature& sheet)
+/// The views that refer to `reference` now, each a live view whose own link names it.
+template <class Visit>
+void ForEachReferring(ReferringViews& referring, const VQTDocument& document, const Feature& reference, Visit&& visit)
 {
-    const VQTDocument* const document = sheet.GetDocument();
-    if (!document) return std::nullopt;
-    return document->GetStructureVersion(structure::kReferenceView.key) + document->GetStructureVersion(kRelation.key);
-}
-
-/// The views of `sheet` that take `reference` as theirs, found without passing the sheet unless a reference changed.
-std::span<const Referral> ReferringTo(ReferringViews& kept, const Feature& sheet, const Feature& reference)
-{
-    const std::optional<std::uint64_t> version = ReferencesVersionOf(sheet);
-    if (!version || kept.madeAt != version) {
-        kept.referrals.clear();
-        for (const Ref<Feature>& view : sheet.GetChildren(structure::kViews)) {
-            const Feature* const referenced = view->GetLink(structure::kReferenceView);
-            Feature* const makeUp = referenced ? view->GetChild(structure::kMakeUp) : nullptr;
-            if (makeUp) kept.referrals.push_back({referenced, view, makeUp, makeUp->GetChild(kRelation)});
-        }
-        std::ranges::stable_sort(kept.referrals, {}, &Referral::reference);
-        kept.madeAt = version;
+    for (const Referral& referral : referring.To(document, reference)) {
+        // A reference that has been freed leads to no view, even one made later at its address.
+        Feature* const view = referral.view.Get();
+        if (view && referral.reference.Get() == &reference) visit(*view, referral);
     }
-    return std::ranges::equal_range(kept.referrals, &reference, {}, &Referral::reference);
 }
 
 /// The view that `view` follows when that one moves: its reference on the same sheet, if the two are aligned.
@@ -237,43 +310,50 @@ const Feature* AlignedLeaderOf(const Feature& view)
     return relation && relation->Get(kAligned) ? reference : nullptr;
 }
 
-using Moves = std::unordered_map<const Feature*, VQTMathVector2D>;
+/// What a change of the projection method works on for one view of a sheet, read in one pass while the view is at
+/// hand.
+struct Standing {
+    /// Along its line, to the other side of its reference; none for a view that stays.
+    VQTMathVector2D crossing;
+    /// Of the view that it follows, among the sheet's views; none for a view that follows none.
+    std::optional<std::size_t> leader;
+    Feature* makeUp = nullptr;
+    VQTMathPoint2D position;
+};
 
 /// How far each of `views` moves when each moves by its own crossing and takes the views that follow it along: by its
 /// crossing and those of all the views that it follows.
-Moves MovesOf(const FeatureList& views, const Moves& crossings)
+std::vector<VQTMathVector2D> MovesOf(const std::vector<Standing>& views)
 {
-    const auto own = [&](const Feature* view) {
-        const auto found = crossings.find(view);
-        return found != crossings.end() ? found->second : VQTMathVector2D();
-    };
-    Moves moves;
-    moves.reserve(views.Size());
+    enum class Known : char { Not, OnTheWay, Yes };
+    std::vector<VQTMathVector2D> moves(views.size());
+    std::vector<Known> known(views.size(), Known::Not);
     // The views from a start up to one whose move is known, that follows none, or that is on the way already.
-    std::vector<const Feature*> path;
-    std::unordered_map<const Feature*, std::size_t> onPath;
-    for (const Feature* start : views) {
-        for (const Feature* passed : path) onPath.erase(passed);
+    std::vector<std::size_t> path;
+    std::vector<std::size_t> onPath(views.size());
+    for (std::size_t start = 0; start < views.size(); ++start) {
         path.clear();
-        const Feature* view = start;
-        while (view && !moves.contains(view) && !onPath.contains(view)) {
-            onPath.emplace(view, path.size());
-            path.push_back(view);
-            view = AlignedLeaderOf(*view);
+        std::optional<std::size_t> view = start;
+        while (view && known[*view] == Known::Not) {
+            known[*view] = Known::OnTheWay;
+            onPath[*view] = path.size();
+            path.push_back(*view);
+            view = views[*view].leader;
         }
-        VQTMathVector2D above = view && moves.contains(view) ? moves.at(view) : VQTMathVector2D();
+        VQTMathVector2D above = view && known[*view] == Known::Yes ? moves[*view] : VQTMathVector2D();
         std::size_t below = path.size();
-        if (view && onPath.contains(view)) {
+        if (view && known[*view] == Known::OnTheWay) {
             // A damaged file made these views follow one another round: whichever moves takes all the others along.
-            below = onPath.at(view);
+            below = onPath[*view];
             above = {};
-            for (std::size_t index = below; index < path.size(); ++index) above = above + own(path[index]);
+            for (std::size_t index = below; index < path.size(); ++index) above = above + views[path[index]].crossing;
             for (std::size_t index = below; index < path.size(); ++index) moves[path[index]] = above;
         }
         while (below-- > 0) {
-            above = own(path[below]) + above;
+            above = views[path[below]].crossing + above;
             moves[path[below]] = above;
         }
+        for (const std::size_t passed : path) known[passed] = Known::Yes;
     }
     return moves;
 }
@@ -281,7 +361,7 @@ Moves MovesOf(const FeatureList& views, const Moves& crossings)
 const LateTypes kTypes{kFeatureType, {kPositioningRelationType}};
 const ExtensionOf<Relation> kRelationExtension{kPositioningRelationType};
 const ExtensionOf<PositioningLink> kLinkExtension(kViewTypes);
-const ExtensionOf<KeptReferrals> kReferralsExtension(kSheetTypes);
+const ExtensionOf<KeptReferrals> kReferralsExtension{"VQTDocument"};
 
 } // namespace
 
@@ -300,29 +380,59 @@ std::vector<Ref<Feature>> AlignedFollowersOf(const VQTIView* view)
 {
     const Feature* const moved = As<Feature>(view);
     const Feature* const sheet = moved ? moved->GetParent() : nullptr;
-    const Ref<ReferringViews> referring = sheet;
-    // No view refers to a removed one.
-    if (!referring || moved->IsNull()) return {};
+    const VQTDocument* const document = moved ? moved->GetDocument() : nullptr;
+    const Ref<ReferringViews> referring = document;
+    // No view refers to a removed one, and views follow one another on a sheet only.
+    if (!referring || moved->IsNull() || !Answers<VQTISheet>(sheet)) return {};
 
     // A view has one reference, so a walk down its followers meets no view twice, unless a damaged file made this
     // view a follower of its own followers.
     std::vector<Ref<Feature>> followers;
     std::vector<const Feature*> leaders{moved};
+    std::vector<std::pair<Feature*, Feature*>> led;
     while (!leaders.empty()) {
         const Feature* const leader = leaders.back();
         leaders.pop_back();
-        const std::span<const Referral> led = ReferringTo(*referring, *sheet, *leader);
-        for (const Referral& follower : led) {
-            const Feature* const relation = follower.relation.Get();
-            if (follower.view == moved || !relation || relation->IsNull() || !relation->Get(kAligned)) continue;
-            // The list keeps its references by address, and a removed reference that has since been freed may share
-            // its address with a view made later: the follower's own link says whether it still follows this one.
-            if (follower.view->GetLink(structure::kReferenceView) != leader) continue;
-            leaders.push_back(follower.view);
-            followers.emplace_back(follower.makeUp);
+        led.clear();
+        ForEachReferring(*referring, *document, *leader, [&](Feature& follower, const Referral& referral) {
+            const Feature* const relation = referral.relation.Get();
+            Feature* const makeUp = referral.makeUp.Get();
+            if (&follower == moved || referral.sheet != sheet || !makeUp) return;
+            if (relation && !relation->IsNull() && relation->Get(kAligned)) led.emplace_back(&follower, makeUp);
+        });
+        // In the order in which the views were made, whatever the order of the changes that led here.
+        if (led.size() > 1) std::ranges::sort(led, {}, [](const auto& pair) { return pair.first->GetPosition(); });
+        for (const auto& [follower, makeUp] : led) {
+            leaders.push_back(follower);
+            followers.emplace_back(makeUp);
         }
     }
     return followers;
+}
+
+bool LeadsRoundTo(const VQTIView* view, const VQTIView* reference)
+{
+    const Feature* const start = As<Feature>(view);
+    const Feature* const target = As<Feature>(reference);
+    const VQTDocument* const document = start ? start->GetDocument() : nullptr;
+    const Ref<ReferringViews> referring = document;
+    // Up from the reference along the links, and down from the view through the views that refer to it, a step of
+    // each in turn: whichever ends first gives the answer, so that a new view at the end of a long chain walks none.
+    std::unordered_set<const Feature*> passed;
+    std::vector<const Feature*> below{start};
+    for (const Feature* up = target; up; up = up->GetLink(structure::kReferenceView)) {
+        if (up == start) return true;
+        // Links that lead round without the view, as a damaged file may hold, lead to it no more than an end does.
+        if (!passed.insert(up).second) return false;
+        if (!referring) continue;
+        if (below.empty()) return false;
+        const Feature* const lower = below.back();
+        below.pop_back();
+        if (lower == target) return true;
+        ForEachReferring(*referring, *document, *lower,
+                         [&](const Feature& follower, const Referral&) { below.push_back(&follower); });
+    }
+    return false;
 }
 
 void LeaveAlignmentIfAstray(const VQTIDftViewMakeUp* makeUp)
@@ -350,22 +460,37 @@ void FollowProjectionMethod(const VQTISheet* sheet, ProjectionMethod previous)
     // so ends as far from its reference as it was. Each position is written once, and none where a file cannot follow.
     const FeatureList views = Select<Feature>(sheet->GetViewList());
     const ProjectionMethod method = sheet->GetProjectionMethod();
-    Moves crossings;
-    crossings.reserve(views.Size());
-    for (const Feature* view : views) {
-        if (const auto crossing = CrossingOf(*VQTIView_var(view), previous, method)) crossings.emplace(view, *crossing);
+    std::vector<Standing> standings(views.Size());
+    std::unordered_map<const Feature*, std::size_t> places;
+    places.reserve(views.Size());
+    std::vector<const Feature*> leaders(views.Size());
+    bool anyCrossing = false;
+    for (std::size_t index = 0; const Feature* view : views) {
+        Standing& standing = standings[index];
+        if (const auto crossing = CrossingOf(*VQTIView_var(view), previous, method)) {
+            standing.crossing = *crossing;
+            anyCrossing = true;
+        }
+        leaders[index] = AlignedLeaderOf(*view);
+        standing.makeUp = view->GetChild(structure::kMakeUp);
+        if (standing.makeUp) standing.position = standing.makeUp->Get(structure::kPosition);
+        places.emplace(view, index++);
     }
-    if (crossings.empty()) return;
+    if (!anyCrossing) return;
+    // The view that a view follows lies on the same sheet, and so among the views.
+    for (std::size_t index = 0; index < standings.size(); ++index) {
+        const auto found = leaders[index] ? places.find(leaders[index]) : places.end();
+        if (found != places.end()) standings[index].leader = found->second;
+    }
 
-    const Moves moves = MovesOf(views, crossings);
+    const std::vector<VQTMathVector2D> moves = MovesOf(standings);
     std::vector<std::pair<Feature*, VQTMathPoint2D>> landings;
-    for (const Feature* view : views) {
-        const VQTMathVector2D move = moves.at(view);
-        Feature* const makeUp = view->GetChild(structure::kMakeUp);
-        if (!makeUp || move == VQTMathVector2D()) continue;
-        const VQTMathPoint2D landing = makeUp->Get(structure::kPosition) + move;
+    for (std::size_t index = 0; index < standings.size(); ++index) {
+        const Standing& standing = standings[index];
+        if (!standing.makeUp || moves[index] == VQTMathVector2D()) continue;
+        const VQTMathPoint2D landing = standing.position + moves[index];
         if (!AllFinite(landing)) return;
-        landings.emplace_back(makeUp, landing);
+        landings.emplace_back(standing.makeUp, landing);
     }
     // A view crosses along its line, and its reference moves as far as it does besides: it stays aligned.
     for (const auto& [makeUp, landing] : landings) {

@@ -15,8 +15,6 @@
 #include "sketcher/Sketch.h"
 #include "visualisation/PathElement.h"
 
-#include <unordered_set>
-
 namespace vqt {
 namespace {
 
@@ -67,10 +65,7 @@ public:
         if (reference && As<Feature>(reference)->IsNull()) return E_INVALIDARG;
         // Places on two sheets do not compare, so a view takes its reference from its own sheet.
         if (reference && reference->GetSheet().Identity() != GetSheet().Identity()) return E_INVALIDARG;
-        std::unordered_set<const IUnknown*> seen{GetImpl()};
-        for (VQTIView_var view = reference; view; view = view->GetReferenceView()) {
-            if (!seen.insert(view.Identity()).second) return E_INVALIDARG;
-        }
+        if (LeadsRoundTo(this, reference)) return E_INVALIDARG;
         if (VQTIView_var(reference).Identity() == GetReferenceView().Identity()) return S_OK;
         Self().SetLink(kReferenceView, reference);
         AlignWithNewReference(this);
@@ -119,10 +114,13 @@ public:
         // cannot follow.
         std::vector<std::pair<Ref<Feature>, VQTMathPoint2D>> landings;
         if (moved != VQTMathVector2D()) {
-            for (Ref<Feature>& follower : AlignedFollowersOf(GetView())) {
-                const VQTMathPoint2D landing = follower->Get(kPosition) + moved;
+            std::vector<Ref<Feature>> followers = AlignedFollowersOf(GetView());
+            landings.resize(followers.size());
+            // Read from the last found, which is still at hand, to the first, which is then at hand for the writing.
+            for (std::size_t index = followers.size(); index-- > 0;) {
+                const VQTMathPoint2D landing = followers[index]->Get(kPosition) + moved;
                 if (!AllFinite(landing)) return E_INVALIDARG;
-                landings.emplace_back(std::move(follower), landing);
+                landings[index] = {std::move(followers[index]), landing};
             }
         }
 

@@ -53,6 +53,9 @@ public:
     /// Like `Resolve`, but opens the target's document if it has to.
     Feature* Load() const;
 
+    /// What the link led to when last resolved, even while that is removed; null until then for a link to another
+    /// document.
+    Feature* GetTarget() const { return target_.Get(); }
     /// Null for a link within a document.
     const ExternalAddress* GetAddress() const { return address_.get(); }
     /// Whether not even an undo can bring the target back.
