@@ -486,6 +486,16 @@ TEST_F(AlignedChain, AViewTakesNoReferenceWhoseReferencesLeadBackToIt)
     EXPECT_EQ(loose[0]->SetReferenceView(loose[1]), S_OK);
     EXPECT_EQ(loose[1]->SetReferenceView(loose[2]), S_OK);
     EXPECT_EQ(loose[2]->SetReferenceView(loose[0]), E_INVALIDARG);
+
+    // And such views of two drawings, whose references lead from one to the other and back.
+    const VQTDocument_var second = session.New("VQTDrawing", "Second.VQTDrawing");
+    const VQTIDrwFactory_var secondFactory = VQTISpecObject_var(vqt::DrawingOf(second))->GetFeatContainer();
+    std::vector<VQTIView_var> elsewhere;
+    for (int made = 0; made < 3; ++made) elsewhere.push_back(secondFactory->CreateView()->GetView());
+    EXPECT_EQ(elsewhere[0]->SetReferenceView(elsewhere[1]), S_OK);
+    EXPECT_EQ(elsewhere[1]->SetReferenceView(elsewhere[2]), S_OK);
+    EXPECT_EQ(elsewhere[2]->SetReferenceView(loose[0]), S_OK);
+    EXPECT_EQ(loose[2]->SetReferenceView(elsewhere[0]), E_INVALIDARG);
 }
 
 } // namespace

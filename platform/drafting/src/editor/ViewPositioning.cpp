@@ -7,6 +7,7 @@
 #include "model/Document.h"
 #include "model/Feature.h"
 #include "model/ModelEvents.h"
+#include "model/Session.h"
 #include "model/Structure.h"
 #include "sketcher/Detail.h"
 
@@ -414,23 +415,32 @@ bool LeadsRoundTo(const VQTIView* view, const VQTIView* reference)
 {
     const Feature* const start = As<Feature>(view);
     const Feature* const target = As<Feature>(reference);
-    const VQTDocument* const document = start ? start->GetDocument() : nullptr;
-    const Ref<ReferringViews> referring = document;
+    // A view that no sheet holds yet may take one of another drawing as its reference, so the views that refer to
+    // one are those of every open document.
+    std::vector<std::pair<const VQTDocument*, Ref<ReferringViews>>> referring;
+    for (const VQTDocument_var& document : VQTSession::GetPtrSession()->ListDocuments()) {
+        if (Ref<ReferringViews> kept = document) referring.emplace_back(document.Get(), std::move(kept));
+    }
     // Up from the reference along the links, and down from the view through the views that refer to it, a step of
     // each in turn: whichever ends first gives the answer, so that a new view at the end of a long chain walks none.
+    // A view of no open document is only walked up from.
+    const bool down =
+        start && std::ranges::any_of(referring, [&](const auto& kept) { return kept.first == start->GetDocument(); });
     std::unordered_set<const Feature*> passed;
     std::vector<const Feature*> below{start};
     for (const Feature* up = target; up; up = up->GetLink(structure::kReferenceView)) {
         if (up == start) return true;
         // Links that lead round without the view, as a damaged file may hold, lead to it no more than an end does.
         if (!passed.insert(up).second) return false;
-        if (!referring) continue;
+        if (!down) continue;
         if (below.empty()) return false;
         const Feature* const lower = below.back();
         below.pop_back();
         if (lower == target) return true;
-        ForEachReferring(*referring, *document, *lower,
-                         [&](const Feature& follower, const Referral&) { below.push_back(&follower); });
+        for (const auto& [document, kept] : referring) {
+            ForEachReferring(*kept, *document, *lower,
+                             [&](const Feature& follower, const Referral&) { below.push_back(&follower); });
+        }
     }
     return false;
 }
