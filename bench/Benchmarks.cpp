@@ -692,6 +692,25 @@ void RenameAndDraw(State& state)
     Require(state, component.last != nullptr);
 }
 
+/// A circle is drawn beside the instance on the sheet and the one drawn before deleted, the last circle of the
+/// component is moved within it, and another drawn there.
+void ChangeBesideAndDraw(State& state)
+{
+    FullComponent component(state);
+    const VQTISketch_var beside = component.components.MainView();
+    const VQTISpecAttrAccess_var within = component.part;
+    VQTI2DWFGeometry_var drawn = beside->AddGeometry(vqt::Arc2D{{}, 0.5});
+    double radius = 0;
+    for (auto _ : state) {
+        const VQTI2DWFGeometry_var next = beside->AddGeometry(vqt::Arc2D{{}, ++radius});
+        Require(state, VQTDftModelToolbox::DeleteSpec(drawn) == S_OK);
+        drawn = next;
+        Require(state, within->AppendSpecObject("SketchedGeometry", VQTISpecObject_var(component.last)) == S_OK);
+        component.last = component.sketch->AddGeometry(vqt::Arc2D{{}, radius});
+    }
+    Require(state, component.last != nullptr);
+}
+
 /// One component, shown on the sheet, gains every instance.
 void FillComponent(State& state)
 {
@@ -994,6 +1013,7 @@ BENCHMARK(FillNewComponents)->Apply(Once)->Arg(10)->Arg(100);
 BENCHMARK(MoveIntoComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(EraseAndDraw)->Arg(kFew)->Arg(kMany);
 BENCHMARK(RenameAndDraw)->Arg(kFew)->Arg(kMany);
+BENCHMARK(ChangeBesideAndDraw)->Arg(kFew)->Arg(kMany);
 BENCHMARK(InterfaceQuery)->Iterations(5'000'000);
 BENCHMARK(CrossCast)->Iterations(5'000'000);
 BENCHMARK(Startup)->Apply(Once);

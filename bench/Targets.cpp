@@ -35,6 +35,7 @@ std::vector<Target> Targets()
         // What changes in a component costs what it changed, however large the component.
         {"EraseAndDraw" + many, "EraseAndDraw" + few, 13},
         {"RenameAndDraw" + many, "RenameAndDraw" + few, 13},
+        {"ChangeBesideAndDraw" + many, "ChangeBesideAndDraw" + few, 13},
         {"FillNewComponents/100", "FillNewComponents/10", 13},
         {"UpdateUpToDate" + many, "UpdateUpToDate" + few, 2},
         // Ten times the elements removed at once.

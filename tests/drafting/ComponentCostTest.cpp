@@ -8,12 +8,15 @@ namespace {
 /// What changes in a component costs what it changed, however many elements the component holds.
 class ComponentCost : public DrawingTest {
 protected:
-    /// A component of `circles` circles on a detail sheet of its own, shown once on a sheet of its own.
-    VQTISketch_var ComponentOf(int circles)
+    /// A component of `circles` circles on a detail sheet of its own, shown once in `view`, a view of a sheet of its
+    /// own, where that is given.
+    VQTISketch_var ComponentOf(int circles, VQTIView_var* view = nullptr)
     {
         const VQTI2DDetail_var part = AddDetail();
-        EXPECT_TRUE(part->Instantiate(AddDrawnView(AddSheet())));
+        const VQTIView_var shownIn = AddDrawnView(AddSheet());
+        EXPECT_TRUE(part->Instantiate(shownIn));
         for (int count = 0; count < circles; ++count) VQTISketch_var(part)->AddGeometry(vqt::Arc2D{{}, 1.0 + count});
+        if (view) *view = shownIn;
         return part;
     }
 };
@@ -59,6 +62,65 @@ TEST_F(ComponentCost, AnElementDeletedRenamedOrMovedInCostsTheSameInAComponentTe
                 sized.best = std::min(sized.best, BestTime([&] { step(sized.component, sized.last); }));
         }
         for (const Sized& sized : sizes) EXPECT_TRUE(sized.last) << name;
+        EXPECT_LT(sizes[1].best / sizes[0].best, 3) << name;
+    }
+}
+
+TEST_F(ComponentCost, AChangeBesideWhatWasMeasuredCostsTheSameInAComponentTenTimesLarger)
+{
+    struct Sized {
+        VQTISketch_var component;
+        VQTIView_var view;
+        /// The last circle drawn in the component.
+        VQTI2DWFGeometry_var last;
+        double best = std::numeric_limits<double>::infinity();
+    };
+    struct Work {
+        const char* name;
+        /// Changes something on the sheet that shows the component, or within the component.
+        std::function<void(const Sized&)> change;
+    };
+    double offset = 0;
+    for (const auto& [name, change] : std::vector<Work>{
+             {"a circle drawn beside the instance",
+              [](const Sized& sized) {
+                  VQTISketch_var(sized.view)->AddGeometry(vqt::Arc2D{{}, 0.5});
+              }},
+             {"a circle drawn and deleted beside the instance",
+              [](const Sized& sized) {
+                  EXPECT_EQ(
+                      VQTDftModelToolbox::DeleteSpec(VQTISketch_var(sized.view)->AddGeometry(vqt::Arc2D{{}, 0.5})),
+                      S_OK);
+              }},
+             {"the view that shows it moved",
+              [&offset](const Sized& sized) {
+                  sized.view->GetMakeUp()->SetPosition({++offset, 0});
+              }},
+             {"a circle moved within the component",
+              [](const Sized& sized) {
+                  EXPECT_EQ(VQTISpecAttrAccess_var(sized.component)
+                                ->AppendSpecObject("SketchedGeometry", VQTISpecObject_var(sized.last)),
+                            S_OK);
+              }},
+         }) {
+        std::vector<Sized> sizes;
+        for (const int circles : {2'000, 20'000}) {
+            Sized sized;
+            sized.component = ComponentOf(circles, &sized.view);
+            sized.last = sized.component->AddGeometry(vqt::Arc2D{{}, 0.5});
+            sizes.push_back(sized);
+        }
+        // Each change is followed by a circle drawn in the component, which is measured against what was measured
+        // before the change.
+        for (int round = 0; round < 3; ++round) {
+            for (Sized& sized : sizes) {
+                sized.best = std::min(sized.best, BestTime([&] {
+                                          change(sized);
+                                          sized.last = sized.component->AddGeometry(vqt::Arc2D{{}, 0.25});
+                                          EXPECT_TRUE(sized.last) << name;
+                                      }));
+            }
+        }
         EXPECT_LT(sizes[1].best / sizes[0].best, 3) << name;
     }
 }

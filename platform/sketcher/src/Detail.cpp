@@ -7,6 +7,7 @@
 #include "model/Undo.h"
 #include "sketcher/Sketch.h"
 
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -107,10 +108,11 @@ const Feature* ShownDetail(const Feature* detail, const Feature& ditto)
     return IsDetail(detail) && detail->GetDocument() == ditto.GetDocument() ? detail : nullptr;
 }
 
+bool HoldsUnfolding(const Feature& feature);
+
 /// What a document keeps for the measure of its components: its instances by the detail that each shows, and the
-/// nesting last measured of its details and instances. The index takes in the instances made since it last looked,
-/// and is made anew after an undo or a redo; what was measured holds while the document's structure stays as it was
-/// when the measure recorded it.
+/// nesting last measured of its details and instances. The index takes in the instances made or linked anew since it
+/// last looked; what was measured holds until a change reaches what it was measured of.
 class NestingLedger : public virtual VQTBaseUnknown {
     VQT_INTERFACE(NestingLedger);
 
@@ -119,20 +121,17 @@ public:
     {
         if (version_ == document.GetStructureVersion()) return;
         expected_.reset();
-        // A new name, or a feature made that lies nowhere yet, changes no measure; nor does what changes only beside
-        // what was measured, such as a new component being made.
-        if (placed_ != document.GetPlacementVersion() && !AllStayed()) {
-            within_.clear();
-            unfolded_.clear();
-            painted_.clear();
-            roots_.clear();
-        }
         aliases_.clear();
-        if (replays_ != document.GetUndoLog().GetReplays()) {
+        const std::optional<std::span<const StructureChange>> changes =
+            version_ ? document.GetStructureChangesSince(*version_) : std::nullopt;
+        if (!changes) {
+            // Where the document no longer knows what changed, only stamps tell whether anything kept can have: a
+            // new name, or a feature made that lies nowhere yet, changes no measure; nor does what changes only
+            // beside what was measured.
+            if (placed_ != document.GetPlacementVersion() && !AllStayed()) ForgetAll();
             instances_.clear();
             unlinked_.clear();
             seen_.clear();
-            replays_ = document.GetUndoLog().GetReplays();
         }
         for (Weak<Feature>& waiting : std::exchange(unlinked_, {})) {
             if (Feature* const ditto = waiting.Get(); ditto && !ditto->IsNull()) IndexMade(*ditto);
@@ -143,6 +142,7 @@ public:
             seen = container.Get();
             for (Feature* ditto : container->GetFeaturesOfKindSince(kDittoType, made)) IndexMade(*ditto);
         }
+        if (changes) Follow(*changes);
         Seen(document);
     }
 
@@ -217,16 +217,17 @@ public:
         Seen(*made.GetDocument());
     }
 
-    /// `elements` features, which held no instance or component, have just left `detail`, and nothing else has
-    /// changed since the ledger last looked. What it kept of the detail and of its sheet loses them; what shows the
-    /// detail, at any depth, is measured anew when next asked.
-    void Removed(const Feature& detail, std::int64_t elements)
+    /// `elements` features, which held no instance or component, have just left `holder`, a component or a sheet
+    /// beside every component, and nothing else has changed since the ledger last looked. What it kept of a component
+    /// and of its sheet loses them; what shows the component, at any depth, is measured anew when next asked.
+    void Removed(const Feature& holder, std::int64_t elements)
     {
-        if (const auto kept = within_.find(&detail); kept != within_.end()) kept->second.elements -= elements;
-        if (const auto kept = painted_.find(SheetOnTopOf(detail)); kept != painted_.end()) kept->second -= elements;
-        ForgetWhatShows(detail);
-        Seen(*detail.GetDocument());
+        if (IsDetail(&holder)) Subtract(holder, elements);
+        Seen(*holder.GetDocument());
     }
+
+    /// Whether anything measured is kept.
+    bool KeepsAny() const { return !within_.empty() || !unfolded_.empty() || !painted_.empty(); }
 
     /// `moved`, with `elements` features that hold no instance or component, is about to become a child of `holder`
     /// as measured, leaving the component `left`, if any. Where the next change is that move and nothing else, the
@@ -316,6 +317,78 @@ private:
         });
     }
 
+    /// What was kept of `detail` and of its sheet loses `elements`; what shows it is measured anew.
+    void Subtract(const Feature& detail, std::int64_t elements)
+    {
+        if (const auto kept = within_.find(&detail); kept != within_.end()) kept->second.elements -= elements;
+        if (const auto kept = painted_.find(SheetOnTopOf(detail)); kept != painted_.end()) kept->second -= elements;
+        ForgetWhatShows(detail);
+    }
+
+    void ForgetAll()
+    {
+        within_.clear();
+        unfolded_.clear();
+        painted_.clear();
+        roots_.clear();
+    }
+
+    /// Takes in changes that the ledger was not told of: each drops only what was measured of what holds the changed
+    /// feature, and what shows that. An undo or a redo is followed in the same way, an instance it brings back or
+    /// links anew taken into the index.
+    void Follow(std::span<const StructureChange> changes)
+    {
+        for (const StructureChange& change : changes) {
+            Feature* const feature = change.feature.Get();
+            if (IsDitto(feature) && !feature->IsNull()) Index(*feature);
+        }
+        std::unordered_set<const Feature*> sheets;
+        bool movedUnfolding = false;
+        bool lost = false;
+        for (const StructureChange& change : changes) {
+            const Feature* const feature = change.feature.Get();
+            lost = lost || !feature;
+            if (!feature || (change.key && !Counts(*feature, *change.key))) continue;
+            // A sheet's total changes where an instance or a component comes or goes. What is placed, or taken out,
+            // may leave a father that is known only by a change of its own, a change of its children.
+            if (!change.key)
+                movedUnfolding = movedUnfolding || IsDitto(feature) || IsDetail(feature) || HoldsUnfolding(*feature);
+            if (!Touch(*feature) && change.key) sheets.insert(SheetOnTopOf(*feature));
+        }
+        if (lost) return ForgetAll();
+        if (!movedUnfolding) return;
+        for (const Feature* sheet : sheets) painted_.erase(sheet);
+    }
+
+    /// Whether a change of `key` in `feature` can alter a measure: what it holds below it, which instance shows what,
+    /// and which element an own copy stands for.
+    static bool Counts(const Feature& feature, AttributeKey key)
+    {
+        return key == kDetail.key || key == kOriginalElement.key ||
+               std::holds_alternative<Children>(feature.GetValue(key));
+    }
+
+    /// Drops what was measured of every component and instance that is `feature` or holds it, and of what shows them,
+    /// and the total of the sheet on which the outermost lies; false where none is or holds it.
+    bool Touch(const Feature& feature)
+    {
+        bool held = false;
+        const Feature* sheet = &feature;
+        for (const Feature* above = &feature; above; above = above->GetParent()) {
+            if (IsDetail(above)) {
+                within_.erase(above);
+                ForgetWhatShows(*above);
+                held = true;
+            } else if (IsDitto(above)) {
+                unfolded_.erase(above);
+                held = true;
+            }
+            if (above->GetParent()) sheet = above;
+        }
+        if (held) painted_.erase(sheet);
+        return held;
+    }
+
     /// Drops what the ledger keeps of the instances of `detail`, of the components and sheets that hold them, and so
     /// on upwards.
     void ForgetWhatShows(const Feature& detail)
@@ -380,7 +453,6 @@ private:
     std::unordered_map<const Feature*, Weak<Feature>> roots_;
     /// The latest change of any feature when the ledger last looked.
     std::uint64_t seenChange_ = 0;
-    int replays_ = -1;
     mutable std::unordered_map<const Feature*, std::vector<Weak<Feature>>> instances_;
     /// The instances that the index has met before they showed anything, to be looked at again.
     std::vector<Weak<Feature>> unlinked_;
@@ -1051,7 +1123,12 @@ bool MayMoveInto(const Feature& holder, const Feature& moved)
     const Feature* const from = moved.GetParent();
     // Without its own copy, an instance would show the element that the copy stands for again, unmeasured.
     if (IsDitto(from)) return false;
-    if (from && CountedIn(*from) == CountedIn(holder)) return true;
+    const VQTDocument* const document = holder.GetDocument();
+    // A move within what counts it changes no total; the ledger is told, so that it keeps what it measured.
+    if (from && CountedIn(*from) == CountedIn(holder)) {
+        if (document) NestingMeasure({.holder = &holder}).Expect(LedgerOf(*document), moved, nullptr);
+        return true;
+    }
     if (IsDitto(&holder) || IsDitto(&moved) || IsDetail(&moved) || HoldsUnfolding(moved)) return MayGain(holder, moved);
     // A plain element: the ledger is told of the move, so that the next move is measured from what this one left.
     const Feature* const left = from && IsDetail(CountedIn(*from)) ? CountedIn(*from) : nullptr;
@@ -1062,8 +1139,7 @@ bool MayMoveInto(const Feature& holder, const Feature& moved)
     if (IsDetail(&holder) || !SheetOnTopOf(holder))
         return KeepsWithinBounds(&holder, {.holder = &holder, .elements = elements}, expect);
     // What lies on a sheet outside any component paints nothing that a component unfolds to.
-    if (const VQTDocument* const document = holder.GetDocument())
-        expect(NestingMeasure({.holder = &holder, .elements = elements}), &LedgerOf(*document));
+    if (document) expect(NestingMeasure({.holder = &holder, .elements = elements}), &LedgerOf(*document));
     return true;
 }
 
@@ -1074,13 +1150,13 @@ bool MayCopyInto(const Feature& holder, const Feature& copied)
 
 void RemoveMeasured(Feature& removed, const std::function<void()>& remove)
 {
-    // What goes from a sheet outside any component changes nothing that the ledger keeps of other sheets.
     const VQTDocument* const document = removed.GetDocument();
     const Feature* const holder = removed.GetParent() ? CountedIn(*removed.GetParent()) : nullptr;
-    if (!document || removed.IsNull() || !IsDetail(holder) || IsDitto(&removed) || IsDetail(&removed) ||
-        HoldsUnfolding(removed))
+    if (!document || removed.IsNull() || !holder || IsDitto(holder) || IsDitto(&removed) || IsDetail(&removed))
         return remove();
     NestingLedger& ledger = LedgerOf(*document);
+    // What goes beside every component changes nothing that is measured, and needs telling only where something is.
+    if ((!IsDetail(holder) && !ledger.KeepsAny()) || HoldsUnfolding(removed)) return remove();
     const std::int64_t elements = ElementsWithin(removed);
     const std::uint64_t structure = document->GetStructureVersion();
     const std::uint64_t placement = document->GetPlacementVersion();
