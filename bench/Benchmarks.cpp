@@ -711,6 +711,19 @@ void ChangeBesideAndDraw(State& state)
     Require(state, component.last != nullptr);
 }
 
+/// An instance of a bolt is made in the component and deleted, and a circle drawn there.
+void DeleteInstanceAndDraw(State& state)
+{
+    FullComponent component(state);
+    const VQTI2DDetail_var bolt = component.components.AddBolt();
+    double radius = 0;
+    for (auto _ : state) {
+        Require(state, VQTDftModelToolbox::DeleteSpec(bolt->Instantiate(component.sketch)) == S_OK);
+        component.last = component.sketch->AddGeometry(vqt::Arc2D{{}, ++radius});
+    }
+    Require(state, component.last != nullptr);
+}
+
 /// One component, shown on the sheet, gains every instance.
 void FillComponent(State& state)
 {
@@ -1014,6 +1027,7 @@ BENCHMARK(MoveIntoComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstance
 BENCHMARK(EraseAndDraw)->Arg(kFew)->Arg(kMany);
 BENCHMARK(RenameAndDraw)->Arg(kFew)->Arg(kMany);
 BENCHMARK(ChangeBesideAndDraw)->Arg(kFew)->Arg(kMany);
+BENCHMARK(DeleteInstanceAndDraw)->Arg(kFew)->Arg(kMany);
 BENCHMARK(InterfaceQuery)->Iterations(5'000'000);
 BENCHMARK(CrossCast)->Iterations(5'000'000);
 BENCHMARK(Startup)->Apply(Once);

@@ -19,6 +19,43 @@ protected:
         if (view) *view = shownIn;
         return part;
     }
+
+    /// A component, the view that shows it, and the last circle drawn in it.
+    struct Shown {
+        VQTISketch_var component;
+        VQTIView_var view;
+        VQTI2DWFGeometry_var last;
+    };
+
+    struct Work {
+        const char* name;
+        /// Changes something in a component, or on the sheet that shows it.
+        std::function<void(const Shown&)> change;
+    };
+
+    /// How many times longer `change`, followed by a circle drawn in the component, takes in a component of 20,000
+    /// circles than in one of 2,000. The circle is measured against what was measured before the change.
+    double GrowthAfter(const std::function<void(const Shown&)>& change)
+    {
+        std::vector<std::pair<Shown, double>> sizes;
+        for (const int circles : {2'000, 20'000}) {
+            Shown shown;
+            shown.component = ComponentOf(circles, &shown.view);
+            shown.last = shown.component->AddGeometry(vqt::Arc2D{{}, 0.5});
+            sizes.emplace_back(shown, std::numeric_limits<double>::infinity());
+        }
+        // The sizes in turn, so that a busy spell of the machine cannot fall on one size only.
+        for (int round = 0; round < 3; ++round) {
+            for (auto& [shown, best] : sizes) {
+                best = std::min(best, BestTime([&] {
+                                    change(shown);
+                                    shown.last = shown.component->AddGeometry(vqt::Arc2D{{}, 0.25});
+                                    EXPECT_TRUE(shown.last);
+                                }));
+            }
+        }
+        return sizes[1].second / sizes[0].second;
+    }
 };
 
 TEST_F(ComponentCost, AnElementDeletedRenamedOrMovedInCostsTheSameInAComponentTenTimesLarger)
@@ -68,60 +105,50 @@ TEST_F(ComponentCost, AnElementDeletedRenamedOrMovedInCostsTheSameInAComponentTe
 
 TEST_F(ComponentCost, AChangeBesideWhatWasMeasuredCostsTheSameInAComponentTenTimesLarger)
 {
-    struct Sized {
-        VQTISketch_var component;
-        VQTIView_var view;
-        /// The last circle drawn in the component.
-        VQTI2DWFGeometry_var last;
-        double best = std::numeric_limits<double>::infinity();
-    };
-    struct Work {
-        const char* name;
-        /// Changes something on the sheet that shows the component, or within the component.
-        std::function<void(const Sized&)> change;
-    };
     double offset = 0;
     for (const auto& [name, change] : std::vector<Work>{
              {"a circle drawn beside the instance",
-              [](const Sized& sized) {
-                  VQTISketch_var(sized.view)->AddGeometry(vqt::Arc2D{{}, 0.5});
+              [](const Shown& shown) {
+                  VQTISketch_var(shown.view)->AddGeometry(vqt::Arc2D{{}, 0.5});
               }},
              {"a circle drawn and deleted beside the instance",
-              [](const Sized& sized) {
+              [](const Shown& shown) {
                   EXPECT_EQ(
-                      VQTDftModelToolbox::DeleteSpec(VQTISketch_var(sized.view)->AddGeometry(vqt::Arc2D{{}, 0.5})),
+                      VQTDftModelToolbox::DeleteSpec(VQTISketch_var(shown.view)->AddGeometry(vqt::Arc2D{{}, 0.5})),
                       S_OK);
               }},
              {"the view that shows it moved",
-              [&offset](const Sized& sized) {
-                  sized.view->GetMakeUp()->SetPosition({++offset, 0});
+              [&offset](const Shown& shown) {
+                  shown.view->GetMakeUp()->SetPosition({++offset, 0});
               }},
              {"a circle moved within the component",
-              [](const Sized& sized) {
-                  EXPECT_EQ(VQTISpecAttrAccess_var(sized.component)
-                                ->AppendSpecObject("SketchedGeometry", VQTISpecObject_var(sized.last)),
+              [](const Shown& shown) {
+                  EXPECT_EQ(VQTISpecAttrAccess_var(shown.component)
+                                ->AppendSpecObject("SketchedGeometry", VQTISpecObject_var(shown.last)),
                             S_OK);
               }},
          }) {
-        std::vector<Sized> sizes;
-        for (const int circles : {2'000, 20'000}) {
-            Sized sized;
-            sized.component = ComponentOf(circles, &sized.view);
-            sized.last = sized.component->AddGeometry(vqt::Arc2D{{}, 0.5});
-            sizes.push_back(sized);
-        }
-        // Each change is followed by a circle drawn in the component, which is measured against what was measured
-        // before the change.
-        for (int round = 0; round < 3; ++round) {
-            for (Sized& sized : sizes) {
-                sized.best = std::min(sized.best, BestTime([&] {
-                                          change(sized);
-                                          sized.last = sized.component->AddGeometry(vqt::Arc2D{{}, 0.25});
-                                          EXPECT_TRUE(sized.last) << name;
-                                      }));
-            }
-        }
-        EXPECT_LT(sizes[1].best / sizes[0].best, 3) << name;
+        EXPECT_LT(GrowthAfter(change), 3) << name;
+    }
+}
+
+TEST_F(ComponentCost, AnInstanceDeletedFromAComponentCostsTheSameInAComponentTenTimesLarger)
+{
+    // A bolt, and a pair of bolts that nests one level deeper: deleting the only instance of the pair takes the
+    // component's depth back.
+    const VQTI2DDetail_var bolt = AddDetail();
+    VQTISketch_var(bolt)->AddGeometry(vqt::Arc2D{{}, 1});
+    const VQTI2DDetail_var pair = AddDetail();
+    for (int count = 0; count < 2; ++count) ASSERT_TRUE(bolt->Instantiate(pair));
+    for (const auto& [name, shown] : std::vector<std::pair<const char*, VQTI2DDetail_var>>{
+             {"an instance of a bolt", bolt},
+             {"an instance of a pair of bolts", pair},
+         }) {
+        EXPECT_LT(GrowthAfter([&](const Shown& in) {
+                      EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(shown->Instantiate(in.component)), S_OK);
+                  }),
+                  3)
+            << name;
     }
 }
 

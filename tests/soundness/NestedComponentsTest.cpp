@@ -1521,14 +1521,17 @@ std::int64_t RoomIn(const vqt::Feature& holder)
 TEST_F(NestedComponents, WhatIsMeasuredAfterEveryRoadIsWhatAFreshMeasureOfTheSameDrawingFinds)
 {
     // Bolts in parts, parts in an assembly and in a crowd, each on a detail sheet of its own; the main view shows an
-    // assembly and a part, one of whose bolts has a copy of its own in its place.
+    // assembly and a part, one of whose bolts has a copy of its own in its place, and a component beside them.
     const std::vector<VQTI2DDetail_var> parts = Stack(3, {2, 3});
     const VQTI2DDetail_var& bolt = parts[0];
     const VQTI2DDetail_var& part = parts[1];
     const VQTI2DDetail_var& assembly = parts[2];
     const VQTI2DDetail_var crowd = AddDetail();
     const VQTI2DDetail_var loose = AddDetail();
+    // Shown on the main view alone, where what the sheet paints bounds it.
+    const VQTI2DDetail_var spread = AddDetail();
     const VQTISketch_var main = sheet->GetMainView();
+    ASSERT_TRUE(spread->Instantiate(main));
     for (int count = 0; count < 10; ++count) ASSERT_TRUE(part->Instantiate(crowd));
     for (const VQTISketch_var& holder : {VQTISketch_var(part), VQTISketch_var(assembly), main})
         for (int count = 0; count < 5; ++count) holder->AddGeometry(vqt::Arc2D{{}, 1.0 + count});
@@ -1538,7 +1541,7 @@ TEST_F(NestedComponents, WhatIsMeasuredAfterEveryRoadIsWhatAFreshMeasureOfTheSam
     const auto ownCopy = [&] {
         return VQTI2DDitto_var(vqt::Ref<vqt::Feature>(shown)->GetChildren(vqt::kOwnElements)[1]);
     };
-    const std::vector<VQTI2DDetail_var> holders{bolt, part, assembly, crowd, loose};
+    const std::vector<VQTI2DDetail_var> holders{bolt, part, assembly, crowd, loose, spread};
 
     const auto circleOf = [](const VQTISketch_var& in) {
         return VQTISpecObject_var(in->GetComponents(VQTI2DWFGeometry::ClassId())[1]);
@@ -1579,6 +1582,8 @@ TEST_F(NestedComponents, WhatIsMeasuredAfterEveryRoadIsWhatAFreshMeasureOfTheSam
              main->AddGeometry(vqt::Arc2D{{}, 0.5});
              EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(circleOf(main)), S_OK);
          }},
+        {"an instance on the sheet deleted",
+         [&] { EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(assembly->GetDittos()[1]), S_OK); }},
         {"an own copy given another component", [&] { EXPECT_EQ(ownCopy()->SetDetail(loose), S_OK); }},
         {"an instance given another component", [&] { EXPECT_EQ(bolt->GetDittos()[1]->SetDetail(loose), S_OK); }},
         {"undone twice", [&] { EXPECT_TRUE(log.Undo() && log.Undo()); }, Step::Replay},

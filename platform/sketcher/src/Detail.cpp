@@ -7,6 +7,8 @@
 #include "model/Undo.h"
 #include "sketcher/Sketch.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -86,6 +88,32 @@ struct Nesting {
     int depth = 0;
     int instances = 0;
     std::int64_t elements = 0;
+    /// How many of the instances within the feature, outside any other, reach each level: what tells the depth once
+    /// one of them has gone.
+    std::array<int, kMaxNestingDepth + 2> reaching{};
+
+    /// Counts `count` more instances, or fewer, that reach `level`; false where fewer would be counted than there
+    /// are.
+    bool Reach(int level, int count)
+    {
+        int& reached = reaching[std::clamp(level, 0, kMaxNestingDepth + 1)];
+        reached += count;
+        if (reached < 0) return false;
+        if (count > 0) depth = std::max(depth, level);
+        while (depth > 0 && reaching[std::min(depth, kMaxNestingDepth + 1)] == 0) --depth;
+        return true;
+    }
+
+    /// Takes away what `gone` counted within it; false where it did not count that much.
+    bool Lose(const Nesting& gone)
+    {
+        instances -= gone.instances;
+        elements -= gone.elements;
+        for (int level = 0; level < std::ssize(reaching); ++level) {
+            if (gone.reaching[level] && !Reach(level, -gone.reaching[level])) return false;
+        }
+        return instances >= 0 && elements >= 0;
+    }
 };
 
 /// The sheet on which `feature` lies, the feature just below the drawing, if no component or instance holds it; else
@@ -109,6 +137,13 @@ const Feature* ShownDetail(const Feature* detail, const Feature& ditto)
 }
 
 bool HoldsUnfolding(const Feature& feature);
+
+/// What a feature, with every feature below it, takes from what counts it as it goes: each instance among them,
+/// outside any other, with what it unfolds to, and each other feature as one element; and what those instances paint.
+struct Going {
+    Nesting nesting;
+    std::int64_t painted = 0;
+};
 
 /// What a document keeps for the measure of its components: its instances by the detail that each shows, and the
 /// nesting last measured of its details and instances. The index takes in the instances made or linked anew since it
@@ -217,12 +252,44 @@ public:
         Seen(*made.GetDocument());
     }
 
-    /// `elements` features, which held no instance or component, have just left `holder`, a component or a sheet
-    /// beside every component, and nothing else has changed since the ledger last looked. What it kept of a component
-    /// and of its sheet loses them; what shows the component, at any depth, is measured anew when next asked.
-    void Removed(const Feature& holder, std::int64_t elements)
+    /// What `removed`, with every feature below it, takes from what counts it as it goes, where all of that is known.
+    /// `features` gains them all.
+    std::optional<Going> Takes(const Feature& removed, std::vector<Ref<Feature>>& features) const
     {
-        if (IsDetail(&holder)) Subtract(holder, elements);
+        Going going;
+        std::vector<std::pair<const Feature*, bool>> pending{{&removed, false}};
+        while (!pending.empty()) {
+            const auto [next, withinInstance] = pending.back();
+            pending.pop_back();
+            features.emplace_back(const_cast<Feature*>(next));
+            if (IsDetail(next)) return std::nullopt;
+            if (!withinInstance && IsDitto(next)) {
+                const std::optional<Nesting> unfolded = Unfolded(*next);
+                if (!unfolded) return std::nullopt;
+                going.nesting.instances += unfolded->instances + 1;
+                going.nesting.elements += unfolded->elements;
+                going.nesting.Reach(unfolded->depth + 1, 1);
+                going.painted += unfolded->elements;
+            } else if (!withinInstance) {
+                ++going.nesting.elements;
+            }
+            const bool below = withinInstance || IsDitto(next);
+            ForEachChild(*next, [&](const Feature* child) { pending.emplace_back(child, below); });
+        }
+        return going;
+    }
+
+    /// `going` has just left `holder`, a component or a sheet beside every component, as `Takes` found it, and
+    /// nothing else has changed since the ledger last looked. What it kept of a component and of its sheet loses that;
+    /// what shows the component, at any depth, is measured anew when next asked.
+    void Removed(const Feature& holder, const Going& going, std::span<const Ref<Feature>> features)
+    {
+        for (const Ref<Feature>& feature : features) unfolded_.erase(feature.Get());
+        if (IsDetail(&holder)) {
+            Subtract(holder, going.nesting);
+        } else if (const auto kept = painted_.find(&holder); kept != painted_.end()) {
+            kept->second -= going.painted;
+        }
         Seen(*holder.GetDocument());
     }
 
@@ -258,7 +325,10 @@ public:
         if (!move || !document || move->moved.Get() != &moved || move->holder != &holder || !move->Happened(*document))
             return;
         Record(*move->moved.Get(), move->within, move->unfolded, move->painted);
-        if (move->left) Removed(*move->left, move->elements);
+        if (move->left) {
+            Subtract(*move->left, Nesting{.elements = move->elements});
+            Seen(*document);
+        }
     }
 
     /// `stem`.N with the smallest N that no instance in `holder` has as its alias, as `UnusedAlias` would give it;
@@ -318,10 +388,14 @@ private:
     }
 
     /// What was kept of `detail` and of its sheet loses `elements`; what shows it is measured anew.
-    void Subtract(const Feature& detail, std::int64_t elements)
+    void Subtract(const Feature& detail, const Nesting& going)
     {
-        if (const auto kept = within_.find(&detail); kept != within_.end()) kept->second.elements -= elements;
-        if (const auto kept = painted_.find(SheetOnTopOf(detail)); kept != painted_.end()) kept->second -= elements;
+        const Feature* const sheet = SheetOnTopOf(detail);
+        if (const auto kept = within_.find(&detail); kept != within_.end() && !kept->second.Lose(going)) {
+            within_.erase(kept);
+            painted_.erase(sheet);
+        }
+        if (const auto kept = painted_.find(sheet); kept != painted_.end()) kept->second -= going.elements;
         ForgetWhatShows(detail);
     }
 
@@ -342,6 +416,7 @@ private:
             Feature* const feature = change.feature.Get();
             if (IsDitto(feature) && !feature->IsNull()) Index(*feature);
         }
+        if (!KeepsAny()) return;
         std::unordered_set<const Feature*> sheets;
         bool movedUnfolding = false;
         bool lost = false;
@@ -710,7 +785,8 @@ private:
             if (!before) return Walked(feature);
             const std::optional<Nesting> now = Instance(*member);
             if (!now) return std::nullopt;
-            nesting.depth = std::max(nesting.depth, now->depth + 1);
+            if (!nesting.Reach(before->depth + 1, -1)) return Walked(feature);
+            nesting.Reach(now->depth + 1, 1);
             nesting.instances += now->instances - before->instances;
             nesting.elements += now->elements - before->elements;
         }
@@ -753,7 +829,9 @@ private:
             if (IsDitto(copy)) {
                 Add(*nesting, Instance(*copy));
             } else if (const std::optional<Nesting> inside = Within(*copy)) {
-                nesting->depth = std::max(nesting->depth, inside->depth);
+                for (int level = 0; level < std::ssize(inside->reaching); ++level) {
+                    if (inside->reaching[level]) nesting->Reach(level, inside->reaching[level]);
+                }
                 nesting->instances += inside->instances;
                 nesting->elements += inside->elements + 1;
             }
@@ -816,7 +894,7 @@ private:
     void Add(Nesting& nesting, const std::optional<Nesting>& inside)
     {
         if (!inside) return;
-        nesting.depth = std::max(nesting.depth, inside->depth + 1);
+        nesting.Reach(inside->depth + 1, 1);
         nesting.instances += inside->instances + 1;
         nesting.elements += inside->elements;
         Checked(nesting);
@@ -1152,21 +1230,27 @@ void RemoveMeasured(Feature& removed, const std::function<void()>& remove)
 {
     const VQTDocument* const document = removed.GetDocument();
     const Feature* const holder = removed.GetParent() ? CountedIn(*removed.GetParent()) : nullptr;
-    if (!document || removed.IsNull() || !holder || IsDitto(holder) || IsDitto(&removed) || IsDetail(&removed))
-        return remove();
+    if (!document || removed.IsNull() || !holder || IsDitto(holder) || IsDetail(&removed)) return remove();
     NestingLedger& ledger = LedgerOf(*document);
     // What goes beside every component changes nothing that is measured, and needs telling only where something is.
-    if ((!IsDetail(holder) && !ledger.KeepsAny()) || HoldsUnfolding(removed)) return remove();
-    const std::int64_t elements = ElementsWithin(removed);
-    const std::uint64_t structure = document->GetStructureVersion();
-    const std::uint64_t placement = document->GetPlacementVersion();
+    if (!IsDetail(holder) && !ledger.KeepsAny()) return remove();
+    // Held until the change is checked, so that each change can be told by its feature.
+    std::vector<Ref<Feature>> features;
+    const std::optional<Going> going = ledger.Takes(removed, features);
+    const std::uint64_t before = document->GetStructureVersion();
     remove();
-    // Each feature that leaves the model moves both on once. Where anything more changed, such as what a removal of
-    // its own took along, the ledger finds the document changed at its next look, and measures anew.
-    const auto moved = [&](std::uint64_t now, std::uint64_t before) { return std::int64_t(now - before); };
-    if (removed.IsNull() && moved(document->GetStructureVersion(), structure) == elements &&
-        moved(document->GetPlacementVersion(), placement) == elements)
-        ledger.Removed(*holder, elements);
+    // Where anything more changed, such as what a removal of its own took along, the ledger follows each change.
+    const std::optional<std::span<const StructureChange>> changes = document->GetStructureChangesSince(before);
+    const std::unordered_set<const Feature*> gone(features.begin(), features.end());
+    const auto goneWith = [&gone](const StructureChange& change) {
+        const Feature* const feature = change.feature.Get();
+        return feature && feature->IsNull() && gone.contains(feature);
+    };
+    if (going && changes && std::ranges::all_of(*changes, goneWith) &&
+        std::ranges::all_of(features, [](const Ref<Feature>& feature) { return feature->IsNull(); }))
+        ledger.Removed(*holder, *going, features);
+    else
+        ledger.Refresh(*document);
 }
 
 namespace {
