@@ -144,11 +144,10 @@ TEST_F(ComponentCost, AnInstanceDeletedFromAComponentCostsTheSameInAComponentTen
              {"an instance of a bolt", bolt},
              {"an instance of a pair of bolts", pair},
          }) {
-        EXPECT_LT(GrowthAfter([&](const Shown& in) {
-                      EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(shown->Instantiate(in.component)), S_OK);
-                  }),
-                  3)
-            << name;
+        const auto madeAndDeleted = [&](const Shown& in) {
+            EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(shown->Instantiate(in.component)), S_OK);
+        };
+        EXPECT_LT(GrowthAfter(madeAndDeleted), 3) << name;
     }
 }
 

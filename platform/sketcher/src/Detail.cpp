@@ -160,9 +160,9 @@ public:
         const std::optional<std::span<const StructureChange>> changes =
             version_ ? document.GetStructureChangesSince(*version_) : std::nullopt;
         if (!changes) {
-            // Where the document no longer knows what changed, only stamps tell whether anything kept can have: a
-            // new name, or a feature made that lies nowhere yet, changes no measure; nor does what changes only
-            // beside what was measured.
+            // Where the document no longer knows what changed, the stamps of the features tell whether anything that
+            // was measured can have changed: a new name, or a feature made that lies nowhere yet, changes no measure;
+            // nor does what changes only beside what was measured.
             if (placed_ != document.GetPlacementVersion() && !AllStayed()) ForgetAll();
             instances_.clear();
             unlinked_.clear();
@@ -418,6 +418,7 @@ private:
         }
         if (!KeepsAny()) return;
         std::unordered_set<const Feature*> sheets;
+        std::unordered_set<const Feature*> touched;
         bool movedUnfolding = false;
         bool lost = false;
         for (const StructureChange& change : changes) {
@@ -428,7 +429,7 @@ private:
             // may leave a father that is known only by a change of its own, a change of its children.
             if (!change.key)
                 movedUnfolding = movedUnfolding || IsDitto(feature) || IsDetail(feature) || HoldsUnfolding(*feature);
-            if (!Touch(*feature) && change.key) sheets.insert(SheetOnTopOf(*feature));
+            if (!Touch(*feature, touched) && change.key) sheets.insert(SheetOnTopOf(*feature));
         }
         if (lost) return ForgetAll();
         if (!movedUnfolding) return;
@@ -444,12 +445,14 @@ private:
     }
 
     /// Drops what was measured of every component and instance that is `feature` or holds it, and of what shows them,
-    /// and the total of the sheet on which the outermost lies; false where none is or holds it.
-    bool Touch(const Feature& feature)
+    /// and the total of the sheet on which the outermost lies; false where none is or holds it. What is `touched`
+    /// already, and so all that holds it, is passed once.
+    bool Touch(const Feature& feature, std::unordered_set<const Feature*>& touched)
     {
         bool held = false;
         const Feature* sheet = &feature;
         for (const Feature* above = &feature; above; above = above->GetParent()) {
+            if ((IsDetail(above) || IsDitto(above)) && !touched.insert(above).second) return true;
             if (IsDetail(above)) {
                 within_.erase(above);
                 ForgetWhatShows(*above);
@@ -1231,9 +1234,11 @@ void RemoveMeasured(Feature& removed, const std::function<void()>& remove)
     const VQTDocument* const document = removed.GetDocument();
     const Feature* const holder = removed.GetParent() ? CountedIn(*removed.GetParent()) : nullptr;
     if (!document || removed.IsNull() || !holder || IsDitto(holder) || IsDetail(&removed)) return remove();
-    NestingLedger& ledger = LedgerOf(*document);
-    // What goes beside every component changes nothing that is measured, and needs telling only where something is.
+    // What goes beside every component changes nothing that is measured, and needs telling only where something is:
+    // a ledger that keeps nothing keeps nothing once it has looked at what changed either.
+    NestingLedger& ledger = *Ref<NestingLedger>(document->GetCompoundContainer());
     if (!IsDetail(holder) && !ledger.KeepsAny()) return remove();
+    ledger.Refresh(*document);
     // Held until the change is checked, so that each change can be told by its feature.
     std::vector<Ref<Feature>> features;
     const std::optional<Going> going = ledger.Takes(removed, features);
