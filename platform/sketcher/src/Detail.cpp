@@ -230,7 +230,8 @@ public:
         return found != painted_.end() ? std::optional(found->second) : std::nullopt;
     }
 
-    /// `made` has been added to the document as measured, and is within the bounds with everything else that was.
+    /// `made` has been added to the document, or shows another detail, as measured, and is within the bounds with
+    /// everything else that was.
     template <class Measured, class Totals>
     void Record(Feature& made, const Measured& within, const Measured& unfolded, const Totals& painted)
     {
@@ -633,7 +634,7 @@ public:
         return fault_;
     }
 
-    /// Tells the ledger of the instance that the change has added as measured.
+    /// Tells the ledger of the instance that the change has added, or given another detail, as measured.
     void Record(NestingLedger& ledger, Feature& made) const { ledger.Record(made, within_, unfolded_, painted_); }
     /// Tells the ledger of a move that the change stands for, and that may be made next.
     void Expect(NestingLedger& ledger, const Feature& moved, const Feature* left) const
@@ -1301,9 +1302,9 @@ public:
         const Feature* const feature = As<Feature>(detail);
         if (!feature || Shows(*feature, Self().GetParent())) return E_INVALIDARG;
         const bool done = KeepsWithinBounds(Self().GetParent(), {.detail = feature, .ditto = &Self()},
-                                            [&](const NestingMeasure&, NestingLedger* ledger) {
+                                            [&](const NestingMeasure& measure, NestingLedger* ledger) {
                                                 Self().SetLink(kDetail, feature);
-                                                if (ledger) ledger->Index(Self());
+                                                if (ledger) measure.Record(*ledger, Self());
                                             });
         return done ? S_OK : E_INVALIDARG;
     }
