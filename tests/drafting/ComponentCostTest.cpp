@@ -149,6 +149,12 @@ TEST_F(ComponentCost, AnInstanceDeletedFromAComponentCostsTheSameInAComponentTen
         };
         EXPECT_LT(GrowthAfter(madeAndDeleted), 3) << name;
     }
+    const auto madeRelinkedAndDeleted = [&](const Shown& in) {
+        const VQTI2DDitto_var made = bolt->Instantiate(in.component);
+        EXPECT_EQ(made->SetDetail(pair), S_OK);
+        EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(made), S_OK);
+    };
+    EXPECT_LT(GrowthAfter(madeRelinkedAndDeleted), 3) << "an instance given another component";
 }
 
 TEST_F(ComponentCost, ElementsMovedOneByOneIntoAComponentCostTheSameEachHoweverManyLeaveTheirView)

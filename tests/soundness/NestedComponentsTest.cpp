@@ -1305,6 +1305,23 @@ TEST_F(NestedComponents, WhatStandsAmongTheOwnCopiesOfAnInstanceNeitherJoinsNorL
     SaveAndReopen();
 }
 
+TEST_F(NestedComponents, AnOwnCopyDeletedTakesTheRoomOfWhatItStoodFor)
+{
+    // An instance on the sheet that shows the filled components, whose own copy of a nested instance of ten circles
+    // shows one circle instead; the sheet is given room for ten elements more.
+    VQTISpecObject_var own;
+    const VQTISketch_var roomForOne =
+        RoomForOneAfter([&](const VQTISketch_var& view) { own = ShowingOneForTen(view, Stack(1, {}).front()).own; });
+    Free(roomForOne, 9);
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(roomForOne->AddGeometry(vqt::Arc2D{{}, 0.5}));
+
+    // The ten circles show again in place of the one: room for none more.
+    ASSERT_EQ(VQTDftModelToolbox::DeleteSpec(own), S_OK);
+    EXPECT_FALSE(roomForOne->AddGeometry(vqt::Arc2D{{}, 0.5}));
+    SaveAndReopen();
+}
+
 TEST_F(NestedComponents, AnOwnCopyOfANestedInstanceIsCutOnlyWhereWhatItStandsForFits)
 {
     // An instance whose own copy of a nested instance of ten circles shows one circle instead: cutting or deleting
@@ -1585,6 +1602,7 @@ TEST_F(NestedComponents, WhatIsMeasuredAfterEveryRoadIsWhatAFreshMeasureOfTheSam
         {"an instance on the sheet deleted",
          [&] { EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(assembly->GetDittos()[1]), S_OK); }},
         {"an own copy given another component", [&] { EXPECT_EQ(ownCopy()->SetDetail(loose), S_OK); }},
+        {"an own copy deleted", [&] { EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(ownCopy()), S_OK); }},
         {"an instance given another component", [&] { EXPECT_EQ(bolt->GetDittos()[1]->SetDetail(loose), S_OK); }},
         {"undone twice", [&] { EXPECT_TRUE(log.Undo() && log.Undo()); }, Step::Replay},
         {"an instance laid on the sheet", [&] { EXPECT_TRUE(part->Instantiate(main)); }, Step::Alone},

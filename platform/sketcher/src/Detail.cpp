@@ -254,15 +254,13 @@ public:
     }
 
     /// What `removed`, with every feature below it, takes from what counts it as it goes, where all of that is known.
-    /// `features` gains them all.
-    std::optional<Going> Takes(const Feature& removed, std::vector<Ref<Feature>>& features) const
+    std::optional<Going> Takes(const Feature& removed) const
     {
         Going going;
         std::vector<std::pair<const Feature*, bool>> pending{{&removed, false}};
         while (!pending.empty()) {
             const auto [next, withinInstance] = pending.back();
             pending.pop_back();
-            features.emplace_back(const_cast<Feature*>(next));
             if (IsDetail(next)) return std::nullopt;
             if (!withinInstance && IsDitto(next)) {
                 const std::optional<Nesting> unfolded = Unfolded(*next);
@@ -606,8 +604,8 @@ public:
 
     /// Only what the change can alter, in a document that was within the bounds before it: the changed instance,
     /// everything that holds `holder` at any depth, and every instance that shows any of those, found upwards through
-    /// the ledger. What the ledger knows of everything else is taken as it is; where the change only adds, what it
-    /// knows of each component that holds the change grows by what changes within it.
+    /// the ledger. What the ledger knows of everything else is taken as it is, and what it knows of each component
+    /// that holds the change changes by what changes within it.
     Fault MeasureAround(const Feature& holder, const NestingLedger& ledger)
     {
         ledger_ = &ledger;
@@ -749,7 +747,9 @@ private:
         if (const Nesting* const kept = ledger_ && !around_.contains(&feature) ? ledger_->Within(feature) : nullptr)
             return *kept;
         if (!openWithin_.insert(&feature).second) return Fail(Fault::InItself);
-        const Nesting* const before = change_.Adds() && ledger_ ? ledger_->Within(feature) : nullptr;
+        // What a component held before the change, with the change within it: what lies directly within it stays as
+        // it was, but for a component given other elements.
+        const Nesting* const before = ledger_ && &feature != change_.refilled ? ledger_->Within(feature) : nullptr;
         const std::optional<Nesting> nesting = before ? Grown(feature, *before) : Walked(feature);
         openWithin_.erase(&feature);
         return within_[&feature] = nesting ? Checked(*nesting) : std::nullopt;
@@ -776,7 +776,7 @@ private:
         return nesting;
     }
 
-    /// What `feature` held before the change, with what has grown within it since.
+    /// What `feature` held before the change, with what has changed within it since.
     std::optional<Nesting> Grown(const Feature& feature, Nesting nesting)
     {
         const auto members = members_.find(&feature);
@@ -1230,30 +1230,72 @@ bool MayCopyInto(const Feature& holder, const Feature& copied)
     return MayGain(holder, copied);
 }
 
+namespace {
+
+/// `top` and every feature below it, held so that each change made to them can be told by its feature.
+std::vector<Ref<Feature>> FeaturesFrom(const Feature& top)
+{
+    std::vector<Ref<Feature>> features{const_cast<Feature*>(&top)};
+    for (std::size_t next = 0; next < features.size(); ++next)
+        ForEachChild(*features[next],
+                     [&](const Feature* child) { features.emplace_back(const_cast<Feature*>(child)); });
+    return features;
+}
+
+/// Has `remove` take out the first of `features`, and tells whether that, taking all of them, is every structural
+/// change made since `before`. A removal of its own that takes more along, such as companions, or a subscriber that
+/// changes more, makes it false.
+bool RemovesOnly(const VQTDocument& document, std::span<const Ref<Feature>> features,
+                 const std::function<void()>& remove)
+{
+    const std::uint64_t before = document.GetStructureVersion();
+    remove();
+    const std::optional<std::span<const StructureChange>> changes = document.GetStructureChangesSince(before);
+    const std::unordered_set<const Feature*> gone(features.begin(), features.end());
+    return changes &&
+           std::ranges::all_of(
+               *changes, [&gone](const StructureChange& change) { return gone.contains(change.feature.Get()); }) &&
+           std::ranges::all_of(features, [](const Ref<Feature>& feature) { return feature->IsNull(); });
+}
+
+/// Removing an own copy of an instance shows what it stands for again, which the measure of the instance, and of what
+/// holds it, takes in.
+void RemoveOwnCopy(Feature& copy, const Feature& instance, const std::function<void()>& remove)
+{
+    const std::vector<Ref<Feature>> features = FeaturesFrom(copy);
+    const std::vector<const Feature*> dropped{&copy};
+    bool removed = false;
+    bool followed = false;
+    KeepsWithinBounds(&instance, {.dropped = &dropped}, [&](const NestingMeasure& measure, NestingLedger* ledger) {
+        removed = true;
+        followed = RemovesOnly(*instance.GetDocument(), features, remove) && ledger;
+        if (followed) measure.Record(*ledger, const_cast<Feature&>(instance));
+    });
+    // The removal rule has let it go: beyond the bounds, it goes unmeasured, and the ledger finds out what changed.
+    if (!removed) remove();
+    if (!followed) LedgerOf(*instance.GetDocument());
+}
+
+} // namespace
+
 void RemoveMeasured(Feature& removed, const std::function<void()>& remove)
 {
     const VQTDocument* const document = removed.GetDocument();
     const Feature* const holder = removed.GetParent() ? CountedIn(*removed.GetParent()) : nullptr;
-    if (!document || removed.IsNull() || !holder || IsDitto(holder) || IsDetail(&removed)) return remove();
+    if (!document || removed.IsNull() || !holder || IsDetail(&removed)) return remove();
+    if (IsDitto(holder)) {
+        if (removed.GetParent() == holder) return RemoveOwnCopy(removed, *holder, remove);
+        return remove();
+    }
     // What goes beside every component changes nothing that is measured, and needs telling only where something is:
     // a ledger that keeps nothing keeps nothing once it has looked at what changed either.
     NestingLedger& ledger = *Ref<NestingLedger>(document->GetCompoundContainer());
     if (!IsDetail(holder) && !ledger.KeepsAny()) return remove();
     ledger.Refresh(*document);
-    // Held until the change is checked, so that each change can be told by its feature.
-    std::vector<Ref<Feature>> features;
-    const std::optional<Going> going = ledger.Takes(removed, features);
-    const std::uint64_t before = document->GetStructureVersion();
-    remove();
-    // Where anything more changed, such as what a removal of its own took along, the ledger follows each change.
-    const std::optional<std::span<const StructureChange>> changes = document->GetStructureChangesSince(before);
-    const std::unordered_set<const Feature*> gone(features.begin(), features.end());
-    const auto goneWith = [&gone](const StructureChange& change) {
-        const Feature* const feature = change.feature.Get();
-        return feature && feature->IsNull() && gone.contains(feature);
-    };
-    if (going && changes && std::ranges::all_of(*changes, goneWith) &&
-        std::ranges::all_of(features, [](const Ref<Feature>& feature) { return feature->IsNull(); }))
+    const std::optional<Going> going = ledger.Takes(removed);
+    const std::vector<Ref<Feature>> features = FeaturesFrom(removed);
+    // Where anything more changed, the ledger follows each change while the features it names are still there.
+    if (RemovesOnly(*document, features, remove) && going)
         ledger.Removed(*holder, *going, features);
     else
         ledger.Refresh(*document);
