@@ -1,3 +1,5 @@
+#include "VQTDittoServices.h"
+#include "model/Feature.h"
 #include "support/DrawingTest.h"
 #include "support/Timing.h"
 
@@ -25,23 +27,26 @@ protected:
         VQTISketch_var component;
         VQTIView_var view;
         VQTI2DWFGeometry_var last;
+        /// What `prepare` made ready for the change, if anything.
+        std::vector<VQTISpecObject_var> ready;
     };
 
     struct Work {
         const char* name;
         /// Changes something in a component, or on the sheet that shows it.
-        std::function<void(const Shown&)> change;
+        std::function<void(Shown&)> change;
     };
 
     /// How many times longer `change`, followed by a circle drawn in the component, takes in a component of 20,000
     /// circles than in one of 2,000. The circle is measured against what was measured before the change.
-    double GrowthAfter(const std::function<void(const Shown&)>& change)
+    double GrowthAfter(const std::function<void(Shown&)>& change, const std::function<void(Shown&)>& prepare = {})
     {
         std::vector<std::pair<Shown, double>> sizes;
         for (const int circles : {2'000, 20'000}) {
             Shown shown;
             shown.component = ComponentOf(circles, &shown.view);
             shown.last = shown.component->AddGeometry(vqt::Arc2D{{}, 0.5});
+            if (prepare) prepare(shown);
             sizes.emplace_back(shown, std::numeric_limits<double>::infinity());
         }
         // The sizes in turn, so that a busy spell of the machine cannot fall on one size only.
@@ -155,6 +160,25 @@ TEST_F(ComponentCost, AnInstanceDeletedFromAComponentCostsTheSameInAComponentTen
         EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(made), S_OK);
     };
     EXPECT_LT(GrowthAfter(madeRelinkedAndDeleted), 3) << "an instance given another component";
+
+    // An instance in the component with copies of its own of every circle of what it shows, more than are timed, one
+    // deleted at each step.
+    const auto withOwnCopies = [this](Shown& in) {
+        const VQTI2DDetail_var plate = AddDetail();
+        std::vector<VQTISpecObject_var> circles;
+        for (int count = 0; count < 400; ++count)
+            circles.emplace_back(VQTISketch_var(plate)->AddGeometry(vqt::Arc2D{{}, 1.0 + count}));
+        const VQTI2DDitto_var instance = plate->Instantiate(in.component);
+        for (const VQTISpecObject_var& circle : circles) EXPECT_EQ(VQTDittoServices::BecomeModifiable(circle, 1), S_OK);
+        for (const vqt::Feature* own : vqt::Ref<vqt::Feature>(instance)->GetChildren(vqt::kOwnElements))
+            in.ready.emplace_back(own);
+    };
+    const auto ownCopyDeleted = [](Shown& in) {
+        if (in.ready.empty()) return ADD_FAILURE();
+        EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(in.ready.back()), S_OK);
+        in.ready.pop_back();
+    };
+    EXPECT_LT(GrowthAfter(ownCopyDeleted, withOwnCopies), 3) << "an own copy of an instance in the component";
 }
 
 TEST_F(ComponentCost, ElementsMovedOneByOneIntoAComponentCostTheSameEachHoweverManyLeaveTheirView)
