@@ -711,6 +711,38 @@ void RenameAndDraw(State& state)
     Require(state, component.last != nullptr);
 }
 
+/// A circle is drawn beside the instance on the sheet and the one drawn before deleted, the last circle of the
+/// component is moved within it, and another drawn there.
+void ChangeBesideAndDraw(State& state)
+{
+    FullComponent component(state);
+    const VQTISketch_var beside = component.components.MainView();
+    const VQTISpecAttrAccess_var within = component.part;
+    VQTI2DWFGeometry_var drawn = beside->AddGeometry(vqt::Arc2D{{}, 0.5});
+    double radius = 0;
+    for (auto _ : state) {
+        const VQTI2DWFGeometry_var next = beside->AddGeometry(vqt::Arc2D{{}, ++radius});
+        Require(state, VQTDftModelToolbox::DeleteSpec(drawn) == S_OK);
+        drawn = next;
+        Require(state, within->AppendSpecObject("SketchedGeometry", VQTISpecObject_var(component.last)) == S_OK);
+        component.last = component.sketch->AddGeometry(vqt::Arc2D{{}, radius});
+    }
+    Require(state, component.last != nullptr);
+}
+
+/// An instance of a bolt is made in the component and deleted, and a circle drawn there.
+void DeleteInstanceAndDraw(State& state)
+{
+    FullComponent component(state);
+    const VQTI2DDetail_var bolt = component.components.AddBolt();
+    double radius = 0;
+    for (auto _ : state) {
+        Require(state, VQTDftModelToolbox::DeleteSpec(bolt->Instantiate(component.sketch)) == S_OK);
+        component.last = component.sketch->AddGeometry(vqt::Arc2D{{}, ++radius});
+    }
+    Require(state, component.last != nullptr);
+}
+
 /// One component, shown on the sheet, gains every instance.
 void FillComponent(State& state)
 {
@@ -1083,6 +1115,8 @@ BENCHMARK(MoveIntoComponent)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstance
 BENCHMARK(MoveEachInItsOwnStep)->Apply(Once)->Arg(kFewInstances)->Arg(kManyInstances);
 BENCHMARK(EraseAndDraw)->Arg(kFew)->Arg(kMany);
 BENCHMARK(RenameAndDraw)->Arg(kFew)->Arg(kMany);
+BENCHMARK(ChangeBesideAndDraw)->Arg(kFew)->Arg(kMany);
+BENCHMARK(DeleteInstanceAndDraw)->Arg(kFew)->Arg(kMany);
 BENCHMARK(InterfaceQuery)->Iterations(5'000'000);
 BENCHMARK(CrossCast)->Iterations(5'000'000);
 BENCHMARK(Startup)->Apply(Once);

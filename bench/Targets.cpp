@@ -35,6 +35,8 @@ std::vector<Target> Targets()
         // What changes in a component costs what it changed, however large the component.
         {"EraseAndDraw" + many, "EraseAndDraw" + few, 13},
         {"RenameAndDraw" + many, "RenameAndDraw" + few, 13},
+        {"ChangeBesideAndDraw" + many, "ChangeBesideAndDraw" + few, 13},
+        {"DeleteInstanceAndDraw" + many, "DeleteInstanceAndDraw" + few, 13},
         {"FillNewComponents/100", "FillNewComponents/10", 13},
         {"UpdateUpToDate" + many, "UpdateUpToDate" + few, 2},
         // Ten times the elements removed at once.
@@ -87,7 +89,7 @@ void TargetReporter::ReportRuns(const std::vector<Run>& runs)
 
 void TargetReporter::Finalize()
 {
-    constexpr int kNameWidth = 56;
+    constexpr int kNameWidth = 60;
     constexpr int kFigureWidth = 8;
     std::ostream& out = GetOutputStream() << '\n' << std::left << std::setprecision(3);
     best_[""] = 1;

@@ -228,6 +228,33 @@ TEST_F(DraftingModel, AComponentListsItsInstancesInTheOrderMadeByEveryRoad)
     EXPECT_THAT(bolt->GetDittos(), testing::ElementsAre(first, second, copied));
 }
 
+TEST_F(DraftingModel, AnInstanceDeletedFromAComponentMakesRoomForWhatItHeldAndNoMore)
+{
+    // `plate` holds two instances of `row`, 2 * (4,999 + 1) = 10,000 in all, and `top` a chain as deep as the bound
+    // allows, twice, and a bolt.
+    const VQTI2DDetail_var bolt = AddBolt();
+    const VQTI2DDetail_var row = AddRow(bolt, vqt::kMaxNestedInstances / 2 - 1);
+    const VQTI2DDetail_var plate = AddRow(row, 2);
+    std::vector<VQTI2DDetail_var> chain = AddChain(vqt::kMaxNestingDepth - 1);
+    const VQTI2DDetail_var top = AddRow(chain[0], 2);
+    ASSERT_TRUE(bolt->Instantiate(top));
+    const VQTI2DDetail_var holder = AddComponent();
+
+    // A bolt that goes from `row` makes room for one again, and no more.
+    EXPECT_FALSE(bolt->Instantiate(row));
+    ASSERT_EQ(VQTDftModelToolbox::DeleteSpec(bolt->GetDittos()[1]), S_OK);
+    EXPECT_TRUE(bolt->Instantiate(row));
+    EXPECT_FALSE(bolt->Instantiate(row));
+
+    // `top` nests less deeply only once both instances that reach the bound have gone.
+    EXPECT_FALSE(top->Instantiate(holder));
+    ASSERT_EQ(VQTDftModelToolbox::DeleteSpec(chain[0]->GetDittos()[1]), S_OK);
+    EXPECT_FALSE(top->Instantiate(holder));
+    ASSERT_EQ(VQTDftModelToolbox::DeleteSpec(chain[0]->GetDittos()[1]), S_OK);
+    EXPECT_TRUE(top->Instantiate(holder));
+    EXPECT_TRUE(holder->Instantiate(AddComponent()));
+}
+
 TEST_F(DraftingModel, RefusesAnInstanceThatWouldNestComponentsBeyondTheBoundsAndKeepsWhatItHas)
 {
     // Each component of the chain holds an instance of the next, as deep as the bound allows.

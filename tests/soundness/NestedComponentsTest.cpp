@@ -1305,6 +1305,23 @@ TEST_F(NestedComponents, WhatStandsAmongTheOwnCopiesOfAnInstanceNeitherJoinsNorL
     SaveAndReopen();
 }
 
+TEST_F(NestedComponents, AnOwnCopyDeletedTakesTheRoomOfWhatItStoodFor)
+{
+    // An instance on the sheet that shows the filled components, whose own copy of a nested instance of ten circles
+    // shows one circle instead; the sheet is given room for ten elements more.
+    VQTISpecObject_var own;
+    const VQTISketch_var roomForOne =
+        RoomForOneAfter([&](const VQTISketch_var& view) { own = ShowingOneForTen(view, Stack(1, {}).front()).own; });
+    Free(roomForOne, 9);
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(roomForOne->AddGeometry(vqt::Arc2D{{}, 0.5}));
+
+    // The ten circles show again in place of the one: room for none more.
+    ASSERT_EQ(VQTDftModelToolbox::DeleteSpec(own), S_OK);
+    EXPECT_FALSE(roomForOne->AddGeometry(vqt::Arc2D{{}, 0.5}));
+    SaveAndReopen();
+}
+
 TEST_F(NestedComponents, AnOwnCopyOfANestedInstanceIsCutOnlyWhereWhatItStandsForFits)
 {
     // An instance whose own copy of a nested instance of ten circles shows one circle instead: cutting or deleting
@@ -1494,6 +1511,126 @@ TEST_F(NestedComponents, ABackgroundViewCopiedFromAnotherDrawingKeepsTheSheetWit
     EXPECT_EQ(background->GetElements(), copied);
     dialog->RequestDelayedDestruction();
     SaveAndReopen();
+}
+
+/// The components of `document`, in the order in which they were made.
+std::vector<const vqt::Feature*> ComponentsOf(const VQTDocument& document)
+{
+    std::vector<const vqt::Feature*> components;
+    for (const vqt::Ref<vqt::Container>& container : document.ListContainers()) {
+        for (const vqt::Feature* feature : container->GetFeatures()) {
+            if (vqt::Answers<VQTI2DDetail>(feature)) components.push_back(feature);
+        }
+    }
+    return components;
+}
+
+/// The most elements more that `holder` may gain, as the measure finds it.
+std::int64_t RoomIn(const vqt::Feature& holder)
+{
+    std::int64_t fits = 0;
+    for (std::int64_t step = vqt::kMaxPaintedElements; step > 0; step /= 2) {
+        while (vqt::MayGrowBy(holder, fits + step)) fits += step;
+    }
+    return fits;
+}
+
+TEST_F(NestedComponents, WhatIsMeasuredAfterEveryRoadIsWhatAFreshMeasureOfTheSameDrawingFinds)
+{
+    // Bolts in parts, parts in an assembly and in a crowd, each on a detail sheet of its own; the main view shows an
+    // assembly and a part, one of whose bolts has a copy of its own in its place, and a component beside them.
+    const std::vector<VQTI2DDetail_var> parts = Stack(3, {2, 3});
+    const VQTI2DDetail_var& bolt = parts[0];
+    const VQTI2DDetail_var& part = parts[1];
+    const VQTI2DDetail_var& assembly = parts[2];
+    const VQTI2DDetail_var crowd = AddDetail();
+    const VQTI2DDetail_var loose = AddDetail();
+    // Shown on the main view alone, where what the sheet paints bounds it.
+    const VQTI2DDetail_var spread = AddDetail();
+    const VQTISketch_var main = sheet->GetMainView();
+    ASSERT_TRUE(spread->Instantiate(main));
+    for (int count = 0; count < 10; ++count) ASSERT_TRUE(part->Instantiate(crowd));
+    for (const VQTISketch_var& holder : {VQTISketch_var(part), VQTISketch_var(assembly), main})
+        for (int count = 0; count < 5; ++count) holder->AddGeometry(vqt::Arc2D{{}, 1.0 + count});
+    ASSERT_TRUE(assembly->Instantiate(main));
+    const VQTI2DDitto_var shown = part->Instantiate(main);
+    ASSERT_EQ(VQTDittoServices::BecomeModifiable(bolt->GetDittos()[1], 1), S_OK);
+    const auto ownCopy = [&] {
+        return VQTI2DDitto_var(vqt::Ref<vqt::Feature>(shown)->GetChildren(vqt::kOwnElements)[1]);
+    };
+    const std::vector<VQTI2DDetail_var> holders{bolt, part, assembly, crowd, loose, spread};
+
+    const auto circleOf = [](const VQTISketch_var& in) {
+        return VQTISpecObject_var(in->GetComponents(VQTI2DWFGeometry::ClassId())[1]);
+    };
+    vqt::UndoLog& log = document->GetUndoLog();
+    // A replay is no step of its own; a step taken alone is undone without the growth that follows the others.
+    enum class Step { WithGrowth, Alone, Replay };
+    struct Road {
+        const char* name;
+        std::function<void()> take;
+        Step step = Step::WithGrowth;
+    };
+    const std::vector<Road> roads{
+        {"a circle of a component deleted", [&] { EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(circleOf(part)), S_OK); }},
+        {"an instance in a component deleted",
+         [&] { EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(bolt->GetDittos()[1]), S_OK); }},
+        {"undone", [&] { EXPECT_TRUE(log.Undo()); }, Step::Replay},
+        {"redone", [&] { EXPECT_TRUE(log.Redo()); }, Step::Replay},
+        {"undone again", [&] { EXPECT_TRUE(log.Undo()); }, Step::Replay},
+        {"a circle moved in from the sheet",
+         [&] { EXPECT_EQ(VQTISpecAttrAccess_var(part)->AppendSpecObject("SketchedGeometry", circleOf(main)), S_OK); }},
+        {"a circle moved within a component",
+         [&] {
+             EXPECT_EQ(VQTISpecAttrAccess_var(assembly)->AppendSpecObject("SketchedGeometry", circleOf(assembly)),
+                       S_OK);
+         }},
+        {"a circle moved to another component",
+         [&] { EXPECT_EQ(VQTISpecAttrAccess_var(loose)->AppendSpecObject("SketchedGeometry", circleOf(part)), S_OK); }},
+        {"an instance copied", [&] { EXPECT_TRUE(vqt::CopyInstance(crowd, part->GetDittos()[1])); }},
+        {"an instance exploded", [&] { EXPECT_EQ(VQTDittoServices::Explode(part->GetDittos()[2], false), S_OK); }},
+        {"a text written by script",
+         [&] {
+             OVRINDrawingText_var text;
+             EXPECT_TRUE(Wrote(VQTISketch_var(part), text));
+         }},
+        {"a circle drawn and one deleted beside every component",
+         [&] {
+             main->AddGeometry(vqt::Arc2D{{}, 0.5});
+             EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(circleOf(main)), S_OK);
+         }},
+        {"an instance on the sheet deleted",
+         [&] { EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(assembly->GetDittos()[1]), S_OK); }},
+        {"an own copy given another component", [&] { EXPECT_EQ(ownCopy()->SetDetail(loose), S_OK); }},
+        {"an own copy deleted", [&] { EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(ownCopy()), S_OK); }},
+        {"an instance given another component", [&] { EXPECT_EQ(bolt->GetDittos()[1]->SetDetail(loose), S_OK); }},
+        {"undone twice", [&] { EXPECT_TRUE(log.Undo() && log.Undo()); }, Step::Replay},
+        {"an instance laid on the sheet", [&] { EXPECT_TRUE(part->Instantiate(main)); }, Step::Alone},
+        {"undone at once", [&] { EXPECT_TRUE(log.Undo()); }, Step::Replay},
+        {"the assembly deleted", [&] { EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(assembly), S_OK); }},
+        {"undone once more", [&] { EXPECT_TRUE(log.Undo()); }, Step::Replay},
+    };
+    const std::filesystem::path saved = TemporaryPath("Measured.VQTDrawing");
+    const std::filesystem::path fresh = TemporaryPath("Fresh.VQTDrawing");
+    for (const auto& [road, take, step] : roads) {
+        // Each component then gains a circle as measured, in the same step to undo, so that the measure keeps what it
+        // found for the next road.
+        if (step != Step::Replay) log.NewTransaction();
+        take();
+        for (const VQTI2DDetail_var& holder : step == Step::WithGrowth ? holders : std::vector<VQTI2DDetail_var>())
+            EXPECT_TRUE(VQTISketch_var(holder)->AddGeometry(vqt::Arc2D{{}, 0.25}));
+        std::vector<std::int64_t> measured;
+        for (const vqt::Feature* holder : ComponentsOf(*document)) measured.push_back(RoomIn(*holder));
+
+        ASSERT_EQ(session.SaveAs(*document, saved), S_OK);
+        std::filesystem::copy_file(saved, fresh, std::filesystem::copy_options::overwrite_existing);
+        VQTDocument_var opened;
+        ASSERT_EQ(session.Open(fresh, opened), S_OK);
+        std::vector<std::int64_t> found;
+        for (const vqt::Feature* holder : ComponentsOf(*opened)) found.push_back(RoomIn(*holder));
+        session.Remove(*opened);
+        EXPECT_EQ(measured, found) << road;
+    }
 }
 
 } // namespace

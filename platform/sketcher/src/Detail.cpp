@@ -7,6 +7,9 @@
 #include "model/Undo.h"
 #include "sketcher/Sketch.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -85,6 +88,32 @@ struct Nesting {
     int depth = 0;
     int instances = 0;
     std::int64_t elements = 0;
+    /// How many of the instances within the feature, outside any other, reach each level: what tells the depth once
+    /// one of them has gone.
+    std::array<int, kMaxNestingDepth + 2> reaching{};
+
+    /// Counts `count` more instances, or fewer, that reach `level`; false where fewer would be counted than there
+    /// are.
+    bool Reach(int level, int count)
+    {
+        int& reached = reaching[std::clamp(level, 0, kMaxNestingDepth + 1)];
+        reached += count;
+        if (reached < 0) return false;
+        if (count > 0) depth = std::max(depth, level);
+        while (depth > 0 && reaching[std::min(depth, kMaxNestingDepth + 1)] == 0) --depth;
+        return true;
+    }
+
+    /// Takes away what `gone` counted within it; false where it did not count that much.
+    bool Lose(const Nesting& gone)
+    {
+        instances -= gone.instances;
+        elements -= gone.elements;
+        for (int level = 0; level < std::ssize(reaching); ++level) {
+            if (gone.reaching[level] && !Reach(level, -gone.reaching[level])) return false;
+        }
+        return instances >= 0 && elements >= 0;
+    }
 };
 
 /// The sheet on which `feature` lies, the feature just below the drawing, if no component or instance holds it; else
@@ -107,10 +136,18 @@ const Feature* ShownDetail(const Feature* detail, const Feature& ditto)
     return IsDetail(detail) && detail->GetDocument() == ditto.GetDocument() ? detail : nullptr;
 }
 
+bool HoldsUnfolding(const Feature& feature);
+
+/// What a feature, with every feature below it, takes from what counts it as it goes: each instance among them,
+/// outside any other, with what it unfolds to, and each other feature as one element; and what those instances paint.
+struct Going {
+    Nesting nesting;
+    std::int64_t painted = 0;
+};
+
 /// What a document keeps for the measure of its components: its instances by the detail that each shows, and the
-/// nesting last measured of its details and instances. The index takes in the instances made since it last looked,
-/// and is made anew after an undo or a redo; what was measured holds while the document's structure stays as it was
-/// when the measure recorded it.
+/// nesting last measured of its details and instances. The index takes in the instances made or linked anew since it
+/// last looked; what was measured holds until a change reaches what it was measured of.
 class NestingLedger : public virtual VQTBaseUnknown {
     VQT_INTERFACE(NestingLedger);
 
@@ -119,20 +156,17 @@ public:
     {
         if (version_ == document.GetStructureVersion()) return;
         expected_.reset();
-        // A new name, or a feature made that lies nowhere yet, changes no measure; nor does what changes only beside
-        // what was measured, such as a new component being made.
-        if (placed_ != document.GetPlacementVersion() && !AllStayed()) {
-            within_.clear();
-            unfolded_.clear();
-            painted_.clear();
-            roots_.clear();
-        }
         aliases_.clear();
-        if (replays_ != document.GetUndoLog().GetReplays()) {
+        const std::optional<std::span<const StructureChange>> changes =
+            version_ ? document.GetStructureChangesSince(*version_) : std::nullopt;
+        if (!changes) {
+            // Where the document no longer knows what changed, the stamps of the features tell whether anything that
+            // was measured can have changed: a new name, or a feature made that lies nowhere yet, changes no measure;
+            // nor does what changes only beside what was measured.
+            if (placed_ != document.GetPlacementVersion() && !AllStayed()) ForgetAll();
             instances_.clear();
             unlinked_.clear();
             seen_.clear();
-            replays_ = document.GetUndoLog().GetReplays();
         }
         for (Weak<Feature>& waiting : std::exchange(unlinked_, {})) {
             if (Feature* const ditto = waiting.Get(); ditto && !ditto->IsNull()) IndexMade(*ditto);
@@ -143,6 +177,7 @@ public:
             seen = container.Get();
             for (Feature* ditto : container->GetFeaturesOfKindSince(kDittoType, made)) IndexMade(*ditto);
         }
+        if (changes) Follow(*changes);
         Seen(document);
     }
 
@@ -195,7 +230,8 @@ public:
         return found != painted_.end() ? std::optional(found->second) : std::nullopt;
     }
 
-    /// `made` has been added to the document as measured, and is within the bounds with everything else that was.
+    /// `made` has been added to the document, or shows another detail, as measured, and is within the bounds with
+    /// everything else that was.
     template <class Measured, class Totals>
     void Record(Feature& made, const Measured& within, const Measured& unfolded, const Totals& painted)
     {
@@ -217,16 +253,47 @@ public:
         Seen(*made.GetDocument());
     }
 
-    /// `elements` features, which held no instance or component, have just left `detail`, and nothing else has
-    /// changed since the ledger last looked. What it kept of the detail and of its sheet loses them; what shows the
-    /// detail, at any depth, is measured anew when next asked.
-    void Removed(const Feature& detail, std::int64_t elements)
+    /// What `removed`, with every feature below it, takes from what counts it as it goes, where all of that is known.
+    std::optional<Going> Takes(const Feature& removed) const
     {
-        if (const auto kept = within_.find(&detail); kept != within_.end()) kept->second.elements -= elements;
-        if (const auto kept = painted_.find(SheetOnTopOf(detail)); kept != painted_.end()) kept->second -= elements;
-        ForgetWhatShows(detail);
-        Seen(*detail.GetDocument());
+        Going going;
+        std::vector<std::pair<const Feature*, bool>> pending{{&removed, false}};
+        while (!pending.empty()) {
+            const auto [next, withinInstance] = pending.back();
+            pending.pop_back();
+            if (IsDetail(next)) return std::nullopt;
+            if (!withinInstance && IsDitto(next)) {
+                const std::optional<Nesting> unfolded = Unfolded(*next);
+                if (!unfolded) return std::nullopt;
+                going.nesting.instances += unfolded->instances + 1;
+                going.nesting.elements += unfolded->elements;
+                going.nesting.Reach(unfolded->depth + 1, 1);
+                going.painted += unfolded->elements;
+            } else if (!withinInstance) {
+                ++going.nesting.elements;
+            }
+            const bool below = withinInstance || IsDitto(next);
+            ForEachChild(*next, [&](const Feature* child) { pending.emplace_back(child, below); });
+        }
+        return going;
     }
+
+    /// `going` has just left `holder`, a component or a sheet beside every component, as `Takes` found it, and
+    /// nothing else has changed since the ledger last looked. What it kept of a component and of its sheet loses that;
+    /// what shows the component, at any depth, is measured anew when next asked.
+    void Removed(const Feature& holder, const Going& going, std::span<const Ref<Feature>> features)
+    {
+        for (const Ref<Feature>& feature : features) unfolded_.erase(feature.Get());
+        if (IsDetail(&holder)) {
+            Subtract(holder, going.nesting);
+        } else if (const auto kept = painted_.find(&holder); kept != painted_.end()) {
+            kept->second -= going.painted;
+        }
+        Seen(*holder.GetDocument());
+    }
+
+    /// Whether anything measured is kept.
+    bool KeepsAny() const { return !within_.empty() || !unfolded_.empty() || !painted_.empty(); }
 
     /// `moved`, with `elements` features that hold no instance or component, is about to become a child of `holder`
     /// as measured, leaving the component `left`, if any. Where the next change is that move and nothing else, the
@@ -257,7 +324,10 @@ public:
         if (!move || !document || move->moved.Get() != &moved || move->holder != &holder || !move->Happened(*document))
             return;
         Record(*move->moved.Get(), move->within, move->unfolded, move->painted);
-        if (move->left) Removed(*move->left, move->elements);
+        if (move->left) {
+            Subtract(*move->left, Nesting{.elements = move->elements});
+            Seen(*document);
+        }
     }
 
     /// `stem`.N with the smallest N that no instance in `holder` has as its alias, as `UnusedAlias` would give it;
@@ -314,6 +384,86 @@ private:
             const Feature* const root = entry.second.Get();
             return root && root->GetLastChange() <= seenChange_;
         });
+    }
+
+    /// What was kept of `detail` and of its sheet loses `elements`; what shows it is measured anew.
+    void Subtract(const Feature& detail, const Nesting& going)
+    {
+        const Feature* const sheet = SheetOnTopOf(detail);
+        if (const auto kept = within_.find(&detail); kept != within_.end() && !kept->second.Lose(going)) {
+            within_.erase(kept);
+            painted_.erase(sheet);
+        }
+        if (const auto kept = painted_.find(sheet); kept != painted_.end()) kept->second -= going.elements;
+        ForgetWhatShows(detail);
+    }
+
+    void ForgetAll()
+    {
+        within_.clear();
+        unfolded_.clear();
+        painted_.clear();
+        roots_.clear();
+    }
+
+    /// Takes in changes that the ledger was not told of: each drops only what was measured of what holds the changed
+    /// feature, and what shows that. An undo or a redo is followed in the same way, an instance it brings back or
+    /// links anew taken into the index.
+    void Follow(std::span<const StructureChange> changes)
+    {
+        for (const StructureChange& change : changes) {
+            Feature* const feature = change.feature.Get();
+            if (IsDitto(feature) && !feature->IsNull()) Index(*feature);
+        }
+        if (!KeepsAny()) return;
+        std::unordered_set<const Feature*> sheets;
+        std::unordered_set<const Feature*> touched;
+        bool movedUnfolding = false;
+        bool lost = false;
+        for (const StructureChange& change : changes) {
+            const Feature* const feature = change.feature.Get();
+            lost = lost || !feature;
+            if (!feature || (change.key && !Counts(*feature, *change.key))) continue;
+            // A sheet's total changes where an instance or a component comes or goes. What is placed, or taken out,
+            // may leave a father that is known only by a change of its own, a change of its children.
+            if (!change.key)
+                movedUnfolding = movedUnfolding || IsDitto(feature) || IsDetail(feature) || HoldsUnfolding(*feature);
+            if (!Touch(*feature, touched) && change.key) sheets.insert(SheetOnTopOf(*feature));
+        }
+        if (lost) return ForgetAll();
+        if (!movedUnfolding) return;
+        for (const Feature* sheet : sheets) painted_.erase(sheet);
+    }
+
+    /// Whether a change of `key` in `feature` can alter a measure: what it holds below it, which instance shows what,
+    /// and which element an own copy stands for.
+    static bool Counts(const Feature& feature, AttributeKey key)
+    {
+        return key == kDetail.key || key == kOriginalElement.key ||
+               std::holds_alternative<Children>(feature.GetValue(key));
+    }
+
+    /// Drops what was measured of every component and instance that is `feature` or holds it, and of what shows them,
+    /// and the total of the sheet on which the outermost lies; false where none is or holds it. What is `touched`
+    /// already, and so all that holds it, is passed once.
+    bool Touch(const Feature& feature, std::unordered_set<const Feature*>& touched)
+    {
+        bool held = false;
+        const Feature* sheet = &feature;
+        for (const Feature* above = &feature; above; above = above->GetParent()) {
+            if ((IsDetail(above) || IsDitto(above)) && !touched.insert(above).second) return true;
+            if (IsDetail(above)) {
+                within_.erase(above);
+                ForgetWhatShows(*above);
+                held = true;
+            } else if (IsDitto(above)) {
+                unfolded_.erase(above);
+                held = true;
+            }
+            if (above->GetParent()) sheet = above;
+        }
+        if (held) painted_.erase(sheet);
+        return held;
     }
 
     /// Drops what the ledger keeps of the instances of `detail`, of the components and sheets that hold them, and so
@@ -380,7 +530,6 @@ private:
     std::unordered_map<const Feature*, Weak<Feature>> roots_;
     /// The latest change of any feature when the ledger last looked.
     std::uint64_t seenChange_ = 0;
-    int replays_ = -1;
     mutable std::unordered_map<const Feature*, std::vector<Weak<Feature>>> instances_;
     /// The instances that the index has met before they showed anything, to be looked at again.
     std::vector<Weak<Feature>> unlinked_;
@@ -455,8 +604,8 @@ public:
 
     /// Only what the change can alter, in a document that was within the bounds before it: the changed instance,
     /// everything that holds `holder` at any depth, and every instance that shows any of those, found upwards through
-    /// the ledger. What the ledger knows of everything else is taken as it is; where the change only adds, what it
-    /// knows of each component that holds the change grows by what changes within it.
+    /// the ledger. What the ledger knows of everything else is taken as it is, and what it knows of each component
+    /// that holds the change changes by what changes within it.
     Fault MeasureAround(const Feature& holder, const NestingLedger& ledger)
     {
         ledger_ = &ledger;
@@ -483,7 +632,7 @@ public:
         return fault_;
     }
 
-    /// Tells the ledger of the instance that the change has added as measured.
+    /// Tells the ledger of the instance that the change has added, or given another detail, as measured.
     void Record(NestingLedger& ledger, Feature& made) const { ledger.Record(made, within_, unfolded_, painted_); }
     /// Tells the ledger of a move that the change stands for, and that may be made next.
     void Expect(NestingLedger& ledger, const Feature& moved, const Feature* left) const
@@ -598,7 +747,9 @@ private:
         if (const Nesting* const kept = ledger_ && !around_.contains(&feature) ? ledger_->Within(feature) : nullptr)
             return *kept;
         if (!openWithin_.insert(&feature).second) return Fail(Fault::InItself);
-        const Nesting* const before = change_.Adds() && ledger_ ? ledger_->Within(feature) : nullptr;
+        // What a component held before the change, with the change within it: what lies directly within it stays as
+        // it was, but for a component given other elements.
+        const Nesting* const before = ledger_ && &feature != change_.refilled ? ledger_->Within(feature) : nullptr;
         const std::optional<Nesting> nesting = before ? Grown(feature, *before) : Walked(feature);
         openWithin_.erase(&feature);
         return within_[&feature] = nesting ? Checked(*nesting) : std::nullopt;
@@ -625,7 +776,7 @@ private:
         return nesting;
     }
 
-    /// What `feature` held before the change, with what has grown within it since.
+    /// What `feature` held before the change, with what has changed within it since.
     std::optional<Nesting> Grown(const Feature& feature, Nesting nesting)
     {
         const auto members = members_.find(&feature);
@@ -638,7 +789,8 @@ private:
             if (!before) return Walked(feature);
             const std::optional<Nesting> now = Instance(*member);
             if (!now) return std::nullopt;
-            nesting.depth = std::max(nesting.depth, now->depth + 1);
+            if (!nesting.Reach(before->depth + 1, -1)) return Walked(feature);
+            nesting.Reach(now->depth + 1, 1);
             nesting.instances += now->instances - before->instances;
             nesting.elements += now->elements - before->elements;
         }
@@ -681,7 +833,9 @@ private:
             if (IsDitto(copy)) {
                 Add(*nesting, Instance(*copy));
             } else if (const std::optional<Nesting> inside = Within(*copy)) {
-                nesting->depth = std::max(nesting->depth, inside->depth);
+                for (int level = 0; level < std::ssize(inside->reaching); ++level) {
+                    if (inside->reaching[level]) nesting->Reach(level, inside->reaching[level]);
+                }
                 nesting->instances += inside->instances;
                 nesting->elements += inside->elements + 1;
             }
@@ -744,7 +898,7 @@ private:
     void Add(Nesting& nesting, const std::optional<Nesting>& inside)
     {
         if (!inside) return;
-        nesting.depth = std::max(nesting.depth, inside->depth + 1);
+        nesting.Reach(inside->depth + 1, 1);
         nesting.instances += inside->instances + 1;
         nesting.elements += inside->elements;
         Checked(nesting);
@@ -1051,7 +1205,12 @@ bool MayMoveInto(const Feature& holder, const Feature& moved)
     const Feature* const from = moved.GetParent();
     // Without its own copy, an instance would show the element that the copy stands for again, unmeasured.
     if (IsDitto(from)) return false;
-    if (from && CountedIn(*from) == CountedIn(holder)) return true;
+    const VQTDocument* const document = holder.GetDocument();
+    // A move within what counts it changes no total; the ledger is told, so that it keeps what it measured.
+    if (from && CountedIn(*from) == CountedIn(holder)) {
+        if (document) NestingMeasure({.holder = &holder}).Expect(LedgerOf(*document), moved, nullptr);
+        return true;
+    }
     if (IsDitto(&holder) || IsDitto(&moved) || IsDetail(&moved) || HoldsUnfolding(moved)) return MayGain(holder, moved);
     // A plain element: the ledger is told of the move, so that the next move is measured from what this one left.
     const Feature* const left = from && IsDetail(CountedIn(*from)) ? CountedIn(*from) : nullptr;
@@ -1062,8 +1221,7 @@ bool MayMoveInto(const Feature& holder, const Feature& moved)
     if (IsDetail(&holder) || !SheetOnTopOf(holder))
         return KeepsWithinBounds(&holder, {.holder = &holder, .elements = elements}, expect);
     // What lies on a sheet outside any component paints nothing that a component unfolds to.
-    if (const VQTDocument* const document = holder.GetDocument())
-        expect(NestingMeasure({.holder = &holder, .elements = elements}), &LedgerOf(*document));
+    if (document) expect(NestingMeasure({.holder = &holder, .elements = elements}), &LedgerOf(*document));
     return true;
 }
 
@@ -1072,25 +1230,75 @@ bool MayCopyInto(const Feature& holder, const Feature& copied)
     return MayGain(holder, copied);
 }
 
+namespace {
+
+/// `top` and every feature below it, held so that each change made to them can be told by its feature.
+std::vector<Ref<Feature>> FeaturesFrom(const Feature& top)
+{
+    std::vector<Ref<Feature>> features{const_cast<Feature*>(&top)};
+    for (std::size_t next = 0; next < features.size(); ++next)
+        ForEachChild(*features[next],
+                     [&](const Feature* child) { features.emplace_back(const_cast<Feature*>(child)); });
+    return features;
+}
+
+/// Has `remove` take out the first of `features`, and tells whether that, taking all of them, is every structural
+/// change made since `before`. A removal of its own that takes more along, such as companions, or a subscriber that
+/// changes more, makes it false.
+bool RemovesOnly(const VQTDocument& document, std::span<const Ref<Feature>> features,
+                 const std::function<void()>& remove)
+{
+    const std::uint64_t before = document.GetStructureVersion();
+    remove();
+    const std::optional<std::span<const StructureChange>> changes = document.GetStructureChangesSince(before);
+    const std::unordered_set<const Feature*> gone(features.begin(), features.end());
+    return changes &&
+           std::ranges::all_of(
+               *changes, [&gone](const StructureChange& change) { return gone.contains(change.feature.Get()); }) &&
+           std::ranges::all_of(features, [](const Ref<Feature>& feature) { return feature->IsNull(); });
+}
+
+/// Removing an own copy of an instance shows what it stands for again, which the measure of the instance, and of what
+/// holds it, takes in.
+void RemoveOwnCopy(Feature& copy, const Feature& instance, const std::function<void()>& remove)
+{
+    const std::vector<Ref<Feature>> features = FeaturesFrom(copy);
+    const std::vector<const Feature*> dropped{&copy};
+    bool removed = false;
+    bool followed = false;
+    KeepsWithinBounds(&instance, {.dropped = &dropped}, [&](const NestingMeasure& measure, NestingLedger* ledger) {
+        removed = true;
+        followed = RemovesOnly(*instance.GetDocument(), features, remove) && ledger;
+        if (followed) measure.Record(*ledger, const_cast<Feature&>(instance));
+    });
+    // The removal rule has let it go: beyond the bounds, it goes unmeasured, and the ledger finds out what changed.
+    if (!removed) remove();
+    if (!followed) LedgerOf(*instance.GetDocument());
+}
+
+} // namespace
+
 void RemoveMeasured(Feature& removed, const std::function<void()>& remove)
 {
-    // What goes from a sheet outside any component changes nothing that the ledger keeps of other sheets.
     const VQTDocument* const document = removed.GetDocument();
     const Feature* const holder = removed.GetParent() ? CountedIn(*removed.GetParent()) : nullptr;
-    if (!document || removed.IsNull() || !IsDetail(holder) || IsDitto(&removed) || IsDetail(&removed) ||
-        HoldsUnfolding(removed))
+    if (!document || removed.IsNull() || !holder || IsDetail(&removed)) return remove();
+    if (IsDitto(holder)) {
+        if (removed.GetParent() == holder) return RemoveOwnCopy(removed, *holder, remove);
         return remove();
-    NestingLedger& ledger = LedgerOf(*document);
-    const std::int64_t elements = ElementsWithin(removed);
-    const std::uint64_t structure = document->GetStructureVersion();
-    const std::uint64_t placement = document->GetPlacementVersion();
-    remove();
-    // Each feature that leaves the model moves both on once. Where anything more changed, such as what a removal of
-    // its own took along, the ledger finds the document changed at its next look, and measures anew.
-    const auto moved = [&](std::uint64_t now, std::uint64_t before) { return std::int64_t(now - before); };
-    if (removed.IsNull() && moved(document->GetStructureVersion(), structure) == elements &&
-        moved(document->GetPlacementVersion(), placement) == elements)
-        ledger.Removed(*holder, elements);
+    }
+    // What goes beside every component changes nothing that is measured, and needs telling only where something is:
+    // a ledger that keeps nothing keeps nothing once it has looked at what changed either.
+    NestingLedger& ledger = *Ref<NestingLedger>(document->GetCompoundContainer());
+    if (!IsDetail(holder) && !ledger.KeepsAny()) return remove();
+    ledger.Refresh(*document);
+    const std::optional<Going> going = ledger.Takes(removed);
+    const std::vector<Ref<Feature>> features = FeaturesFrom(removed);
+    // Where anything more changed, the ledger follows each change while the features it names are still there.
+    if (RemovesOnly(*document, features, remove) && going)
+        ledger.Removed(*holder, *going, features);
+    else
+        ledger.Refresh(*document);
 }
 
 namespace {
@@ -1136,9 +1344,9 @@ public:
         const Feature* const feature = As<Feature>(detail);
         if (!feature || Shows(*feature, Self().GetParent())) return E_INVALIDARG;
         const bool done = KeepsWithinBounds(Self().GetParent(), {.detail = feature, .ditto = &Self()},
-                                            [&](const NestingMeasure&, NestingLedger* ledger) {
+                                            [&](const NestingMeasure& measure, NestingLedger* ledger) {
                                                 Self().SetLink(kDetail, feature);
-                                                if (ledger) ledger->Index(Self());
+                                                if (ledger) measure.Record(*ledger, Self());
                                             });
         return done ? S_OK : E_INVALIDARG;
     }

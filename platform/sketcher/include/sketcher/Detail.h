@@ -85,7 +85,7 @@ bool MayMoveInto(const Feature& holder, const Feature& moved);
 /// Whether a copy of `copied`, with every feature below it, may become a child of `holder` as `MayMoveInto` measures.
 bool MayCopyInto(const Feature& holder, const Feature& copied);
 /// Has `remove` take `removed` out of the model, and the measure of the components know what went: an element of a
-/// component that holds no instance or component then costs no walk of the component.
+/// component, or an instance, or what holds instances, then costs no walk of the component.
 void RemoveMeasured(Feature& removed, const std::function<void()>& remove);
 
 /// An instance's own copies of the modifiable elements of its detail; each shows in place of the element it stands for.
