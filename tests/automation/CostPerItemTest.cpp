@@ -85,6 +85,16 @@ protected:
         };
     }
 
+    /// The dimensions of a new view, which holds `count` radii of one circle.
+    OVRINDrawingDimensions_var DimensionsOfAView(int count)
+    {
+        const VQTISketch_var view = AddDrawnView();
+        const VQTI2DWFGeometry_var circle = view->AddGeometry(vqt::Arc2D{{30, 40}, 4});
+        const OVRINDrawingDimensions_var dimensions = view;
+        for (int added = 0; added < count; ++added) AddRadius(dimensions, circle);
+        return dimensions;
+    }
+
     /// The components of a new view, which holds `count` instances.
     OVRINDrawingComponents_var ComponentsOfAView(int count)
     {
@@ -220,13 +230,7 @@ TEST_F(CostPerItem, ReadingAnItemByItsNumberCostsTheSameWhateverTheCount)
                   return ReadingFirst<OVRINDrawingText_var>(texts);
               }},
              {"Dimensions",
-              [&](int count) {
-                  const VQTISketch_var view = AddDrawnView();
-                  const VQTI2DWFGeometry_var circle = view->AddGeometry(vqt::Arc2D{{30, 40}, 4});
-                  const OVRINDrawingDimensions_var dimensions = view;
-                  for (int added = 0; added < count; ++added) AddRadius(dimensions, circle);
-                  return ReadingFirst<OVRINDrawingDimension_var>(dimensions);
-              }},
+              [&](int count) { return ReadingFirst<OVRINDrawingDimension_var>(DimensionsOfAView(count)); }},
              {"Components",
               [&](int count) { return ReadingFirst<OVRINDrawingComponent_var>(ComponentsOfAView(count)); }},
          }) {
@@ -240,13 +244,7 @@ TEST_F(CostPerItem, FindingAnItemByItsNameCostsTheSameWhateverTheCount)
              {"Views",
               [&](int count) { return FindingLast<OVRINDrawingView_var>(OVRINDrawingViews_var(SheetOfViews(count))); }},
              {"Dimensions",
-              [&](int count) {
-                  const VQTISketch_var view = AddDrawnView();
-                  const VQTI2DWFGeometry_var circle = view->AddGeometry(vqt::Arc2D{{30, 40}, 4});
-                  const OVRINDrawingDimensions_var dimensions = view;
-                  for (int added = 0; added < count; ++added) AddRadius(dimensions, circle);
-                  return FindingLast<OVRINDrawingDimension_var>(dimensions);
-              }},
+              [&](int count) { return FindingLast<OVRINDrawingDimension_var>(DimensionsOfAView(count)); }},
              {"Components",
               [&](int count) { return FindingLast<OVRINDrawingComponent_var>(ComponentsOfAView(count)); }},
          }) {
