@@ -498,4 +498,32 @@ TEST_F(AlignedChain, AViewTakesNoReferenceWhoseReferencesLeadBackToIt)
     EXPECT_EQ(loose[2]->SetReferenceView(elsewhere[0]), E_INVALIDARG);
 }
 
+TEST_F(AlignedChain, AViewTakesNoReferenceThatLeadsRoundThroughADrawingOpenedAgain)
+{
+    // Two views of this drawing that no sheet holds, the first taking a view of another drawing as its reference.
+    const VQTIDrwFactory_var factory = VQTISpecObject_var(drawing)->GetFeatContainer();
+    const VQTIView_var near = factory->CreateView()->GetView();
+    const VQTIView_var nearer = factory->CreateView()->GetView();
+    VQTDocument_var other = session.New("VQTDrawing", "Other.VQTDrawing");
+    int farId = 0;
+    {
+        const VQTIView_var far =
+            VQTIDrwFactory_var(VQTISpecObject_var(vqt::DrawingOf(other))->GetFeatContainer())->CreateView()->GetView();
+        farId = vqt::As<vqt::Feature>(far.Get())->GetId();
+        EXPECT_EQ(near->SetReferenceView(far), S_OK);
+        EXPECT_EQ(nearer->SetReferenceView(near), S_OK);
+        EXPECT_EQ(far->SetReferenceView(nearer), E_INVALIDARG);
+    }
+
+    const std::filesystem::path file = TemporaryPath("Other.VQTDrawing");
+    ASSERT_EQ(session.SaveAs(*other, file), S_OK);
+    session.Remove(*other);
+    ASSERT_EQ(session.Open(file, other), S_OK);
+    const VQTIView_var far = other->FindFeature(farId);
+    ASSERT_TRUE(far);
+    ASSERT_EQ(near->GetReferenceView(), far);
+    EXPECT_EQ(far->SetReferenceView(nearer), E_INVALIDARG);
+    EXPECT_EQ(far->GetReferenceView(), nullptr);
+}
+
 } // namespace

@@ -15,8 +15,10 @@
 #include <array>
 #include <numbers>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <variant>
 
 namespace vqt {
 namespace {
@@ -190,19 +192,36 @@ struct Referral {
     Weak<Feature> view;
     /// Where the view lay when it was read, if anywhere; compared, never followed.
     const Feature* sheet;
-    /// What the view's link leads to, even while that is removed: an undo may bring it back.
+    /// What the view's link led to when read, even while that is removed: an undo may bring it back. Compared only
+    /// where the link holds the view itself.
     Weak<Feature> reference;
     Weak<Feature> makeUp;
     /// Null until the view is first linked to its reference or unlinked from it.
     Weak<Feature> relation;
 };
 
-/// What the view's link leads to; a removed view, which an undo may bring back, where no other is linked.
-Feature* LinkedReferenceOf(const Feature& view)
+/// What a view's link leads to, as the views that refer to it are kept: the view itself within a document, and the
+/// drawing and number of a view of another drawing, which find it again once that drawing has been closed and opened.
+using ReferenceKey = std::variant<const Feature*, std::string>;
+
+std::string AddressKey(std::string_view document, int feature)
 {
-    if (Feature* const linked = view.GetLink(structure::kReferenceView)) return linked;
+    return std::string(document).append(1, '\0').append(std::to_string(feature));
+}
+
+/// The key of what the view's link leads to, and the view it leads to now if any; a removed view, which an undo may
+/// bring back, where no other is linked.
+std::optional<std::pair<ReferenceKey, Feature*>> LinkedReferenceOf(const Feature& view)
+{
     const std::vector<Link> links = view.GetRawLinks(structure::kReferenceView);
-    return links.empty() ? nullptr : links.front().GetTarget();
+    if (links.empty()) return std::nullopt;
+    const auto resolving = std::ranges::find_if(links, [](const Link& link) { return link.Resolve() != nullptr; });
+    const Link& link = resolving != links.end() ? *resolving : links.front();
+    Feature* const target = resolving != links.end() ? link.Resolve() : link.GetTarget();
+    if (const ExternalAddress* const address = link.GetAddress())
+        return std::pair(AddressKey(address->documentId, address->featureId), target);
+    if (!target) return std::nullopt;
+    return std::pair(ReferenceKey(target), target);
 }
 
 /// Who refers to each view of a document. The list follows the document's structural changes: each feature that
@@ -213,18 +232,26 @@ Feature* LinkedReferenceOf(const Feature& view)
 class ReferringViews : public virtual VQTBaseUnknown {
     VQT_INTERFACE(ReferringViews);
 
-    /// The views of `document` that refer to `reference`, in no particular order, as the document is now. Some may
-    /// have been freed since, or may refer to a view that took the address of a freed reference.
-    std::span<const Referral> To(const VQTDocument& document, const Feature& reference)
+    /// The views of `document` that refer to `reference`, in no particular order, as the document is now: first those
+    /// whose link holds the view itself, some of which may have been freed since or may refer to a view that took the
+    /// address of a freed reference; then those whose link names the drawing of `reference` and its number.
+    std::pair<std::span<const Referral>, std::span<const Referral>> To(const VQTDocument& document,
+                                                                       const Feature& reference)
     {
         FollowChanges(document);
-        const auto found = byReference_.find(&reference);
-        return found != byReference_.end() ? std::span<const Referral>(found->second) : std::span<const Referral>();
+        const auto listed = [](const auto& lists, const auto& key) {
+            const auto found = lists.find(key);
+            return found != lists.end() ? std::span<const Referral>(found->second) : std::span<const Referral>();
+        };
+        const VQTDocument* const holder = byAddress_.empty() ? nullptr : reference.GetDocument();
+        if (!holder) return {listed(byView_, &reference), {}};
+        return {listed(byView_, &reference),
+                listed(byAddress_, AddressKey(holder->GetIdentifier(), reference.GetId()))};
     }
 
 private:
     struct Place {
-        const Feature* reference;
+        ReferenceKey reference;
         std::size_t index;
     };
 
@@ -232,7 +259,8 @@ private:
     {
         const auto changes = madeAt_ ? document.GetStructureChangesSince(*madeAt_) : std::nullopt;
         if (!changes) {
-            byReference_.clear();
+            byView_.clear();
+            byAddress_.clear();
             places_.clear();
             for (const Ref<Container>& container : document.ListContainers()) {
                 for (const std::string_view type : kViewTypes) {
@@ -253,29 +281,43 @@ private:
     void Read(Feature& view)
     {
         Forget(&view);
-        Feature* const reference = view.IsNull() ? nullptr : LinkedReferenceOf(view);
+        const auto reference = view.IsNull() ? std::nullopt : LinkedReferenceOf(view);
         if (!reference) return;
+        const auto& [key, target] = *reference;
         Feature* const makeUp = view.GetChild(structure::kMakeUp);
-        std::vector<Referral>& referring = byReference_[reference];
-        places_.emplace(&view, Place{reference, referring.size()});
+        std::vector<Referral>& referring =
+            std::visit([&](const auto& by) -> std::vector<Referral>& { return ListsBy(by)[by]; }, key);
+        places_.emplace(&view, Place{key, referring.size()});
         referring.push_back(
-            {&view, &view, view.GetParent(), reference, makeUp, makeUp ? makeUp->GetChild(kRelation) : nullptr});
+            {&view, &view, view.GetParent(), target, makeUp, makeUp ? makeUp->GetChild(kRelation) : nullptr});
     }
 
     void Forget(const Feature* view)
     {
         const auto found = places_.find(view);
         if (found == places_.end()) return;
-        const auto [reference, index] = found->second;
+        const Place place = std::move(found->second);
         places_.erase(found);
-        const auto listed = byReference_.find(reference);
+        std::visit([&](const auto& by) { TakeOut(ListsBy(by), by, place.index); }, place.reference);
+    }
+
+    template <class Key>
+    using Lists = std::unordered_map<Key, std::vector<Referral>>;
+
+    Lists<const Feature*>& ListsBy(const Feature*) { return byView_; }
+    Lists<std::string>& ListsBy(const std::string&) { return byAddress_; }
+
+    template <class Key>
+    void TakeOut(Lists<Key>& lists, const Key& key, std::size_t index)
+    {
+        const auto listed = lists.find(key);
         std::vector<Referral>& referring = listed->second;
         if (index + 1 != referring.size()) {
             referring[index] = std::move(referring.back());
             places_.at(referring[index].key).index = index;
         }
         referring.pop_back();
-        if (referring.empty()) byReference_.erase(listed);
+        if (referring.empty()) lists.erase(listed);
     }
 
     /// The links and children that a referral is read from; any other changes it only where a feature is placed.
@@ -283,8 +325,11 @@ private:
                                                                kRelation.key};
 
     std::optional<std::uint64_t> madeAt_;
-    std::unordered_map<const Feature*, std::vector<Referral>> byReference_;
-    /// Where each view lies in `byReference_`.
+    /// The views that refer to each view, by the view where their link holds it, and by its drawing and number where
+    /// their link names a view of another drawing.
+    Lists<const Feature*> byView_;
+    Lists<std::string> byAddress_;
+    /// Where each view lies in `byView_` or `byAddress_`.
     std::unordered_map<const Feature*, Place> places_;
 };
 
@@ -294,10 +339,17 @@ class KeptReferrals final : public Implements<ReferringViews> {};
 template <class Visit>
 void ForEachReferring(ReferringViews& referring, const VQTDocument& document, const Feature& reference, Visit&& visit)
 {
-    for (const Referral& referral : referring.To(document, reference)) {
+    const auto [byView, byAddress] = referring.To(document, reference);
+    for (const Referral& referral : byView) {
         // A reference that has been freed leads to no view, even one made later at its address.
         Feature* const view = referral.view.Get();
         if (view && referral.reference.Get() == &reference) visit(*view, referral);
+    }
+    // A copy of the reference's drawing from another folder has the same identifier and numbers: the link says which
+    // of them it leads to.
+    for (const Referral& referral : byAddress) {
+        Feature* const view = referral.view.Get();
+        if (view && view->GetLink(structure::kReferenceView) == &reference) visit(*view, referral);
     }
 }
 
