@@ -48,18 +48,11 @@ VQTDocument::VQTDocument(const VQTMetaClass* type, VQTUnicodeString name, VQTStr
 
 VQTDocument::~VQTDocument() = default;
 
-std::uint64_t VQTDocument::GetStructureVersion(vqt::AttributeKey key) const
-{
-    const auto found = keyVersions_.find(key.GetHash());
-    return sweepingChanges_ + (found != keyVersions_.end() ? found->second : 0);
-}
-
 void VQTDocument::NoteStructureChange(vqt::Feature& feature, std::optional<vqt::AttributeKey> key)
 {
     // Long enough for what a reader works out between two questions; one that asks less often works afresh.
     constexpr std::size_t kJournalLength = std::size_t{1} << 16;
     ++structureVersion_;
-    if (key) ++keyVersions_[key->GetHash()];
     if (journal_.size() >= 2 * kJournalLength) {
         journalFrom_ = journal_[kJournalLength - 1].version;
         journal_.erase(journal_.begin(), journal_.begin() + kJournalLength);
@@ -71,7 +64,6 @@ void VQTDocument::NoteSweepingChange()
 {
     ++structureVersion_;
     ++placementVersion_;
-    ++sweepingChanges_;
     journal_.clear();
     journalFrom_ = structureVersion_;
 }

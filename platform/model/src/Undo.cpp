@@ -164,9 +164,6 @@ void UndoLog::Replay(Transaction& transaction, bool undoing, std::string_view ev
     };
     inReplayOrder(replay);
 
-    for (const Touched& entry : touched) {
-        if (VQTDocument* const document = entry.feature->GetDocument()) ++document->sweepingChanges_;
-    }
     // A replay can take an element out of sight that the model keeps, such as a deleted generated edge.
     Feature::CountRemoval();
     for (const Touched& entry : touched) entry.Announce();

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 VQT_HANDLE(VQTDocument);
@@ -84,9 +83,6 @@ public:
     /// Moves on whenever a feature is made, removed, moved or renamed, a link or a child changes, or a change is
     /// undone or redone: what is worked out from the links and names of the features alone holds while it stays.
     std::uint64_t GetStructureVersion() const { return structureVersion_; }
-    /// The same for the links and children of one attribute: it moves on whenever they change in a feature, a feature
-    /// that has any is placed or removed, or a change is undone or redone.
-    std::uint64_t GetStructureVersion(vqt::AttributeKey key) const;
     /// The same but for the making of features, which lie nowhere yet, and for their names: what is worked out from
     /// where features lie and what they link to holds while it stays.
     std::uint64_t GetPlacementVersion() const { return placementVersion_; }
@@ -119,9 +115,6 @@ private:
     void NoteSweepingChange();
 
     std::uint64_t structureVersion_ = 0;
-    /// Changes by attribute, by the hash of its key, to which every undo, redo and removal of a container adds.
-    std::unordered_map<std::uint64_t, std::uint64_t> keyVersions_;
-    std::uint64_t sweepingChanges_ = 0;
     /// Every structural change after `journalFrom_`, in order.
     std::vector<vqt::StructureChange> journal_;
     std::uint64_t journalFrom_ = 0;
