@@ -1547,6 +1547,8 @@ TEST_F(NestedComponents, WhatIsMeasuredAfterEveryRoadIsWhatAFreshMeasureOfTheSam
     const VQTI2DDetail_var loose = AddDetail();
     // Shown on the main view alone, where what the sheet paints bounds it.
     const VQTI2DDetail_var spread = AddDetail();
+    // Holds no instance until one road lays its first.
+    const VQTI2DDetail_var bare = AddDetail();
     const VQTISketch_var main = sheet->GetMainView();
     ASSERT_TRUE(spread->Instantiate(main));
     for (int count = 0; count < 10; ++count) ASSERT_TRUE(part->Instantiate(crowd));
@@ -1558,7 +1560,7 @@ TEST_F(NestedComponents, WhatIsMeasuredAfterEveryRoadIsWhatAFreshMeasureOfTheSam
     const auto ownCopy = [&] {
         return VQTI2DDitto_var(vqt::Ref<vqt::Feature>(shown)->GetChildren(vqt::kOwnElements)[1]);
     };
-    const std::vector<VQTI2DDetail_var> holders{bolt, part, assembly, crowd, loose, spread};
+    const std::vector<VQTI2DDetail_var> holders{bolt, part, assembly, crowd, loose, spread, bare};
 
     const auto circleOf = [](const VQTISketch_var& in) {
         return VQTISpecObject_var(in->GetComponents(VQTI2DWFGeometry::ClassId())[1]);
@@ -1609,6 +1611,8 @@ TEST_F(NestedComponents, WhatIsMeasuredAfterEveryRoadIsWhatAFreshMeasureOfTheSam
         {"undone at once", [&] { EXPECT_TRUE(log.Undo()); }, Step::Replay},
         {"the assembly deleted", [&] { EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(assembly), S_OK); }},
         {"undone once more", [&] { EXPECT_TRUE(log.Undo()); }, Step::Replay},
+        {"the first instance laid in a component", [&] { EXPECT_TRUE(part->Instantiate(bare)); }, Step::Alone},
+        {"undone at last", [&] { EXPECT_TRUE(log.Undo()); }, Step::Replay},
     };
     const std::filesystem::path saved = TemporaryPath("Measured.VQTDrawing");
     const std::filesystem::path fresh = TemporaryPath("Fresh.VQTDrawing");

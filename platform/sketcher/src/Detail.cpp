@@ -436,11 +436,13 @@ private:
     }
 
     /// Whether a change of `key` in `feature` can alter a measure: what it holds below it, which instance shows what,
-    /// and which element an own copy stands for.
+    /// and which element an own copy stands for. An undo can take an attribute back to nothing, such as the children
+    /// of a kind that a feature gained its first of, so an attribute that holds nothing now may have held them.
     static bool Counts(const Feature& feature, AttributeKey key)
     {
-        return key == kDetail.key || key == kOriginalElement.key ||
-               std::holds_alternative<Children>(feature.GetValue(key));
+        const AttributeValue& value = feature.GetValue(key);
+        return key == kDetail.key || key == kOriginalElement.key || std::holds_alternative<std::monostate>(value) ||
+               std::holds_alternative<Children>(value);
     }
 
     /// Drops what was measured of every component and instance that is `feature` or holds it, and of what shows them,
