@@ -1613,6 +1613,16 @@ TEST_F(NestedComponents, WhatIsMeasuredAfterEveryRoadIsWhatAFreshMeasureOfTheSam
         {"undone once more", [&] { EXPECT_TRUE(log.Undo()); }, Step::Replay},
         {"the first instance laid in a component", [&] { EXPECT_TRUE(part->Instantiate(bare)); }, Step::Alone},
         {"undone at last", [&] { EXPECT_TRUE(log.Undo()); }, Step::Replay},
+        {"an instance in a component cut", [&] { EXPECT_TRUE(Cut({VQTISpecObject_var(part->GetDittos()[1])})); }},
+        {"cut undone", [&] { EXPECT_TRUE(log.Undo()); }, Step::Replay},
+        {"an element given own copies in every instance",
+         [&] { EXPECT_EQ(VQTDittoServices::BecomeModifiable(circleOf(bolt), 1), S_OK); }},
+        {"own copies undone", [&] { EXPECT_TRUE(log.Undo()); }, Step::Replay},
+        {"own copies redone", [&] { EXPECT_TRUE(log.Redo()); }, Step::Replay},
+        {"an instance in a component exploded",
+         [&] { EXPECT_EQ(VQTDittoServices::Explode(part->GetDittos()[1], false), S_OK); }},
+        {"explode undone", [&] { EXPECT_TRUE(log.Undo()); }, Step::Replay},
+        {"explode redone", [&] { EXPECT_TRUE(log.Redo()); }, Step::Replay},
     };
     const std::filesystem::path saved = TemporaryPath("Measured.VQTDrawing");
     const std::filesystem::path fresh = TemporaryPath("Fresh.VQTDrawing");
