@@ -1322,6 +1322,47 @@ TEST_F(NestedComponents, AnOwnCopyDeletedTakesTheRoomOfWhatItStoodFor)
     SaveAndReopen();
 }
 
+TEST_F(NestedComponents, AnElementMovedWhereAnOwnCopyStandsForItTakesTheRoomThatItPaints)
+{
+    // Made on the view that shows the room-for-one component, each gives the move to try: an own copy of an element
+    // stands only for an element that its component holds directly, and paints what it holds only where it does.
+    using Move = std::function<HRESULT()>;
+    const std::vector<std::pair<const char*, std::function<Move(const VQTISketch_var& view)>>> cases{
+        {"between the own copies of one instance, from one whose element was deleted",
+         [this](const VQTISketch_var& view) -> Move {
+             const VQTI2DDetail_var component = AddDetail();
+             const VQTISpecObject_var first = VQTISketch_var(component)->AddGeometry(vqt::Arc2D{{}, 1.0});
+             const VQTISpecObject_var second = VQTISketch_var(component)->AddGeometry(vqt::Arc2D{{}, 2.0});
+             const VQTI2DDitto_var instance = component->Instantiate(view);
+             for (const VQTISpecObject_var& element : {first, second})
+                 EXPECT_EQ(VQTDittoServices::BecomeModifiable(element, 1), S_OK);
+             const vqt::FeatureList copies = vqt::Ref<vqt::Feature>(instance)->GetChildren(vqt::kOwnElements);
+             const VQTISpecAttrAccess_var standing = VQTISpecObject_var(copies[1]);
+             const VQTISpecAttrAccess_var standingForNothing = VQTISpecObject_var(copies[2]);
+             EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(second), S_OK);
+             const VQTISpecObject_var moved = view->AddGeometry(vqt::Arc2D{{}, 3.0});
+             EXPECT_EQ(standingForNothing->AppendSpecObject("Held", moved), S_OK);
+             EXPECT_EQ(standing->AppendSpecObject("Held", VQTISpecObject_var(view->AddGeometry(vqt::Arc2D{{}, 4.0}))),
+                       S_OK);
+             return [=] { return standing->AppendSpecObject("Held", moved); };
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        Move move;
+        const VQTISketch_var roomForOne = RoomForOneAfter([&](const VQTISketch_var& view) { move = make(view); });
+        ASSERT_TRUE(roomForOne && move) << name;
+        // The sheet's total is measured, and kept, before the move.
+        const VQTISpecObject_var drawn = roomForOne->AddGeometry(vqt::Arc2D{{}, 0.5});
+        ASSERT_TRUE(drawn) << name;
+        ASSERT_EQ(VQTDftModelToolbox::DeleteSpec(drawn), S_OK) << name;
+
+        // Where the copy stands for the element, it paints the moved circle: the one element of room is taken.
+        ASSERT_EQ(move(), S_OK) << name;
+        EXPECT_FALSE(roomForOne->AddGeometry(vqt::Arc2D{{}, 0.5})) << name;
+    }
+    SaveAndReopen();
+}
+
 TEST_F(NestedComponents, AnOwnCopyOfANestedInstanceIsCutOnlyWhereWhatItStandsForFits)
 {
     // An instance whose own copy of a nested instance of ten circles shows one circle instead: cutting or deleting

@@ -1208,8 +1208,13 @@ bool MayMoveInto(const Feature& holder, const Feature& moved)
     // Without its own copy, an instance would show the element that the copy stands for again, unmeasured.
     if (IsDitto(from)) return false;
     const VQTDocument* const document = holder.GetDocument();
-    // A move within what counts it changes no total; the ledger is told, so that it keeps what it measured.
-    if (from && CountedIn(*from) == CountedIn(holder)) {
+    const Feature* const counting = from ? CountedIn(*from) : nullptr;
+    if (counting && counting == CountedIn(holder)) {
+        // Within an instance, only an own copy that stands for an element of its component paints what it holds, so
+        // a move between its copies is measured as a gain, and the ledger finds out what it changed.
+        if (IsDitto(counting)) return MayGain(holder, moved);
+        // Anywhere else a move within what counts it changes no total; the ledger is told, so that it keeps what it
+        // measured.
         if (document) NestingMeasure({.holder = &holder}).Expect(LedgerOf(*document), moved, nullptr);
         return true;
     }
