@@ -1346,6 +1346,17 @@ TEST_F(NestedComponents, AnElementMovedWhereAnOwnCopyStandsForItTakesTheRoomThat
                        S_OK);
              return [=] { return standing->AppendSpecObject("Held", moved); };
          }},
+        {"back among its component's elements, from within one of them",
+         [this](const VQTISketch_var& view) -> Move {
+             const VQTI2DDetail_var component = AddDetail();
+             const VQTISpecObject_var moved = VQTISketch_var(component)->AddGeometry(vqt::Arc2D{{}, 1.0});
+             const VQTISpecAttrAccess_var holding =
+                 VQTISpecObject_var(VQTISketch_var(component)->AddGeometry(vqt::Arc2D{{}, 2.0}));
+             EXPECT_TRUE(component->Instantiate(view));
+             EXPECT_EQ(VQTDittoServices::BecomeModifiable(moved, 1), S_OK);
+             EXPECT_EQ(holding->AppendSpecObject("Held", moved), S_OK);
+             return [=] { return VQTISpecAttrAccess_var(component)->AppendSpecObject("SketchedGeometry", moved); };
+         }},
     };
     for (const auto& [name, make] : cases) {
         Move move;

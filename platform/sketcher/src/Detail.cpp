@@ -1210,9 +1210,11 @@ bool MayMoveInto(const Feature& holder, const Feature& moved)
     const VQTDocument* const document = holder.GetDocument();
     const Feature* const counting = from ? CountedIn(*from) : nullptr;
     if (counting && counting == CountedIn(holder)) {
-        // Within an instance, only an own copy that stands for an element of its component paints what it holds, so
-        // a move between its copies is measured as a gain, and the ledger finds out what it changed.
-        if (IsDitto(counting)) return MayGain(holder, moved);
+        // An own copy stands only for an element that its component holds directly, and paints what it holds only
+        // where it stands for one. So a move between an instance's copies, or into a component's own elements from
+        // further down or out of them, is measured as a gain, and the ledger finds out what it changed.
+        if (IsDitto(counting) || (IsDetail(counting) && (from == counting) != (&holder == counting)))
+            return MayGain(holder, moved);
         // Anywhere else a move within what counts it changes no total; the ledger is told, so that it keeps what it
         // measured.
         if (document) NestingMeasure({.holder = &holder}).Expect(LedgerOf(*document), moved, nullptr);
