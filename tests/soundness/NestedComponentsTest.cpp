@@ -1322,6 +1322,58 @@ TEST_F(NestedComponents, AnOwnCopyDeletedTakesTheRoomOfWhatItStoodFor)
     SaveAndReopen();
 }
 
+TEST_F(NestedComponents, AnElementMovedWhereAnOwnCopyStandsForItTakesTheRoomThatItPaints)
+{
+    // Made on the view that shows the room-for-one component, each gives the move to try: an own copy of an element
+    // stands only for an element that its component holds directly, and paints what it holds only where it does.
+    using Move = std::function<HRESULT()>;
+    const std::vector<std::pair<const char*, std::function<Move(const VQTISketch_var& view)>>> cases{
+        {"between the own copies of one instance, from one whose element was deleted",
+         [this](const VQTISketch_var& view) -> Move {
+             const VQTI2DDetail_var component = AddDetail();
+             const VQTISpecObject_var first = VQTISketch_var(component)->AddGeometry(vqt::Arc2D{{}, 1.0});
+             const VQTISpecObject_var second = VQTISketch_var(component)->AddGeometry(vqt::Arc2D{{}, 2.0});
+             const VQTI2DDitto_var instance = component->Instantiate(view);
+             for (const VQTISpecObject_var& element : {first, second})
+                 EXPECT_EQ(VQTDittoServices::BecomeModifiable(element, 1), S_OK);
+             const vqt::FeatureList copies = vqt::Ref<vqt::Feature>(instance)->GetChildren(vqt::kOwnElements);
+             const VQTISpecAttrAccess_var standing = VQTISpecObject_var(copies[1]);
+             const VQTISpecAttrAccess_var standingForNothing = VQTISpecObject_var(copies[2]);
+             EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(second), S_OK);
+             const VQTISpecObject_var moved = view->AddGeometry(vqt::Arc2D{{}, 3.0});
+             EXPECT_EQ(standingForNothing->AppendSpecObject("Held", moved), S_OK);
+             EXPECT_EQ(standing->AppendSpecObject("Held", VQTISpecObject_var(view->AddGeometry(vqt::Arc2D{{}, 4.0}))),
+                       S_OK);
+             return [=] { return standing->AppendSpecObject("Held", moved); };
+         }},
+        {"back among its component's elements, from within one of them",
+         [this](const VQTISketch_var& view) -> Move {
+             const VQTI2DDetail_var component = AddDetail();
+             const VQTISpecObject_var moved = VQTISketch_var(component)->AddGeometry(vqt::Arc2D{{}, 1.0});
+             const VQTISpecAttrAccess_var holding =
+                 VQTISpecObject_var(VQTISketch_var(component)->AddGeometry(vqt::Arc2D{{}, 2.0}));
+             EXPECT_TRUE(component->Instantiate(view));
+             EXPECT_EQ(VQTDittoServices::BecomeModifiable(moved, 1), S_OK);
+             EXPECT_EQ(holding->AppendSpecObject("Held", moved), S_OK);
+             return [=] { return VQTISpecAttrAccess_var(component)->AppendSpecObject("SketchedGeometry", moved); };
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        Move move;
+        const VQTISketch_var roomForOne = RoomForOneAfter([&](const VQTISketch_var& view) { move = make(view); });
+        ASSERT_TRUE(roomForOne && move) << name;
+        // The sheet's total is measured, and kept, before the move.
+        const VQTISpecObject_var drawn = roomForOne->AddGeometry(vqt::Arc2D{{}, 0.5});
+        ASSERT_TRUE(drawn) << name;
+        ASSERT_EQ(VQTDftModelToolbox::DeleteSpec(drawn), S_OK) << name;
+
+        // Where the copy stands for the element, it paints the moved circle: the one element of room is taken.
+        ASSERT_EQ(move(), S_OK) << name;
+        EXPECT_FALSE(roomForOne->AddGeometry(vqt::Arc2D{{}, 0.5})) << name;
+    }
+    SaveAndReopen();
+}
+
 TEST_F(NestedComponents, AnOwnCopyOfANestedInstanceIsCutOnlyWhereWhatItStandsForFits)
 {
     // An instance whose own copy of a nested instance of ten circles shows one circle instead: cutting or deleting
@@ -1547,6 +1599,8 @@ TEST_F(NestedComponents, WhatIsMeasuredAfterEveryRoadIsWhatAFreshMeasureOfTheSam
     const VQTI2DDetail_var loose = AddDetail();
     // Shown on the main view alone, where what the sheet paints bounds it.
     const VQTI2DDetail_var spread = AddDetail();
+    // Holds no instance until one road lays its first.
+    const VQTI2DDetail_var bare = AddDetail();
     const VQTISketch_var main = sheet->GetMainView();
     ASSERT_TRUE(spread->Instantiate(main));
     for (int count = 0; count < 10; ++count) ASSERT_TRUE(part->Instantiate(crowd));
@@ -1558,7 +1612,7 @@ TEST_F(NestedComponents, WhatIsMeasuredAfterEveryRoadIsWhatAFreshMeasureOfTheSam
     const auto ownCopy = [&] {
         return VQTI2DDitto_var(vqt::Ref<vqt::Feature>(shown)->GetChildren(vqt::kOwnElements)[1]);
     };
-    const std::vector<VQTI2DDetail_var> holders{bolt, part, assembly, crowd, loose, spread};
+    const std::vector<VQTI2DDetail_var> holders{bolt, part, assembly, crowd, loose, spread, bare};
 
     const auto circleOf = [](const VQTISketch_var& in) {
         return VQTISpecObject_var(in->GetComponents(VQTI2DWFGeometry::ClassId())[1]);
@@ -1609,6 +1663,18 @@ TEST_F(NestedComponents, WhatIsMeasuredAfterEveryRoadIsWhatAFreshMeasureOfTheSam
         {"undone at once", [&] { EXPECT_TRUE(log.Undo()); }, Step::Replay},
         {"the assembly deleted", [&] { EXPECT_EQ(VQTDftModelToolbox::DeleteSpec(assembly), S_OK); }},
         {"undone once more", [&] { EXPECT_TRUE(log.Undo()); }, Step::Replay},
+        {"the first instance laid in a component", [&] { EXPECT_TRUE(part->Instantiate(bare)); }, Step::Alone},
+        {"undone at last", [&] { EXPECT_TRUE(log.Undo()); }, Step::Replay},
+        {"an instance in a component cut", [&] { EXPECT_TRUE(Cut({VQTISpecObject_var(part->GetDittos()[1])})); }},
+        {"cut undone", [&] { EXPECT_TRUE(log.Undo()); }, Step::Replay},
+        {"an element given own copies in every instance",
+         [&] { EXPECT_EQ(VQTDittoServices::BecomeModifiable(circleOf(bolt), 1), S_OK); }},
+        {"own copies undone", [&] { EXPECT_TRUE(log.Undo()); }, Step::Replay},
+        {"own copies redone", [&] { EXPECT_TRUE(log.Redo()); }, Step::Replay},
+        {"an instance in a component exploded",
+         [&] { EXPECT_EQ(VQTDittoServices::Explode(part->GetDittos()[1], false), S_OK); }},
+        {"explode undone", [&] { EXPECT_TRUE(log.Undo()); }, Step::Replay},
+        {"explode redone", [&] { EXPECT_TRUE(log.Redo()); }, Step::Replay},
     };
     const std::filesystem::path saved = TemporaryPath("Measured.VQTDrawing");
     const std::filesystem::path fresh = TemporaryPath("Fresh.VQTDrawing");

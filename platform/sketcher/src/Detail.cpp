@@ -436,11 +436,13 @@ private:
     }
 
     /// Whether a change of `key` in `feature` can alter a measure: what it holds below it, which instance shows what,
-    /// and which element an own copy stands for.
+    /// and which element an own copy stands for. An undo can take an attribute back to nothing, such as the children
+    /// of a kind that a feature gained its first of, so an attribute that holds nothing now may have held them.
     static bool Counts(const Feature& feature, AttributeKey key)
     {
-        return key == kDetail.key || key == kOriginalElement.key ||
-               std::holds_alternative<Children>(feature.GetValue(key));
+        const AttributeValue& value = feature.GetValue(key);
+        return key == kDetail.key || key == kOriginalElement.key || std::holds_alternative<std::monostate>(value) ||
+               std::holds_alternative<Children>(value);
     }
 
     /// Drops what was measured of every component and instance that is `feature` or holds it, and of what shows them,
@@ -1206,8 +1208,15 @@ bool MayMoveInto(const Feature& holder, const Feature& moved)
     // Without its own copy, an instance would show the element that the copy stands for again, unmeasured.
     if (IsDitto(from)) return false;
     const VQTDocument* const document = holder.GetDocument();
-    // A move within what counts it changes no total; the ledger is told, so that it keeps what it measured.
-    if (from && CountedIn(*from) == CountedIn(holder)) {
+    const Feature* const counting = from ? CountedIn(*from) : nullptr;
+    if (counting && counting == CountedIn(holder)) {
+        // An own copy stands only for an element that its component holds directly, and paints what it holds only
+        // where it stands for one. So a move between an instance's copies, or into a component's own elements from
+        // further down or out of them, is measured as a gain, and the ledger finds out what it changed.
+        if (IsDitto(counting) || (IsDetail(counting) && (from == counting) != (&holder == counting)))
+            return MayGain(holder, moved);
+        // Anywhere else a move within what counts it changes no total; the ledger is told, so that it keeps what it
+        // measured.
         if (document) NestingMeasure({.holder = &holder}).Expect(LedgerOf(*document), moved, nullptr);
         return true;
     }
